@@ -1,0 +1,83 @@
+#include "imaging/image.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+
+namespace velmora {
+
+Image::Image(QImage picture) : picture_(std::move(picture)) {
+    state_ = picture_.isNull() ? State::NoPicture : State::Picture;
+}
+
+Image Image::Failed() { return Image(QImage()); }
+
+void Image::Reset() {
+    picture_ = QImage();
+    state_ = State::None;
+}
+
+Image CopyImageArea(const Image& source, int x, int y, int width, int height) {
+    if (!source.HasPicture() || width <= 0 || height <= 0) return Image::Failed();
+    QRect area(x, y, width, height);
+    if (!source.Picture().rect().contains(area)) return Image::Failed();
+    // QImage::copy makes a deep copy, so the result no longer depends on the source.
+    return Image(source.Picture().copy(area));
+}
+
+void MirrorImage(Image& image, int rotateFlipType) {
+    if (!image.HasPicture()) return;
+    if (rotateFlipType == kMirrorHorizontal) {
+        image.Picture() = image.Picture().mirrored(true, false);
+    } else if (rotateFlipType == kMirrorVertical) {
+        image.Picture() = image.Picture().mirrored(false, true);
+    }
+}
+
+Image MakeThumbnail(const Image& source, int width, int height) {
+    if (!source.HasPicture() || width <= 0 || height <= 0) return Image::Failed();
+    return Image(source.Picture().scaled(width, height, Qt::IgnoreAspectRatio,
+                                         Qt::SmoothTransformation));
+}
+
+Image NewArgbBitmap(int width, int height) {
+    if (width <= 0 || height <= 0) return Image::Failed();
+    QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (picture.isNull()) return Image::Failed();
+    picture.fill(Qt::transparent);
+    return Image(std::move(picture));
+}
+
+void DrawImage(QPainter& painter, const Image& image, const QRect& target) {
+    if (!image.HasPicture()) return;
+    painter.drawImage(target, image.Picture());
+}
+
+void DrawImageAt(QPainter& painter, const Image& image, int x, int y) {
+    if (!image.HasPicture()) return;
+    painter.drawImage(QPoint(x, y), image.Picture());
+}
+
+void DrawImageWithAlpha(QPainter& painter, const Image& image, const QRect& source,
+                        const QRect& target, double alpha) {
+    if (!image.HasPicture()) return;
+    painter.save();
+    painter.setOpacity(painter.opacity() * alpha);
+    painter.drawImage(target, image.Picture(), source);
+    painter.restore();
+}
+
+QColor ColorFromColorRef(uint32_t colorRef) {
+    return QColor(colorRef & 0xFF, (colorRef >> 8) & 0xFF, (colorRef >> 16) & 0xFF);
+}
+
+uint32_t ColorRefFromColor(const QColor& color) {
+    return static_cast<uint32_t>(color.red()) | (static_cast<uint32_t>(color.green()) << 8) |
+           (static_cast<uint32_t>(color.blue()) << 16);
+}
+
+void FillRectColorRef(QPainter& painter, const QRect& rect, uint32_t colorRef) {
+    painter.fillRect(rect, ColorFromColorRef(colorRef));
+}
+
+}  // namespace velmora

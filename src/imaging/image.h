@@ -1,0 +1,87 @@
+#pragma once
+// Image: a decoded picture, the one picture type of the program. Every photo, frame, skin
+// picture and thumbnail is one. It has three states:
+//   none               - default constructed, or released with Reset();
+//   without picture    - something was asked for but decoding failed (Image::Failed());
+//   picture            - holds a QImage.
+// An Image in either of the first two states draws nothing.
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+
+namespace velmora {
+
+class Image {
+public:
+    Image() = default;
+    // A picture; a null QImage gives an Image without picture.
+    explicit Image(QImage picture);
+    // Present, but without picture: the result of a failed decode.
+    static Image Failed();
+
+    bool IsNone() const { return state_ == State::None; }
+    bool HasPicture() const { return state_ == State::Picture; }
+    // Width and height in pixels; 0 without picture.
+    int Width() const { return HasPicture() ? picture_.width() : 0; }
+    int Height() const { return HasPicture() ? picture_.height() : 0; }
+
+    const QImage& Picture() const { return picture_; }
+    QImage& Picture() { return picture_; }
+
+    // Releases the picture; the Image becomes none.
+    void Reset();
+
+private:
+    enum class State { None, NoPicture, Picture };
+    State state_ = State::None;
+    QImage picture_;
+};
+
+// Rotate-flip types of the mirroring operation.
+inline constexpr int kMirrorHorizontal = 4;  // no rotation, mirror in x
+inline constexpr int kMirrorVertical = 6;    // no rotation, mirror in y
+
+// Decodes a picture file by its content (JPEG, PNG, BMP, TIFF, GIF, WebP), applying its EXIF
+// orientation. A file that cannot be decoded, or whose header claims more than
+// kMaxDecodePixels pixels or a side over kMaxDecodeSide, gives Image::Failed().
+inline constexpr int64_t kMaxDecodePixels = 100'000'000;
+inline constexpr int kMaxDecodeSide = 30'000;
+Image DecodeImageFile(const QString& path);
+Image DecodeImageBytes(const QByteArray& bytes);
+
+// A new bitmap holding the area (x, y, width, height) of the source, independent of any file.
+// Fails (Image::Failed()) for an empty or out-of-range area or a source without picture.
+Image CopyImageArea(const Image& source, int x, int y, int width, int height);
+
+// Mirrors the picture in place: kMirrorHorizontal or kMirrorVertical. Other types do nothing.
+void MirrorImage(Image& image, int rotateFlipType);
+
+// A new Image of exactly width x height, aspect not kept (smooth scaling).
+Image MakeThumbnail(const Image& source, int width, int height);
+
+// A new 32-bit ARGB bitmap of the given size, fully transparent.
+Image NewArgbBitmap(int width, int height);
+
+// Draws the picture scaled into the rectangle; nothing without picture.
+void DrawImage(QPainter& painter, const Image& image, const QRect& target);
+// Draws the picture at its own size with its top-left corner at (x, y).
+void DrawImageAt(QPainter& painter, const Image& image, int x, int y);
+// Draws a source rectangle into a target rectangle with the opacity multiplied by alpha.
+void DrawImageWithAlpha(QPainter& painter, const Image& image, const QRect& source,
+                        const QRect& target, double alpha);
+
+// Fills an integer rectangle with an opaque colour given as a Windows colour value
+// (red in the low byte, then green, then blue).
+void FillRectColorRef(QPainter& painter, const QRect& rect, uint32_t colorRef);
+QColor ColorFromColorRef(uint32_t colorRef);
+uint32_t ColorRefFromColor(const QColor& color);
+
+// Encodes with the encoder of the given MIME type: "image/jpeg" (quality 0-100 used),
+// "image/png" or "image/bmp". Returns false for an unknown type or a failed write.
+bool EncodeImage(const Image& image, const QString& path, const char* mimeType,
+                 int quality = -1);
+
+}  // namespace velmora

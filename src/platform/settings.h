@@ -1,0 +1,69 @@
+#pragma once
+// The settings store: one INI file, $XDG_CONFIG_HOME/velmora/settings.ini, value names as
+// top-level keys. Numbers are 32-bit signed integers, texts at most 259 bytes. A value that is
+// missing, unreadable or of the wrong type reads as absent, and the caller keeps its default.
+// Every write reaches disk atomically (write aside, then rename) before the call returns.
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace velmora::platform {
+
+// Value names.
+namespace setting {
+inline constexpr const char* kFullScreen = "FullScreen";
+inline constexpr const char* kCompValue = "CompValue";
+inline constexpr const char* kGrowStep = "GrowStep";
+inline constexpr const char* kRotStep = "RotStep";
+inline constexpr const char* kInstallPath = "InstallPath";
+inline constexpr const char* kCurrentFrame = "CurrentFrame";
+inline constexpr const char* kFrameCount = "FrameCount";
+inline constexpr const char* kPhotoPath = "PhotoPath";
+inline constexpr const char* kHorzOff = "HORZ_OFF";
+inline constexpr const char* kVertOff = "VERT_OFF";
+inline constexpr const char* kHorzPct = "HORZ_PCT";
+inline constexpr const char* kVertPct = "VERT_PCT";
+inline constexpr const char* kWebSite = "WebSite";
+inline constexpr const char* kWallpaperPath = "WallpaperPath";
+}  // namespace setting
+
+inline constexpr size_t kMaxSettingText = 259;
+
+class SettingsStore {
+public:
+    // The store at the given INI file path. Notes whether the file existed at this moment:
+    // "the key existed before this start".
+    explicit SettingsStore(QString filePath);
+    // $XDG_CONFIG_HOME/velmora/settings.ini (through QStandardPaths).
+    static QString DefaultPath();
+
+    const QString& FilePath() const { return filePath_; }
+    bool ExistedAtStart() const { return existedAtStart_; }
+
+    std::optional<int32_t> ReadNumber(const char* name) const;
+    // Texts longer than 259 bytes are cut to 259.
+    std::optional<std::string> ReadText(const char* name) const;
+
+    // Create the file (and its folder) when missing; the first start does this.
+    bool EnsureExists();
+    bool WriteNumber(const char* name, int32_t value);
+    bool WriteText(const char* name, const std::string& value);
+
+private:
+    QString filePath_;
+    bool existedAtStart_ = false;
+};
+
+// The values read once at start-up, with their clamps applied.
+struct StartupSettings {
+    int32_t fullScreen = 0;  // nonzero: full screen
+    int32_t compValue = 30;  // below 30 reads 30; no upper clamp
+    int32_t growStep = 3;    // below 1 reads 3
+    int32_t rotStep = 3;     // below 1 reads 3
+    int32_t currentFrame = 0;
+};
+StartupSettings ReadStartupSettings(const SettingsStore& store);
+
+}  // namespace velmora::platform
