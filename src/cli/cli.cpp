@@ -1,0 +1,20 @@
+#include "cli/cli.h"
+
+namespace velmora::cli {
+
+int Fail(const QString& reason) {
+    std::fprintf(stderr, "velmora-cli: %s\n", qPrintable(reason));
+    return kExitFailure;
+}
+
+int Usage(const QString& usage) {
+    std::fprintf(stderr, "usage: velmora-cli %s\n", qPrintable(usage));
+    return kExitUsage;
+}
+
+void Print(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, bytes.size(), stdout);
+}
+
+}  // namespace velmora::cli

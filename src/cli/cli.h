@@ -1,0 +1,27 @@
+#pragma once
+// velmora-cli: shared pieces of the command-line tool. Each command lives in its own cmd_*.cpp
+// and is listed in main.cpp's table.
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace velmora::cli {
+
+// Exit codes: 0 done, 1 failure (one-line reason on stderr), 2 usage error.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;
+inline constexpr int kExitUsage = 2;
+
+// Prints "velmora-cli: REASON" on stderr and returns kExitFailure.
+int Fail(const QString& reason);
+// Prints "usage: velmora-cli USAGE" on stderr and returns kExitUsage.
+int Usage(const QString& usage);
+// Writes text to standard output as UTF-8.
+void Print(const QString& text);
+
+// The install directory the program would use: the settings' InstallPath when the settings
+// file exists and names one, else the folder of this executable; ends with "/".
+QString ResolveInstallDirectory();
+
+}  // namespace velmora::cli

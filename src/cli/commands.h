@@ -1,0 +1,15 @@
+#pragma once
+// The commands of velmora-cli; main.cpp lists them. args exclude the command name.
+#include <QStringList>
+
+namespace velmora::cli {
+
+struct Command {
+    const char* name;
+    const char* usage;
+    int (*run)(const QStringList& args);
+};
+
+// Each command is declared here and defined in its own cmd_*.cpp.
+
+}  // namespace velmora::cli

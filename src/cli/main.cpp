@@ -1,0 +1,42 @@
+// velmora-cli: the program's libraries from the command line.
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <vector>
+
+#include "cli/cli.h"
+
+#include "cli/commands.h"
+
+using velmora::cli::Command;
+
+static const std::vector<Command> kCommands = {
+    // Commands are added here as they are written, e.g.
+    // {"settings", "settings", velmora::cli::RunSettings},
+};
+
+static int PrintHelp() {
+    velmora::cli::Print("usage: velmora-cli --version | --help | COMMAND ...\ncommands:\n");
+    for (const Command& command : kCommands) {
+        velmora::cli::Print(QString("  velmora-cli %1\n").arg(command.usage));
+    }
+    return velmora::cli::kExitOk;
+}
+
+int main(int argc, char** argv) {
+    // Pictures and fonts need a GUI application, never a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.isEmpty()) return velmora::cli::Usage("--version | --help | COMMAND ...");
+    if (args[0] == "--version") {
+        velmora::cli::Print(QString("velmora-cli %1\n").arg(VELMORA_VERSION));
+        return velmora::cli::kExitOk;
+    }
+    if (args[0] == "--help" || args[0] == "-h") return PrintHelp();
+    for (const Command& command : kCommands) {
+        if (args[0] == command.name) return command.run(args.mid(1));
+    }
+    return velmora::cli::Usage("--version | --help | COMMAND ...  (unknown command: " + args[0] +
+                               ")");
+}
