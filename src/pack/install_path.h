@@ -1,0 +1,11 @@
+#pragma once
+// The one way data paths are made: the install directory followed by relative parts, joined
+// with "/". Empty parts are left out; a part's own separators are kept as they are.
+#include <QString>
+#include <QStringList>
+
+namespace velmora {
+
+QString JoinInstallPath(const QString& installDirectory, const QStringList& parts);
+
+}  // namespace velmora

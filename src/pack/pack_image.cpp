@@ -1,0 +1,32 @@
+// DecodePackImage: an entry decoded through a temporary file into an in-memory Image.
+#include <QByteArray>
+#include <QFile>
+
+#include "pack/install_path.h"
+#include "pack/pack_layer.h"
+#include "pack/temp_file.h"
+
+namespace velmora {
+
+Image DecodePackImage(PackLayer& layer, QByteArrayView entryName, const QString& tempName) {
+    const OpenedPackEntry entry = OpenPackEntry(layer, entryName);
+    if (entry.slot == 0) return Image();
+    // OpenPackEntry bounds the size by kMaxPackEntrySize.
+    QByteArray bytes(static_cast<qsizetype>(entry.size), '\0');
+    ReadPackEntry(layer, bytes.data(), entry.size, entry.slot);
+    ClosePackEntry(layer, entry.slot);
+
+    const QString path = JoinInstallPath(layer.installDirectory, {tempName});
+    Image result;
+    if (WriteTempFile(path, bytes)) {
+        bytes.clear();
+        const Image decoded = DecodeImageFile(path);
+        // The rightmost pixel column is dropped; every row remains.
+        Image copy = CopyImageArea(decoded, 0, 0, decoded.Width() - 1, decoded.Height());
+        if (copy.HasPicture()) result = std::move(copy);
+    }
+    QFile::remove(path);
+    return result;
+}
+
+}  // namespace velmora
