@@ -3,6 +3,8 @@
 // top-level keys. Numbers are 32-bit signed integers, texts at most 259 bytes. A value that is
 // missing, unreadable or of the wrong type reads as absent, and the caller keeps its default.
 // Every write reaches disk atomically (write aside, then rename) before the call returns.
+// Each read looks at the file again; a change made by another program is seen once the file's
+// size or modification time differs.
 #include <QString>
 
 #include <cstdint>
