@@ -1,0 +1,13 @@
+#include "workspace/framing_screen.h"
+
+#include "shell/screen_geometry.h"
+
+namespace velmora {
+
+FramingScreen::FramingScreen(QWidget* backWindow) : SurfaceWindow(Background::Black, backWindow) {
+    SetClassName("FRAME_WORK");
+    setWindowTitle("Aldervue Create");
+    PlaceAsScreen(*this);
+}
+
+}  // namespace velmora

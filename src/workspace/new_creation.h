@@ -1,0 +1,15 @@
+#pragma once
+// The reset of the creation before the user starts a new one.
+#include "workspace/canvas_geometry.h"
+
+namespace velmora {
+
+struct Creation;
+
+// In order: no text selected (and no text active), nextTextSlot 0, no frame position, empty
+// frame and pack names, ClearTextObjects, release of the 10X8 frame Image, canvasFrame, the
+// 8X10, 6X4 and 4X6 frame Images and the photo, printSize 6X4 and its canvas layout. The matte
+// colour and the photo placement stay; the placement is reset when a photo is loaded.
+void StartNewCreation(Creation& creation, CanvasGeometry& canvas);
+
+}  // namespace velmora

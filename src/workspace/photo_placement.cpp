@@ -1,0 +1,33 @@
+#include "workspace/photo_placement.h"
+
+#include "workspace/creation.h"
+
+namespace velmora {
+
+void ResetPhotoPlacement(Creation& creation) {
+    creation.photoX = 0;
+    creation.photoY = 0;
+    creation.zoom = 1.0;
+    creation.rotation = 0.0f;
+    creation.flipHorizontal = false;
+    creation.flipVertical = false;
+}
+
+void SetCreationPhoto(Creation& creation, Image photo) {
+    creation.photo.Reset();
+    creation.photo = std::move(photo);
+    ResetPhotoPlacement(creation);
+}
+
+void FlipPhoto(Creation& creation, FlipDirection direction) {
+    if (!creation.photo.HasPicture()) return;
+    if (direction == FlipDirection::Horizontal) {
+        MirrorImage(creation.photo, kMirrorHorizontal);
+        creation.flipHorizontal = !creation.flipHorizontal;
+    } else {
+        MirrorImage(creation.photo, kMirrorVertical);
+        creation.flipVertical = !creation.flipVertical;
+    }
+}
+
+}  // namespace velmora

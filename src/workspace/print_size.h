@@ -1,0 +1,41 @@
+#pragma once
+// The four print formats (PrintSize) and everything that differs between them: the canvas
+// layout on the framing screen, the fixed output bitmap of the saved JPEG and the nominal
+// printed size. One table, so every part of the program reads the same numbers.
+#include <QRect>
+#include <QSize>
+
+#include <cstdint>
+#include <span>
+
+namespace velmora {
+
+// PrintSize codes, as stored in project files.
+inline constexpr int32_t kPrintSize8x10 = 1;
+inline constexpr int32_t kPrintSize10x8 = 4;
+inline constexpr int32_t kPrintSize4x6 = 8;
+inline constexpr int32_t kPrintSize6x4 = 16;
+
+struct PrintSizeInfo {
+    int32_t code;
+    const char* name;        // also the format's folder name in the install directory
+    int index;               // position in this table: index of the format's frame Image
+    QRect canvas;            // canvas window in the framing screen's client pixels
+    bool landscape;          // the layout (and the printed sheet) is landscape
+    QSize output;            // saved JPEG size in pixels
+    double outputScale;      // canvas pixels to output pixels (s)
+    double outputFontScale;  // font height and width factor of the saved JPEG (f)
+    double widthInches;      // nominal printed size
+    double heightInches;
+    double printFontAdjust;  // J of the print's font factors: s - J x percent / 100
+};
+
+inline constexpr int kPrintSizeCount = 4;
+
+// The four formats in the order 8X10, 10X8, 4X6, 6X4.
+std::span<const PrintSizeInfo, kPrintSizeCount> PrintSizes();
+
+// The row of a code, or nullptr for a code outside the table.
+const PrintSizeInfo* FindPrintSize(int32_t code);
+
+}  // namespace velmora

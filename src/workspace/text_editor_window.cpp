@@ -1,0 +1,31 @@
+#include "workspace/text_editor_window.h"
+
+#include <QListWidget>
+#include <QTextEdit>
+
+namespace velmora {
+
+TextEditorWindow::TextEditorWindow(QWidget* backWindow)
+    : SurfaceWindow(Background::White, backWindow) {
+    SetClassName("DRAW_TEXT");
+    setWindowTitle("Text Object");
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setGeometry(24, 94, 412, 413);
+    setCursor(Qt::ArrowCursor);
+
+    fontList_ = new QListWidget(this);
+    fontList_->setObjectName("fontList");
+    fontList_->setGeometry(24, 252, 190, 160);
+    fontList_->setSortingEnabled(true);
+
+    // Multi-line; the text scrolls to the cursor in both directions instead of wrapping.
+    textField_ = new QTextEdit(this);
+    textField_->setObjectName("textField");
+    textField_->setGeometry(30, 72, 251, 128);
+    textField_->setLineWrapMode(QTextEdit::NoWrap);
+    textField_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    textField_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    textField_->setFrameShape(QFrame::NoFrame);
+}
+
+}  // namespace velmora
