@@ -1,0 +1,54 @@
+#include "shell/app.h"
+
+#include "shell/back_window.h"
+#include "shell/main_menu_screen.h"
+#include "workspace/canvas_window.h"
+#include "workspace/framing_screen.h"
+#include "frames/frame_browser_screen.h"
+#include "projects/project_browser_screen.h"
+#include "options/options_screen.h"
+
+#include <QApplication>
+
+namespace velmora {
+
+namespace {
+
+void RegisterScreens(App& app) {
+    WindowSet& w = app.windows;
+    app.screens.SetScreen(ScreenId::MainMenu, w.mainMenu);
+    app.screens.SetScreen(ScreenId::Framing, w.framing);
+    app.screens.SetScreen(ScreenId::FrameBrowser, w.frameBrowser);
+    app.screens.SetScreen(ScreenId::ProjectBrowser, w.projectBrowser);
+    app.screens.SetScreen(ScreenId::Options, w.options);
+    app.screens.SetCanvas(w.canvas);
+}
+
+}  // namespace
+
+StartupPaths DefaultStartupPaths() {
+    return {platform::SettingsStore::DefaultPath(), QCoreApplication::applicationDirPath()};
+}
+
+App::App(const QString& settingsFile) : settingsStore(settingsFile) {}
+
+std::unique_ptr<App> StartUp(const StartupPaths& paths) {
+    // The store notes here whether the settings file existed before this start.
+    auto app = std::make_unique<App>(paths.settingsFile);
+    app->settings = platform::ReadStartupSettings(app->settingsStore);
+    app->installDirectory = DetermineInstallDirectory(app->settingsStore, paths.executableFolder);
+    app->projectNumber = app->settings.currentFrame;
+
+    app->windows = CreateWindows(app->settings.fullScreen != 0);
+    RegisterScreens(*app);
+    ShowBackWindow(app->windows);
+
+    app->splash = DecodeImageFile(app->installDirectory.path + "GameArt/SplashScreen.jpg");
+    CreateTextEditor(app->windows);
+    app->creation.printSize = kPrintSize6x4;
+    return app;
+}
+
+int RunMessageLoop() { return QApplication::exec(); }
+
+}  // namespace velmora

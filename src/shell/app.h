@@ -1,0 +1,47 @@
+#pragma once
+// App: the one object that owns every piece of program state and every window. main makes it
+// through StartUp and runs the message loop; nothing else is global.
+#include "imaging/image.h"
+#include "platform/settings.h"
+#include "shell/install_directory.h"
+#include "shell/screen_switcher.h"
+#include "shell/window_set.h"
+#include "workspace/creation.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+namespace velmora {
+
+// Where start-up finds its settings file and what counts as the executable's folder.
+struct StartupPaths {
+    QString settingsFile;
+    QString executableFolder;
+};
+// The settings store's default file and the running executable's folder.
+StartupPaths DefaultStartupPaths();
+
+struct App {
+    explicit App(const QString& settingsFile);
+
+    platform::SettingsStore settingsStore;
+    platform::StartupSettings settings;  // read once at start-up, clamped
+    InstallDirectory installDirectory;
+    int32_t projectNumber = 0;           // the current project; CurrentFrame at start-up
+    Image splash;                        // GameArt/SplashScreen.jpg; without picture if missing
+    Creation creation;
+    WindowSet windows;
+    ScreenSwitcher screens;
+};
+
+// Start-up up to the message loop: settings, install directory, project number, every window
+// (the back window and the main menu shown), the splash picture, the text-object editor and
+// the creation's print format.
+std::unique_ptr<App> StartUp(const StartupPaths& paths);
+
+// The message loop; returns the program's exit code (0 after QuitProgram).
+int RunMessageLoop();
+
+}  // namespace velmora

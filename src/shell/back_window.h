@@ -1,0 +1,26 @@
+#pragma once
+// FRAME_BACK, the back window: the 800 x 600 parent of the five screen windows. It paints
+// nothing of its own (its black class background shows only where no screen covers it), and
+// when the system closes it the program ends.
+#include <QWidget>
+
+namespace velmora {
+
+inline constexpr int kInterfaceWidth = 800;
+inline constexpr int kInterfaceHeight = 600;
+
+inline constexpr const char* kWindowedTitle = "The Velmora 2.15";
+inline constexpr const char* kFullScreenTitle = "Velmora 2.15";
+
+class BackWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Windowed: a top-level window with a caption and no close box, client fixed at 800 x 600.
+    // Full screen: a frameless 800 x 600 widget that FullScreenView embeds and scales.
+    explicit BackWindow(bool fullScreen);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};
+
+}  // namespace velmora

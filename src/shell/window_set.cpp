@@ -1,0 +1,63 @@
+#include "shell/window_set.h"
+
+#include "frames/frame_browser_screen.h"
+#include "options/options_screen.h"
+#include "projects/project_browser_screen.h"
+#include "shell/back_window.h"
+#include "shell/full_screen_view.h"
+#include "shell/main_menu_screen.h"
+#include "workspace/canvas_window.h"
+#include "workspace/framing_screen.h"
+#include "workspace/text_editor_window.h"
+
+namespace velmora {
+
+WindowSet::WindowSet() = default;
+WindowSet::WindowSet(WindowSet&&) noexcept = default;
+WindowSet& WindowSet::operator=(WindowSet&&) noexcept = default;
+WindowSet::~WindowSet() = default;
+
+WindowSet CreateWindows(bool fullScreen) {
+    WindowSet windows;
+    auto back = std::make_unique<BackWindow>(fullScreen);
+    windows.back = back.get();
+
+    windows.mainMenu = new MainMenuScreen(windows.back);
+    windows.framing = new FramingScreen(windows.back);
+    windows.frameBrowser = new FrameBrowserScreen(windows.back);
+    windows.projectBrowser = new ProjectBrowserScreen(windows.back);
+    windows.options = new OptionsScreen(windows.back);
+    windows.framing->hide();
+    windows.frameBrowser->hide();
+    windows.projectBrowser->hide();
+    windows.options->hide();
+
+    windows.canvas = new CanvasWindow(windows.framing);
+    windows.canvas->hide();
+
+    if (fullScreen) {
+        auto view = std::make_unique<FullScreenView>(back.release());
+        windows.fullScreenView = view.get();
+        windows.topLevel = std::move(view);
+    } else {
+        windows.topLevel = std::move(back);
+    }
+    return windows;
+}
+
+void ShowBackWindow(WindowSet& windows) {
+    if (windows.fullScreenView) {
+        windows.back->show();
+        windows.fullScreenView->showFullScreen();
+    } else {
+        windows.back->show();
+    }
+    windows.mainMenu->show();
+}
+
+void CreateTextEditor(WindowSet& windows) {
+    windows.textEditor = new TextEditorWindow(windows.back);
+    windows.textEditor->hide();
+}
+
+}  // namespace velmora
