@@ -1,0 +1,73 @@
+// Decoding by content. The reader is asked for the picture's size first, so a header that
+// claims an oversized picture is refused before any pixel memory is allocated.
+#include "imaging/image.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+
+namespace velmora {
+namespace {
+
+// Qt refuses by default to allocate more than 256 MB for one decoded picture. Photos of up
+// to kMaxDecodePixels must open, and decoders of 16-bit-per-channel pictures allocate eight
+// bytes a pixel, so the limit is raised to that once per process.
+constexpr int kAllocationLimitMb = static_cast<int>(kMaxDecodePixels * 8 / (1024 * 1024)) + 1;
+
+void RaiseAllocationLimitOnce() {
+    static const bool raised = [] {
+        QImageReader::setAllocationLimit(kAllocationLimitMb);
+        return true;
+    }();
+    (void)raised;
+}
+
+bool WithinLimits(const QSize& size) {
+    if (size.width() <= 0 || size.height() <= 0) return false;
+    if (size.width() > kMaxDecodeSide || size.height() > kMaxDecodeSide) return false;
+    return int64_t{size.width()} * size.height() <= kMaxDecodePixels;
+}
+
+// In-memory pixel formats: opaque pictures are kept as RGB32 and pictures with transparency
+// as ARGB32_Premultiplied, the two formats QPainter draws fastest. Decoders already give
+// RGB32 for colour JPEG, so the common photo needs no conversion.
+void ConvertToDrawingFormat(QImage& picture) {
+    const QImage::Format format = picture.format();
+    if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied) return;
+    picture.convertTo(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                : QImage::Format_RGB32);
+}
+
+Image DecodeFromDevice(QIODevice* device) {
+    RaiseAllocationLimitOnce();
+    QImageReader reader(device);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+    if (!reader.canRead()) return Image::Failed();
+    // A reader that cannot tell the size before decoding is still bounded by the allocation
+    // limit, and the decoded size is checked below.
+    const QSize claimed = reader.size();
+    if (claimed.isValid() && !WithinLimits(claimed)) return Image::Failed();
+    QImage picture;
+    if (!reader.read(&picture) || picture.isNull()) return Image::Failed();
+    if (!WithinLimits(picture.size())) return Image::Failed();
+    ConvertToDrawingFormat(picture);
+    return Image(std::move(picture));
+}
+
+}  // namespace
+
+Image DecodeImageFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return Image::Failed();
+    return DecodeFromDevice(&file);
+}
+
+Image DecodeImageBytes(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly)) return Image::Failed();
+    return DecodeFromDevice(&buffer);
+}
+
+}  // namespace velmora

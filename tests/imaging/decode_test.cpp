@@ -1,0 +1,177 @@
+#include "imaging/image.h"
+#include "picture_fixtures.h"
+#include "support/temp_install_dir.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+using test::kQuadBlue;
+using test::kQuadGreen;
+using test::kQuadRed;
+using test::kQuadYellow;
+
+struct Corners {
+    QColor topLeft, topRight, bottomLeft, bottomRight;
+};
+
+void ExpectCorners(const Image& image, const Corners& expected) {
+    ASSERT_TRUE(image.HasPicture());
+    const QImage& p = image.Picture();
+    const int right = p.width() - 4, bottom = p.height() - 4;
+    EXPECT_TRUE(test::Near(p.pixelColor(3, 3), expected.topLeft)) << p.pixelColor(3, 3).name().toStdString();
+    EXPECT_TRUE(test::Near(p.pixelColor(right, 3), expected.topRight));
+    EXPECT_TRUE(test::Near(p.pixelColor(3, bottom), expected.bottomLeft));
+    EXPECT_TRUE(test::Near(p.pixelColor(right, bottom), expected.bottomRight));
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Every format the program accepts decodes from its content, whatever the file is called.
+class DecodeFormat : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DecodeFormat, DecodesPictureByContent) {
+    const QByteArray bytes = test::EncodeWithQt(test::QuadrantPicture(), GetParam(), 95);
+    ASSERT_FALSE(bytes.isEmpty()) << "Qt cannot write " << GetParam();
+    test::TempInstallDir dir;
+    const QString path = dir.File("picture.img");  // no telling suffix
+    ASSERT_TRUE(WriteFile(path, bytes));
+
+    const Image fromFile = DecodeImageFile(path);
+    ASSERT_TRUE(fromFile.HasPicture());
+    EXPECT_EQ(fromFile.Width(), 64);
+    EXPECT_EQ(fromFile.Height(), 32);
+    EXPECT_EQ(fromFile.Picture().format(), QImage::Format_RGB32);
+    ExpectCorners(fromFile, {kQuadRed, kQuadGreen, kQuadBlue, kQuadYellow});
+    ExpectCorners(DecodeImageBytes(bytes), {kQuadRed, kQuadGreen, kQuadBlue, kQuadYellow});
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, DecodeFormat,
+                         ::testing::Values("jpeg", "png", "bmp", "tiff", "webp"));
+
+TEST(Decode, Gif) {
+    const Image image = DecodeImageBytes(test::TinyGif());
+    ASSERT_TRUE(image.HasPicture());
+    ASSERT_EQ(image.Width(), 2);
+    ASSERT_EQ(image.Height(), 2);
+    EXPECT_EQ(image.Picture().pixelColor(0, 0), QColor(255, 0, 0));
+    EXPECT_EQ(image.Picture().pixelColor(1, 0), QColor(0, 255, 0));
+    EXPECT_EQ(image.Picture().pixelColor(0, 1), QColor(0, 0, 255));
+    EXPECT_EQ(image.Picture().pixelColor(1, 1), QColor(255, 255, 255));
+}
+
+TEST(Decode, TransparencyIsKeptPremultiplied) {
+    QImage picture(8, 8, QImage::Format_ARGB32);
+    picture.fill(QColor(255, 0, 0, 128));
+    const Image image = DecodeImageBytes(test::EncodeWithQt(picture, "png"));
+    ASSERT_TRUE(image.HasPicture());
+    EXPECT_EQ(image.Picture().format(), QImage::Format_ARGB32_Premultiplied);
+    const QColor colour = image.Picture().pixelColor(4, 4);
+    EXPECT_EQ(colour.alpha(), 128);
+    EXPECT_NEAR(colour.red(), 255, 2);
+}
+
+TEST(Decode, FailuresGiveImageWithoutPicture) {
+    test::TempInstallDir dir;
+    const QString garbage = dir.File("garbage.jpg");
+    ASSERT_TRUE(WriteFile(garbage, "this is not a picture at all"));
+    const QByteArray jpeg = test::EncodeWithQt(test::QuadrantPicture(), "jpeg");
+    const QString truncated = dir.File("truncated.jpg");
+    ASSERT_TRUE(WriteFile(truncated, jpeg.left(20)));
+
+    for (const Image& image : {DecodeImageFile(dir.File("missing.png")), DecodeImageFile(garbage),
+                               DecodeImageFile(truncated), DecodeImageFile(dir.Path()),
+                               DecodeImageBytes({}), DecodeImageBytes("GIF89a")}) {
+        EXPECT_FALSE(image.HasPicture());
+        EXPECT_FALSE(image.IsNone());
+    }
+}
+
+// EXIF orientation: the stored quadrant picture is shown upright, mirrored where the tag says.
+struct OrientationCase {
+    int orientation;
+    int width, height;
+    Corners corners;
+};
+
+class ExifOrientation : public ::testing::TestWithParam<OrientationCase> {};
+
+TEST_P(ExifOrientation, GivesUprightPixels) {
+    const OrientationCase& c = GetParam();
+    const QByteArray jpeg = test::WithExifOrientation(
+        test::EncodeWithQt(test::QuadrantPicture(), "jpeg", 95), c.orientation);
+    const Image image = DecodeImageBytes(jpeg);
+    ASSERT_TRUE(image.HasPicture());
+    EXPECT_EQ(image.Width(), c.width);
+    EXPECT_EQ(image.Height(), c.height);
+    ExpectCorners(image, c.corners);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllEight, ExifOrientation,
+    ::testing::Values(
+        OrientationCase{1, 64, 32, {kQuadRed, kQuadGreen, kQuadBlue, kQuadYellow}},
+        OrientationCase{2, 64, 32, {kQuadGreen, kQuadRed, kQuadYellow, kQuadBlue}},
+        OrientationCase{3, 64, 32, {kQuadYellow, kQuadBlue, kQuadGreen, kQuadRed}},
+        OrientationCase{4, 64, 32, {kQuadBlue, kQuadYellow, kQuadRed, kQuadGreen}},
+        OrientationCase{5, 32, 64, {kQuadRed, kQuadBlue, kQuadGreen, kQuadYellow}},
+        OrientationCase{6, 32, 64, {kQuadBlue, kQuadRed, kQuadYellow, kQuadGreen}},
+        OrientationCase{7, 32, 64, {kQuadYellow, kQuadGreen, kQuadBlue, kQuadRed}},
+        OrientationCase{8, 32, 64, {kQuadGreen, kQuadYellow, kQuadRed, kQuadBlue}}));
+
+// Size limits: a header claiming too large a picture is refused from its size alone.
+struct OversizeCase {
+    const char* name;
+    QByteArray bytes;
+};
+
+class OversizeHeader : public ::testing::TestWithParam<OversizeCase> {};
+
+TEST_P(OversizeHeader, IsRefused) {
+    QByteArray bytes = GetParam().bytes;
+    QBuffer buffer(&bytes);
+    QImageReader header(&buffer);
+    ASSERT_TRUE(header.size().isValid()) << "the fixture's header must state its size";
+    EXPECT_FALSE(DecodeImageBytes(GetParam().bytes).HasPicture());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Claims, OversizeHeader,
+    ::testing::Values(OversizeCase{"Png40000Square", test::PngOfSize(40000, 40000, false)},
+                      OversizeCase{"Png20000Square", test::PngOfSize(20000, 20000, false)},
+                      OversizeCase{"Bmp108Megapixels", test::MonoBmpOfSize(12000, 9000, 1)},
+                      OversizeCase{"PngSideOver", test::PngOfSize(30001, 1, false)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// These pictures are complete and small in memory, so Qt alone decodes them: the refusal is
+// the size limit's own.
+TEST(Decode, RefusesCompletePicturesOverTheLimits) {
+    const QByteArray wide = test::MonoBmpOfSize(30001, 8);
+    const QByteArray many = test::MonoBmpOfSize(10001, 10000);  // 100.01 megapixels
+    for (const QByteArray& bytes : {wide, many}) {
+        QImage plain;
+        ASSERT_TRUE(plain.loadFromData(bytes));
+        EXPECT_FALSE(DecodeImageBytes(bytes).HasPicture());
+    }
+    const Image atSide = DecodeImageBytes(test::MonoBmpOfSize(30000, 8));
+    EXPECT_EQ(atSide.Width(), 30000);
+}
+
+// A 100-megapixel colour photo needs 400 MB decoded, more than Qt allows by default.
+TEST(Decode, OpensHundredMegapixels) {
+    const Image image = DecodeImageBytes(test::PngOfSize(10000, 10000, true));
+    ASSERT_TRUE(image.HasPicture());
+    EXPECT_EQ(image.Width(), 10000);
+    EXPECT_EQ(image.Height(), 10000);
+    EXPECT_EQ(image.Picture().pixelColor(9999, 9999), QColor(0, 0, 0));
+}
+
+}  // namespace
+}  // namespace velmora

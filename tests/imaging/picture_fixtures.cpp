@@ -1,0 +1,153 @@
+#include "picture_fixtures.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QPainter>
+
+#include <zlib.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace velmora::test {
+namespace {
+
+void AppendBigEndian32(QByteArray& out, uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.append(char((value >> shift) & 0xFF));
+}
+
+void AppendLittleEndian(QByteArray& out, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.append(char((value >> (8 * i)) & 0xFF));
+}
+
+void AppendPngChunk(QByteArray& out, const char* type, const QByteArray& data) {
+    AppendBigEndian32(out, uint32_t(data.size()));
+    QByteArray typed(type, 4);
+    typed += data;
+    out += typed;
+    AppendBigEndian32(out, uint32_t(crc32(0, reinterpret_cast<const Bytef*>(typed.constData()),
+                                          uInt(typed.size()))));
+}
+
+// A zlib stream of `height` all-zero rows of `rowBytes` each (filter byte included), deflated
+// row by row so the raw rows never exist in memory at once.
+QByteArray DeflateZeroRows(int rowBytes, int height) {
+    z_stream stream{};
+    deflateInit(&stream, Z_BEST_SPEED);
+    std::vector<Bytef> row(size_t(rowBytes), 0);
+    std::vector<Bytef> chunk(1 << 16);
+    QByteArray out;
+    for (int y = 0; y <= height; ++y) {
+        const bool last = y == height;
+        stream.next_in = row.data();
+        stream.avail_in = last ? 0 : uInt(rowBytes);
+        do {
+            stream.next_out = chunk.data();
+            stream.avail_out = uInt(chunk.size());
+            deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
+            out.append(reinterpret_cast<const char*>(chunk.data()),
+                       qsizetype(chunk.size() - stream.avail_out));
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+    return out;
+}
+
+}  // namespace
+
+QImage QuadrantPicture() {
+    QImage picture(64, 32, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    painter.fillRect(0, 0, 32, 16, kQuadRed);
+    painter.fillRect(32, 0, 32, 16, kQuadGreen);
+    painter.fillRect(0, 16, 32, 16, kQuadBlue);
+    painter.fillRect(32, 16, 32, 16, kQuadYellow);
+    return picture;
+}
+
+QByteArray EncodeWithQt(const QImage& picture, const char* format, int quality) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (quality >= 0) writer.setQuality(quality);
+    if (!writer.write(picture)) return {};
+    return bytes;
+}
+
+QByteArray WithExifOrientation(const QByteArray& jpeg, int orientation) {
+    // TIFF structure in big-endian order: header, one IFD with the orientation tag (0x0112,
+    // type SHORT, count 1), no next IFD.
+    QByteArray tiff("MM\x00\x2A\x00\x00\x00\x08", 8);
+    tiff += QByteArray("\x00\x01", 2);
+    tiff += QByteArray("\x01\x12\x00\x03\x00\x00\x00\x01", 8);
+    tiff += char(0);
+    tiff += char(orientation);
+    tiff += QByteArray(2, '\0');
+    tiff += QByteArray(4, '\0');
+    QByteArray payload = QByteArray("Exif\x00\x00", 6) + tiff;
+    QByteArray segment("\xFF\xE1", 2);
+    const int length = int(payload.size()) + 2;
+    segment += char((length >> 8) & 0xFF);
+    segment += char(length & 0xFF);
+    segment += payload;
+    return jpeg.left(2) + segment + jpeg.mid(2);
+}
+
+QByteArray PngOfSize(int width, int height, bool withPixels) {
+    QByteArray png("\x89PNG\r\n\x1A\n", 8);
+    QByteArray header;
+    AppendBigEndian32(header, uint32_t(width));
+    AppendBigEndian32(header, uint32_t(height));
+    header += QByteArray("\x08\x02\x00\x00\x00", 5);  // 8 bits, RGB, deflate, no filter, no interlace
+    AppendPngChunk(png, "IHDR", header);
+    // Without pixels: only the first rows, so the picture is cut short after its header.
+    AppendPngChunk(png, "IDAT", DeflateZeroRows(1 + 3 * width, withPixels ? height : 1));
+    AppendPngChunk(png, "IEND", {});
+    return png;
+}
+
+QByteArray MonoBmpOfSize(int width, int height, int rowsStored) {
+    const int stride = ((width + 31) / 32) * 4;
+    const uint32_t pixelBytes = uint32_t(stride) * uint32_t(height);
+    const uint32_t offset = 14 + 40 + 8;
+    QByteArray bmp("BM", 2);
+    AppendLittleEndian(bmp, offset + pixelBytes, 4);
+    AppendLittleEndian(bmp, 0, 4);
+    AppendLittleEndian(bmp, offset, 4);
+    AppendLittleEndian(bmp, 40, 4);
+    AppendLittleEndian(bmp, uint32_t(width), 4);
+    AppendLittleEndian(bmp, uint32_t(height), 4);
+    AppendLittleEndian(bmp, 1, 2);  // planes
+    AppendLittleEndian(bmp, 1, 2);  // bits per pixel
+    AppendLittleEndian(bmp, 0, 4);  // no compression
+    AppendLittleEndian(bmp, pixelBytes, 4);
+    AppendLittleEndian(bmp, 2835, 4);
+    AppendLittleEndian(bmp, 2835, 4);
+    AppendLittleEndian(bmp, 2, 4);  // palette entries
+    AppendLittleEndian(bmp, 0, 4);
+    AppendLittleEndian(bmp, 0x00000000, 4);  // black
+    AppendLittleEndian(bmp, 0x00FFFFFF, 4);  // white
+    const int rows = rowsStored < 0 ? height : rowsStored;
+    bmp += QByteArray(qsizetype(stride) * rows, '\0');
+    return bmp;
+}
+
+QByteArray TinyGif() {
+    QByteArray gif("GIF89a", 6);
+    gif += QByteArray("\x02\x00\x02\x00\xF1\x00\x00", 7);  // 2 x 2, global table of 4 colours
+    gif += QByteArray("\xFF\x00\x00\x00\xFF\x00\x00\x00\xFF\xFF\xFF\xFF", 12);
+    gif += QByteArray("\x2C\x00\x00\x00\x00\x02\x00\x02\x00\x00", 10);  // image descriptor
+    // LZW, minimum code size 2: clear, 0, 1, 2, 3, end (3, 3, 3, 3, 4, 4 bits, LSB first).
+    gif += QByteArray("\x02\x03\x44\x34\x05\x00", 6);
+    gif += char(0x3B);
+    return gif;
+}
+
+bool Near(const QColor& actual, const QColor& expected, int tolerance) {
+    return std::abs(actual.red() - expected.red()) <= tolerance &&
+           std::abs(actual.green() - expected.green()) <= tolerance &&
+           std::abs(actual.blue() - expected.blue()) <= tolerance;
+}
+
+}  // namespace velmora::test

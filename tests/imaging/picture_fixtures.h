@@ -1,0 +1,39 @@
+#pragma once
+// Pictures the imaging tests make for themselves: drawn with QImage, encoded by Qt, or built
+// byte by byte where the test needs a header Qt would never write.
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+
+namespace velmora::test {
+
+// A 64 x 32 picture of four flat quadrants: red top-left, green top-right, blue bottom-left,
+// yellow bottom-right. Flat areas survive JPEG compression, so corners can be compared.
+QImage QuadrantPicture();
+inline const QColor kQuadRed(255, 0, 0);
+inline const QColor kQuadGreen(0, 255, 0);
+inline const QColor kQuadBlue(0, 0, 255);
+inline const QColor kQuadYellow(255, 255, 0);
+
+// The picture encoded in the given Qt format ("jpeg", "png", "bmp", "tiff", "webp").
+QByteArray EncodeWithQt(const QImage& picture, const char* format, int quality = -1);
+
+// A JPEG with an EXIF APP1 segment carrying the given orientation tag, spliced after SOI.
+QByteArray WithExifOrientation(const QByteArray& jpeg, int orientation);
+
+// A PNG of the given size: an 8-bit RGB header, all-black rows and the end chunk. Without
+// pixels only the first row is there: a header claiming that size, cut short.
+QByteArray PngOfSize(int width, int height, bool withPixels);
+
+// A 1-bit BMP of the given size, all pixels the first palette colour (black); small in memory
+// for Qt, so a refusal of it is the size limit's and not the allocator's. With rowsStored
+// given, only that many rows follow the header: a file cut short.
+QByteArray MonoBmpOfSize(int width, int height, int rowsStored = -1);
+
+// A 2 x 2 GIF: red, green / blue, white.
+QByteArray TinyGif();
+
+// True when the colour is within tolerance of the expected one in each channel.
+bool Near(const QColor& actual, const QColor& expected, int tolerance = 40);
+
+}  // namespace velmora::test
