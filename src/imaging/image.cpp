@@ -1,9 +1,5 @@
 #include "imaging/image.h"
 
-#include <QBuffer>
-#include <QImageReader>
-#include <QImageWriter>
-
 namespace velmora {
 
 Image::Image(QImage picture) : picture_(std::move(picture)) {
@@ -28,9 +24,9 @@ Image CopyImageArea(const Image& source, int x, int y, int width, int height) {
 void MirrorImage(Image& image, int rotateFlipType) {
     if (!image.HasPicture()) return;
     if (rotateFlipType == kMirrorHorizontal) {
-        image.Picture() = image.Picture().mirrored(true, false);
+        image.Picture().mirror(true, false);
     } else if (rotateFlipType == kMirrorVertical) {
-        image.Picture() = image.Picture().mirrored(false, true);
+        image.Picture().mirror(false, true);
     }
 }
 
@@ -50,7 +46,10 @@ Image NewArgbBitmap(int width, int height) {
 
 void DrawImage(QPainter& painter, const Image& image, const QRect& target) {
     if (!image.HasPicture()) return;
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.drawImage(target, image.Picture());
+    painter.restore();
 }
 
 void DrawImageAt(QPainter& painter, const Image& image, int x, int y) {
@@ -62,6 +61,7 @@ void DrawImageWithAlpha(QPainter& painter, const Image& image, const QRect& sour
                         const QRect& target, double alpha) {
     if (!image.HasPicture()) return;
     painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.setOpacity(painter.opacity() * alpha);
     painter.drawImage(target, image.Picture(), source);
     painter.restore();

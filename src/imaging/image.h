@@ -5,6 +5,11 @@
 //   without picture    - something was asked for but decoding failed (Image::Failed());
 //   picture            - holds a QImage.
 // An Image in either of the first two states draws nothing.
+//
+// Pixel formats: a decoded picture is RGB32 when opaque and ARGB32_Premultiplied when it has
+// transparency (the formats QPainter draws fastest); new bitmaps are ARGB32_Premultiplied;
+// copies, mirrors and thumbnails keep their source's format. Read colours with
+// QImage::pixelColor(), which undoes the premultiplication.
 #include <QImage>
 #include <QPainter>
 #include <QRect>
@@ -65,11 +70,12 @@ Image MakeThumbnail(const Image& source, int width, int height);
 // A new 32-bit ARGB bitmap of the given size, fully transparent.
 Image NewArgbBitmap(int width, int height);
 
-// Draws the picture scaled into the rectangle; nothing without picture.
+// Draws the picture scaled into the rectangle, smoothly filtered; nothing without picture.
 void DrawImage(QPainter& painter, const Image& image, const QRect& target);
 // Draws the picture at its own size with its top-left corner at (x, y).
 void DrawImageAt(QPainter& painter, const Image& image, int x, int y);
-// Draws a source rectangle into a target rectangle with the opacity multiplied by alpha.
+// Draws a source rectangle into a target rectangle, smoothly filtered, with the opacity
+// multiplied by alpha.
 void DrawImageWithAlpha(QPainter& painter, const Image& image, const QRect& source,
                         const QRect& target, double alpha);
 
@@ -79,8 +85,10 @@ void FillRectColorRef(QPainter& painter, const QRect& rect, uint32_t colorRef);
 QColor ColorFromColorRef(uint32_t colorRef);
 uint32_t ColorRefFromColor(const QColor& color);
 
-// Encodes with the encoder of the given MIME type: "image/jpeg" (quality 0-100 used),
-// "image/png" or "image/bmp". Returns false for an unknown type or a failed write.
+// Encodes with the encoder of the given MIME type: "image/jpeg" (quality 0-100 used; a
+// negative quality is the encoder's default), "image/png", "image/bmp", or any other type Qt
+// writes. The file is written aside and renamed into place, so a failed write keeps the
+// previous file. Returns false for an unknown type, no picture or a failed write.
 bool EncodeImage(const Image& image, const QString& path, const char* mimeType,
                  int quality = -1);
 
