@@ -12,4 +12,7 @@ struct Command {
 
 // Each command is declared here and defined in its own cmd_*.cpp.
 
+// settings: every effective setting, then the install directory.
+int RunSettings(const QStringList& args);
+
 }  // namespace velmora::cli

@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include <cstdio>
 #include <vector>
 
 #include "cli/cli.h"
@@ -11,8 +12,8 @@
 using velmora::cli::Command;
 
 static const std::vector<Command> kCommands = {
-    // Commands are added here as they are written, e.g.
-    // {"settings", "settings", velmora::cli::RunSettings},
+    // Commands are added here as they are written.
+    {"settings", "settings", velmora::cli::RunSettings},
 };
 
 static int PrintHelp() {
@@ -23,7 +24,16 @@ static int PrintHelp() {
     return velmora::cli::kExitOk;
 }
 
+// Qt's notice about a missing XDG_RUNTIME_DIR is noise for a command-line tool (it runs fine
+// in sessions without one, as under sudo or cron); every other message is printed as usual.
+static void FilterQtMessages(QtMsgType type, const QMessageLogContext& context,
+                             const QString& message) {
+    if (message.contains("XDG_RUNTIME_DIR not set")) return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
 int main(int argc, char** argv) {
+    qInstallMessageHandler(FilterQtMessages);
     // Pictures and fonts need a GUI application, never a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
