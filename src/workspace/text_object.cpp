@@ -22,19 +22,9 @@ constexpr size_t kColourAt = 1120;
 constexpr size_t kReserved1124At = 1124;
 constexpr size_t kReserved1125At = 1125;
 constexpr size_t kPaddingAt = 1126;
-static_assert(kFontAt + kFontRecordSize == kTextAt);
+static_assert(kFontAt + kLogFontSize == kTextAt);
 static_assert(kTextAt + kTextFieldSize == kColourAt);
 static_assert(kPaddingAt + 2 == kTextObjectSize);
-
-// Offsets inside the font record.
-constexpr size_t kHeightAt = 0;
-constexpr size_t kWidthAt = 4;
-constexpr size_t kEscapementAt = 8;
-constexpr size_t kOrientationAt = 12;
-constexpr size_t kWeightAt = 16;
-constexpr size_t kItalicAt = 20;  // then one byte each up to pitch and family at 27
-constexpr size_t kFaceNameAt = 28;
-static_assert(kFaceNameAt + kFaceNameSize == kFontRecordSize);
 
 uint32_t ReadU32(std::span<const uint8_t> bytes, size_t at) {
     return static_cast<uint32_t>(bytes[at]) | static_cast<uint32_t>(bytes[at + 1]) << 8 |
@@ -65,42 +55,6 @@ void WriteBytes(std::span<uint8_t> bytes, size_t at, const std::array<T, N>& in)
     std::memcpy(bytes.data() + at, in.data(), N);
 }
 
-TextObjectFont DecodeFont(std::span<const uint8_t> bytes) {
-    TextObjectFont font;
-    font.height = ReadI32(bytes, kHeightAt);
-    font.width = ReadI32(bytes, kWidthAt);
-    font.escapement = ReadI32(bytes, kEscapementAt);
-    font.orientation = ReadI32(bytes, kOrientationAt);
-    font.weight = ReadI32(bytes, kWeightAt);
-    font.italic = bytes[kItalicAt];
-    font.underline = bytes[kItalicAt + 1];
-    font.strikeOut = bytes[kItalicAt + 2];
-    font.charSet = bytes[kItalicAt + 3];
-    font.outPrecision = bytes[kItalicAt + 4];
-    font.clipPrecision = bytes[kItalicAt + 5];
-    font.quality = bytes[kItalicAt + 6];
-    font.pitchAndFamily = bytes[kItalicAt + 7];
-    ReadBytes(bytes, kFaceNameAt, font.faceName);
-    return font;
-}
-
-void EncodeFont(const TextObjectFont& font, std::span<uint8_t> bytes) {
-    WriteI32(bytes, kHeightAt, font.height);
-    WriteI32(bytes, kWidthAt, font.width);
-    WriteI32(bytes, kEscapementAt, font.escapement);
-    WriteI32(bytes, kOrientationAt, font.orientation);
-    WriteI32(bytes, kWeightAt, font.weight);
-    bytes[kItalicAt] = font.italic;
-    bytes[kItalicAt + 1] = font.underline;
-    bytes[kItalicAt + 2] = font.strikeOut;
-    bytes[kItalicAt + 3] = font.charSet;
-    bytes[kItalicAt + 4] = font.outPrecision;
-    bytes[kItalicAt + 5] = font.clipPrecision;
-    bytes[kItalicAt + 6] = font.quality;
-    bytes[kItalicAt + 7] = font.pitchAndFamily;
-    WriteBytes(bytes, kFaceNameAt, font.faceName);
-}
-
 // Bytes of a char field up to its terminator or its end.
 template <size_t N>
 std::string BoundedText(const std::array<char, N>& field) {
@@ -128,7 +82,7 @@ TextObjectRecord EncodeTextObject(const TextObject& object) {
     WriteI32(bytes, kBottomAt, object.bottom);
     WriteBytes(bytes, kUnused24At, object.unused24);
     WriteI32(bytes, kReserved32At, object.reserved32);
-    EncodeFont(object.font, bytes.subspan(kFontAt, kFontRecordSize));
+    WriteBytes(bytes, kFontAt, EncodeLogFont(object.font));
     WriteBytes(bytes, kTextAt, object.text);
     WriteU32(bytes, kColourAt, object.colour);
     bytes[kReserved1124At] = object.reserved1124;
@@ -148,7 +102,7 @@ std::optional<TextObject> DecodeTextObject(std::span<const uint8_t> bytes) {
     object.bottom = ReadI32(bytes, kBottomAt);
     ReadBytes(bytes, kUnused24At, object.unused24);
     object.reserved32 = ReadI32(bytes, kReserved32At);
-    object.font = DecodeFont(bytes.subspan(kFontAt, kFontRecordSize));
+    object.font = *DecodeLogFont(bytes.subspan(kFontAt, kLogFontSize));
     ReadBytes(bytes, kTextAt, object.text);
     object.colour = ReadU32(bytes, kColourAt);
     object.reserved1124 = bytes[kReserved1124At];
@@ -161,12 +115,6 @@ std::string TextObjectText(const TextObject& object) { return BoundedText(object
 
 void SetTextObjectText(TextObject& object, std::string_view text) {
     StoreBoundedText(object.text, text, kMaxTextObjectText);
-}
-
-std::string FaceName(const TextObjectFont& font) { return BoundedText(font.faceName); }
-
-void SetFaceName(TextObjectFont& font, std::string_view name) {
-    StoreBoundedText(font.faceName, name, kFaceNameSize - 1);
 }
 
 }  // namespace velmora

@@ -9,35 +9,17 @@
 #include <string>
 #include <string_view>
 
+#include "imaging/log_font.h"
+
 namespace velmora {
 
 inline constexpr size_t kTextObjectSize = 1128;
-inline constexpr size_t kFontRecordSize = 60;
-inline constexpr size_t kFaceNameSize = 32;
 inline constexpr size_t kTextFieldSize = 1024;
 // The editor stores at most this many text bytes (512 with the terminator).
 inline constexpr size_t kMaxTextObjectText = 511;
 
 inline constexpr int32_t kTextObjectEmpty = 0;
 inline constexpr int32_t kTextObjectInUse = 2;
-
-// The logical font of a text layer, field for field the Windows LOGFONTA record.
-struct TextObjectFont {
-    int32_t height = 0;  // > 0: cell height in canvas pixels; < 0: em height
-    int32_t width = 0;
-    int32_t escapement = 0;
-    int32_t orientation = 0;
-    int32_t weight = 0;  // 400 normal, 700 bold
-    uint8_t italic = 0;
-    uint8_t underline = 0;
-    uint8_t strikeOut = 0;
-    uint8_t charSet = 0;
-    uint8_t outPrecision = 0;
-    uint8_t clipPrecision = 0;
-    uint8_t quality = 0;
-    uint8_t pitchAndFamily = 0;
-    std::array<char, kFaceNameSize> faceName{};  // NUL-terminated when well formed
-};
 
 struct TextObject {
     int32_t state = kTextObjectEmpty;  // 2: in use; anything else: empty slot
@@ -48,7 +30,7 @@ struct TextObject {
     int32_t bottom = 0;
     std::array<uint8_t, 8> unused24{};
     int32_t reserved32 = 0;
-    TextObjectFont font;
+    LogFont font;  // the editor writes height 24; output renders scale height and width
     std::array<char, kTextFieldSize> text{};  // Windows-1252, NUL-terminated when well formed
     uint32_t colour = 0;  // Windows colour value, red in the low byte
     uint8_t reserved1124 = 0;
@@ -66,10 +48,5 @@ std::optional<TextObject> DecodeTextObject(std::span<const uint8_t> bytes);
 std::string TextObjectText(const TextObject& object);
 // Stores at most kMaxTextObjectText bytes of text, terminated; the rest of the field is kept.
 void SetTextObjectText(TextObject& object, std::string_view text);
-
-// The face name up to its terminator, never past the field.
-std::string FaceName(const TextObjectFont& font);
-// Stores at most 31 bytes of face name, terminated.
-void SetFaceName(TextObjectFont& font, std::string_view name);
 
 }  // namespace velmora

@@ -19,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const velmora::TextObjectRecord again = velmora::EncodeTextObject(*object);
     if (!std::equal(again.begin(), again.end(), bytes.begin())) std::abort();
     if (velmora::TextObjectText(*object).size() > velmora::kTextFieldSize) std::abort();
-    if (velmora::FaceName(object->font).size() > velmora::kFaceNameSize) std::abort();
+    const qsizetype faceLength = velmora::FaceName(object->font).size();
+    if (faceLength > qsizetype{velmora::kLogFontFaceSize}) std::abort();
     return 0;
 }

@@ -91,7 +91,7 @@ TEST(ClearTextObjects, EmptiesEverySlotAndKeepsTheOtherBytes) {
         o.left = static_cast<int32_t>(i);
         o.right = 100;
         o.font.height = 24;
-        SetFaceName(o.font, "Arial");
+        SetFaceName(o.font, QStringLiteral("Arial"));
         o.colour = 0x0000FF;
         o.unused4[2] = 9;
         o.reserved1125 = 4;

@@ -37,7 +37,7 @@ TextObject DistinctObject() {
     o.font.clipPrecision = 0xC6;
     o.font.quality = 0xC7;
     o.font.pitchAndFamily = 0xC8;
-    for (size_t i = 0; i < kFaceNameSize; ++i) o.font.faceName[i] = static_cast<char>(0x50 + i);
+    for (size_t i = 0; i < kLogFontFaceSize; ++i) o.font.faceName[i] = static_cast<char>(0x50 + i);
     for (size_t i = 0; i < kTextFieldSize; ++i) o.text[i] = static_cast<char>(i * 7 + 3);
     o.colour = 0x00E1E2E3;
     o.reserved1124 = 0xD1;
@@ -64,7 +64,7 @@ TEST(TextObjectRecord, FieldsSitAtTheirOffsets) {
                            Field{60, 0xC8C7C6C5u}, Field{1120, 0x00E1E2E3u}}) {
         EXPECT_EQ(U32At(r, f.offset), f.value) << "offset " << f.offset;
     }
-    EXPECT_EQ(0, std::memcmp(r.data() + 64, o.font.faceName.data(), kFaceNameSize));
+    EXPECT_EQ(0, std::memcmp(r.data() + 64, o.font.faceName.data(), kLogFontFaceSize));
     EXPECT_EQ(0, std::memcmp(r.data() + 96, o.text.data(), kTextFieldSize));
     EXPECT_EQ(r[1124], 0xD1);
     EXPECT_EQ(r[1125], 0xD2);
@@ -113,8 +113,6 @@ TEST(TextObjectText, ReadsUpToTheTerminatorAndNeverPastTheField) {
     o.text.fill('x');  // a damaged record without terminator
     EXPECT_EQ(TextObjectText(o), std::string(kTextFieldSize, 'x'));
 
-    o.font.faceName.fill('F');
-    EXPECT_EQ(FaceName(o.font), std::string(kFaceNameSize, 'F'));
 }
 
 TEST(TextObjectText, StoresAtMost511BytesAndKeepsTheRestOfTheField) {
@@ -131,15 +129,6 @@ TEST(TextObjectText, StoresAtMost511BytesAndKeepsTheRestOfTheField) {
 
     SetTextObjectText(o, "caf\xE9");  // Windows-1252 bytes are kept as they are
     EXPECT_EQ(TextObjectText(o), "caf\xE9");
-}
-
-TEST(FaceName, StoresAtMost31BytesTerminated) {
-    TextObjectFont font;
-    SetFaceName(font, "Arial");
-    EXPECT_EQ(FaceName(font), "Arial");
-    SetFaceName(font, std::string(40, 'N'));
-    EXPECT_EQ(FaceName(font), std::string(31, 'N'));
-    EXPECT_EQ(font.faceName[31], '\0');
 }
 
 }  // namespace
