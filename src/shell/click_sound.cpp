@@ -1,0 +1,26 @@
+#include "shell/click_sound.h"
+
+#include <QFile>
+
+#include "platform/sound.h"
+#include "shell/skin_paths.h"
+
+namespace velmora {
+
+namespace {
+// A click is a fraction of a second; anything much larger is not a click sound.
+constexpr qint64 kMaxClickFileBytes = 4 * 1024 * 1024;
+}  // namespace
+
+void ClickSound::Play() {
+    if (!read_) {
+        read_ = true;
+        QFile file(SkinFilePath(installDirectory_, kClickFile));
+        if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxClickFileBytes) {
+            wave_ = file.readAll();
+        }
+    }
+    if (!wave_.isEmpty()) platform::PlayWaveSync(wave_);
+}
+
+}  // namespace velmora

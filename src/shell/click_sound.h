@@ -1,0 +1,23 @@
+#pragma once
+// The click every skinned button makes: GameArt/click.wav, read on first use and kept for the
+// run, played synchronously (the caller goes on when the sound has ended). A missing file or no
+// audio server means silence; the button still acts.
+#include <QByteArray>
+#include <QString>
+
+namespace velmora {
+
+class ClickSound {
+public:
+    explicit ClickSound(QString installDirectory) : installDirectory_(std::move(installDirectory)) {}
+
+    // PlayClick: loads the file on the first call, then plays it to its end.
+    void Play();
+
+private:
+    QString installDirectory_;
+    bool read_ = false;
+    QByteArray wave_;
+};
+
+}  // namespace velmora

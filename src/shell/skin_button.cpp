@@ -1,0 +1,82 @@
+#include "shell/skin_button.h"
+
+#include <QPainter>
+
+#include "platform/surface_window.h"
+#include "shell/click_sound.h"
+#include "shell/skin.h"
+
+namespace velmora {
+
+SkinButtons::SkinButtons(platform::SurfaceWindow& window, ClickSound& click)
+    : window_(window), click_(click) {}
+
+void SkinButtons::Add(SkinButton button) { buttons_.push_back(std::move(button)); }
+
+int SkinButtons::ButtonAt(QPoint point) const {
+    for (size_t i = 0; i < buttons_.size(); ++i) {
+        if (buttons_[i].hit.Contains(point)) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void SkinButtons::DrawButton(QPainter& painter, const SkinButton& button) const {
+    if (!button.pictures) return;
+    const ButtonLook look = button.look ? button.look() : ButtonLook::Normal;
+    if (look == ButtonLook::Hidden) return;
+    const Image& picture = look == ButtonLook::Lit ? button.pictures->pressed : button.pictures->normal;
+    DrawImageAt(painter, picture, button.position.x(), button.position.y());
+}
+
+void SkinButtons::Draw(QPainter& painter) const {
+    for (const SkinButton& button : buttons_) DrawButton(painter, button);
+}
+
+void SkinButtons::ShowPressed(const SkinButton& button) {
+    if (!button.pictures || !button.pictures->pressed.HasPicture()) return;
+    const Image& pressed = button.pictures->pressed;
+    const QRect area(button.position, QSize(pressed.Width(), pressed.Height()));
+    window_.DrawNow(area, [&](QPainter& painter) {
+        DrawImageAt(painter, pressed, button.position.x(), button.position.y());
+    });
+}
+
+int SkinButtons::Press(QPoint point) {
+    const int index = ButtonAt(point);
+    if (index < 0) return -1;
+    const SkinButton& button = buttons_[index];
+    switch (button.feedback) {
+        case PressFeedback::ClickThenPicture:
+            click_.Play();
+            ShowPressed(button);
+            break;
+        case PressFeedback::PictureThenClick:
+            ShowPressed(button);
+            click_.Play();
+            break;
+        case PressFeedback::PictureOnly:
+            ShowPressed(button);
+            break;
+        case PressFeedback::None:
+            break;
+    }
+    return index;
+}
+
+int SkinButtons::Release(QPoint point) {
+    window_.DrawNow(QRect(), [&](QPainter& painter) {
+        for (const SkinButton& button : buttons_) {
+            if (button.redrawOnRelease) DrawButton(painter, button);
+        }
+    });
+    const int index = ButtonAt(point);
+    // The action may switch screens or re-enter event processing; take a copy so the table
+    // can be touched safely meanwhile.
+    if (index >= 0 && buttons_[index].action) {
+        const std::function<void()> action = buttons_[index].action;
+        action();
+    }
+    return index;
+}
+
+}  // namespace velmora

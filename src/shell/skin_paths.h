@@ -1,0 +1,21 @@
+#pragma once
+// Where the skin lives below the install directory.
+#include <QString>
+
+namespace velmora {
+
+inline constexpr const char* kSkinFolder = "GameArt";
+inline constexpr const char* kSkinArchive = "Game.Pak";
+inline constexpr const char* kSplashFile = "SplashScreen.jpg";
+inline constexpr const char* kClickFile = "click.wav";
+inline constexpr const char* kWaitCursorFile = "wait3d.ani";
+// Scratch file through which skin pictures are decoded from the archive.
+inline constexpr const char* kSkinScratchFile = "temp.img";
+
+// install directory + "GameArt/" + name. The folder is always spelled "GameArt": file systems
+// here tell case apart, so every skin file is found in the one folder the art is installed in.
+inline QString SkinFilePath(const QString& installDirectory, const QString& name) {
+    return installDirectory + kSkinFolder + "/" + name;
+}
+
+}  // namespace velmora

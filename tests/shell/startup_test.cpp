@@ -1,0 +1,116 @@
+// Start-up as a whole: the settings file, install directory, project number, splash picture and
+// the creation's print format.
+#include "shell_test_world.h"
+
+#include "shell/back_window.h"
+#include "shell/full_screen_view.h"
+#include "shell/main_menu_screen.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+// Points HOME and XDG_CONFIG_HOME at a temporary folder for one test.
+class TemporaryHome {
+public:
+    TemporaryHome()
+        : oldHome_(qgetenv("HOME")), oldConfig_(qgetenv("XDG_CONFIG_HOME")) {
+        qputenv("HOME", home_.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", home_.filePath("config").toUtf8());
+    }
+    ~TemporaryHome() {
+        qputenv("HOME", oldHome_);
+        qputenv("XDG_CONFIG_HOME", oldConfig_);
+    }
+    QString Path() const { return home_.path(); }
+
+private:
+    QTemporaryDir home_;
+    QByteArray oldHome_;
+    QByteArray oldConfig_;
+};
+
+TEST(StartUp, FirstStartCreatesTheSettingsFileAndUsesTheExecutableFolder) {
+    TemporaryHome home;
+    const StartupPaths paths = DefaultStartupPaths();
+    EXPECT_TRUE(paths.settingsFile.startsWith(home.Path() + "/")) << paths.settingsFile.toStdString();
+    ASSERT_FALSE(QFile::exists(paths.settingsFile));
+
+    std::unique_ptr<App> app = StartUp(paths);
+    EXPECT_TRUE(QFile::exists(paths.settingsFile));
+    EXPECT_EQ(app->installDirectory.path, QCoreApplication::applicationDirPath() + "/");
+    EXPECT_FALSE(app->installDirectory.fellBackToExecutableFolder);
+}
+
+TEST(StartUp, ExistingSettingsFileWithInstallPathIsTaken) {
+    test::ShellTestWorld world;
+    QTemporaryDir install;
+    world.WriteSetting(platform::setting::kInstallPath, install.path().toStdString());
+    App& app = world.Start();
+    EXPECT_EQ(app.installDirectory.path, install.path() + "/");
+    EXPECT_FALSE(app.installDirectory.fellBackToExecutableFolder);
+}
+
+TEST(StartUp, ExistingSettingsFileWithoutInstallPathFallsBackToTheExecutableFolder) {
+    test::ShellTestWorld world;
+    world.WriteSetting(platform::setting::kCompValue, 60);
+    App& app = world.Start();
+    EXPECT_EQ(app.installDirectory.path, world.ExecutableFolder() + "/");
+    EXPECT_TRUE(app.installDirectory.fellBackToExecutableFolder);
+}
+
+TEST(StartUp, ReadsTheProjectNumberAndSetsThePrintSize) {
+    test::ShellTestWorld world;
+    world.WriteSetting(platform::setting::kCurrentFrame, 42);
+    App& app = world.Start();
+    EXPECT_EQ(app.projectNumber, 42);
+    EXPECT_EQ(app.creation.printSize, kPrintSize6x4);
+}
+
+TEST(StartUp, LoadsTheSplashPictureFromTheSkinFolder) {
+    test::ShellTestWorld world;
+    QImage picture(800, 600, QImage::Format_RGB32);
+    picture.fill(QColor(200, 40, 40));
+    ASSERT_TRUE(QDir(world.ExecutableFolder()).mkpath("GameArt"));
+    ASSERT_TRUE(picture.save(world.ExecutableFolder() + "/GameArt/SplashScreen.jpg", "JPG"));
+    App& app = world.Start();
+    ASSERT_TRUE(app.splash.HasPicture());
+    EXPECT_EQ(app.splash.Width(), 800);
+    EXPECT_EQ(app.splash.Height(), 600);
+}
+
+TEST(StartUp, MissingSplashGivesAnImageWithoutPicture) {
+    test::ShellTestWorld world;
+    App& app = world.Start();
+    EXPECT_FALSE(app.splash.IsNone());
+    EXPECT_FALSE(app.splash.HasPicture());
+}
+
+TEST(StartUp, FullScreenSettingMakesTheFramelessScaledForm) {
+    // Any nonzero value counts as full screen.
+    for (int32_t value : {1, 2, -1}) {
+        SCOPED_TRACE(value);
+        test::ShellTestWorld world;
+        world.WriteSetting(platform::setting::kFullScreen, value);
+        App& app = world.Start();
+        ASSERT_NE(app.windows.fullScreenView, nullptr);
+        QWidget* top = app.windows.topLevel.get();
+        EXPECT_EQ(top, static_cast<QWidget*>(app.windows.fullScreenView));
+        EXPECT_TRUE(top->windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_TRUE(top->windowState() & Qt::WindowFullScreen);
+        EXPECT_EQ(top->windowTitle(), "Velmora 2.15");
+        EXPECT_EQ(app.windows.back->windowTitle(), "Velmora 2.15");
+        EXPECT_EQ(app.windows.back->objectName(), "FRAME_BACK");
+        EXPECT_EQ(app.windows.back->size(), QSize(800, 600));
+        EXPECT_TRUE(app.windows.mainMenu->isVisible());
+    }
+}
+
+}  // namespace
+}  // namespace velmora
