@@ -1,0 +1,80 @@
+#include "frames/frame_loading.h"
+
+#include <array>
+
+#include "frames/frame_list.h"
+#include "frames/frame_names.h"
+#include "frames/project_number.h"
+#include "pack/pack_layer.h"
+#include "workspace/canvas_layout.h"
+#include "workspace/creation.h"
+#include "workspace/print_size.h"
+
+namespace velmora {
+
+namespace {
+
+// The order in which a frame's formats are loaded.
+constexpr std::array<int32_t, kPrintSizeCount> kLoadOrder = {kPrintSize10x8, kPrintSize8x10,
+                                                             kPrintSize6x4, kPrintSize4x6};
+
+}  // namespace
+
+Image LoadFrameImage(PackLayer& layer, Creation& creation, const QString& formatFolder,
+                     const std::string& packName, QByteArrayView frameName) {
+    creation.frameName = frameName.toByteArray().toStdString();
+    if (!IsPlainFileName(QByteArrayView(packName))) return Image();
+    OpenPackArchive(layer, formatFolder, PathComponent(QByteArrayView(packName)) + "/frame.pak");
+    Image frame = DecodePackImage(layer, frameName, kFrameScratchFile);
+    ClosePackArchives(layer);
+    return frame;
+}
+
+int LoadFrameFormats(PackLayer& layer, const FrameList& frames, Creation& creation) {
+    if (!frames.Contains(creation.framePosition)) return 0;
+    const QByteArrayView name = frames.Name(creation.framePosition);
+    int replaced = 0;
+    for (const int32_t code : kLoadOrder) {
+        const PrintSizeInfo* format = FindPrintSize(code);
+        Image frame =
+            LoadFrameImage(layer, creation, QString::fromLatin1(format->name), creation.packName,
+                           name);
+        if (!frame.HasPicture()) continue;
+        if (code == creation.printSize) {
+            creation.canvasFrame.Reset();
+            creation.canvasFrame = MakeCanvasFrame(creation, frame);
+        }
+        Image& slot = *FrameImageOf(creation, code);
+        slot.Reset();
+        slot = std::move(frame);
+        ++replaced;
+    }
+    return replaced;
+}
+
+int ChooseFrame(PackLayer& layer, const FrameList& frames, Creation& creation,
+                CanvasGeometry& canvas, platform::SettingsStore& settings,
+                int32_t& projectNumber) {
+    if (!frames.Contains(creation.framePosition)) return 0;
+    ApplyCanvasLayout(creation, creation.printSize, canvas);
+    const int replaced = LoadFrameFormats(layer, frames, creation);
+    AllocateProjectNumber(settings, layer.installDirectory, projectNumber);
+    return replaced;
+}
+
+int StepFrame(PackLayer& layer, const FrameList& frames, Creation& creation, int direction) {
+    // 64 bits: a position read from a damaged project file may sit at either end of int32.
+    const int64_t moved = int64_t{creation.framePosition} + (direction > 0 ? 1 : -1);
+    if (moved < 0) {
+        creation.framePosition = 0;
+        return 0;
+    }
+    if (moved >= frames.Count()) {
+        creation.framePosition = frames.Count() - 1;
+        return 0;
+    }
+    creation.framePosition = static_cast<int32_t>(moved);
+    return LoadFrameFormats(layer, frames, creation);
+}
+
+}  // namespace velmora

@@ -1,0 +1,52 @@
+#pragma once
+// Loading one frame of the current pack into the creation, in all four print formats.
+#include <QByteArrayView>
+#include <QString>
+
+#include <cstdint>
+#include <string>
+
+#include "imaging/image.h"
+
+namespace velmora {
+
+namespace platform {
+class SettingsStore;
+}
+class CanvasGeometry;
+struct Creation;
+struct FrameList;
+struct PackLayer;
+
+// The scratch file, in the install directory, through which every frame is decoded.
+inline constexpr const char* kFrameScratchFile = "tempframe.img";
+
+// Decodes the frame of that name from install directory + formatFolder/packName/frame.pak:
+// a new Image without the picture's rightmost pixel column, or none when the archive or the
+// entry is missing or cannot be decoded. Sets frameName to the given name in any case. A pack
+// name that is not a plain folder name opens nothing. Every archive is closed afterwards.
+Image LoadFrameImage(PackLayer& layer, Creation& creation, const QString& formatFolder,
+                     const std::string& packName, QByteArrayView frameName);
+
+// Loads the frame at framePosition of the list from the creation's pack in the formats 10X8,
+// 8X10, 6X4 and 4X6, in that order. A format that loads replaces its frame Image, and
+// canvasFrame when it is the current format; a format that fails keeps its previous Image.
+// Returns how many formats were replaced; the caller invalidates the canvas (background
+// included) when any was. A position outside the list loads nothing.
+int LoadFrameFormats(PackLayer& layer, const FrameList& frames, Creation& creation);
+
+// Chooses the frame at framePosition: applies the canvas layout of printSize, loads the four
+// formats and takes a new project number (AllocateProjectNumber). Returns the formats
+// replaced. A position outside the list chooses nothing: no load and no new number.
+int ChooseFrame(PackLayer& layer, const FrameList& frames, Creation& creation,
+                CanvasGeometry& canvas, platform::SettingsStore& settings,
+                int32_t& projectNumber);
+
+// Moves framePosition by direction (+1 or -1) and loads the four formats of the frame there.
+// No wrap-around: past the last frame the position stays on the last, before the first it
+// stays on 0, and nothing is loaded. A position that was outside the list is brought back to
+// the last frame (or -1 for an empty list) and loads nothing. Never takes a project number and
+// never applies the layout. Returns the formats replaced.
+int StepFrame(PackLayer& layer, const FrameList& frames, Creation& creation, int direction);
+
+}  // namespace velmora

@@ -1,0 +1,53 @@
+#include "frames/pack_list.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+
+#include "frames/frame_names.h"
+#include "pack/install_path.h"
+#include "pack/pack_names.h"
+
+namespace velmora {
+
+namespace {
+
+// Entry names of the folder that can be packs, in the order the packs are shown.
+std::vector<std::string> PackFolderNames(const QString& folder) {
+    const QStringList entries =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Unsorted);
+    std::vector<std::string> names;
+    for (const QString& entry : entries) {
+        const QByteArray name = QFile::encodeName(entry);
+        if (name.startsWith('.') || name.size() > kMaxPackNameBytes) continue;
+        if (!IsPlainFileName(name)) continue;  // could never be opened
+        names.push_back(name.toStdString());
+    }
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        return ComparePackNames(QByteArrayView(a), QByteArrayView(b)) < 0;
+    });
+    if (names.size() > static_cast<size_t>(kMaxPacks)) names.resize(kMaxPacks);
+    return names;
+}
+
+Image MakeLabel(const QString& installDirectory, const std::string& packName) {
+    const QString path = JoinInstallPath(
+        installDirectory, {kPackListFolder, PathComponent(QByteArrayView(packName)), "tag.bmp"});
+    const Image tag = DecodeImageFile(path);
+    Image label = MakeThumbnail(tag, kThumbnailWidth, kThumbnailHeight);
+    return label.HasPicture() ? std::move(label) : Image();
+}
+
+}  // namespace
+
+void ListFramePacks(PackList& list, const QString& installDirectory) {
+    list.packs.clear();
+    const QString folder = JoinInstallPath(installDirectory, {kPackListFolder});
+    for (std::string& name : PackFolderNames(folder)) {
+        Image label = MakeLabel(installDirectory, name);
+        list.packs.push_back({std::move(name), std::move(label)});
+    }
+}
+
+}  // namespace velmora

@@ -1,0 +1,136 @@
+#include "frames/thumbnail_index.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+
+#include <sys/stat.h>
+
+#include "frames/frame_list.h"
+#include "frames/frame_loading.h"
+#include "frames/frame_names.h"
+#include "frames/pack_list.h"
+#include "pack/install_path.h"
+#include "pack/pack_layer.h"
+
+namespace velmora {
+
+namespace {
+
+// Keeps the wait cursor up for the length of one index opening.
+class WaitScope {
+public:
+    explicit WaitScope(IndexFeedback* feedback) : feedback_(feedback) {
+        if (feedback_) feedback_->BeginWait();
+    }
+    ~WaitScope() {
+        if (feedback_) feedback_->EndWait();
+    }
+    WaitScope(const WaitScope&) = delete;
+    WaitScope& operator=(const WaitScope&) = delete;
+
+private:
+    IndexFeedback* feedback_;
+};
+
+// True only when this call made the folder: an existing folder, or one that cannot be made,
+// means the index is taken as present.
+bool CreateFolderNow(const QString& path) {
+    return ::mkdir(QFile::encodeName(path).constData(), 0755) == 0;
+}
+
+// The thumbnail file of a frame inside the index folder; empty when the name cannot be one.
+QString ThumbnailPath(const QString& indexFolder, QByteArrayView frameName) {
+    const std::optional<QByteArray> fileName = ThumbnailFileName(frameName);
+    if (!fileName) return {};
+    return indexFolder + "/" + PathComponent(*fileName);
+}
+
+void BuildIndex(PackLayer& layer, FrameList& frames, const std::string& packName,
+                const QString& indexFolder, IndexFeedback* feedback) {
+    const int count = frames.Count();
+    if (feedback) feedback->BuildStarted(count);
+    ClosePackArchives(layer);
+    OpenPackArchive(layer, kPackListFolder,
+                    PathComponent(QByteArrayView(packName)) + "/frame.pak");
+    for (int i = 0; i < count; ++i) {
+        const QString path = ThumbnailPath(indexFolder, frames.Name(i));
+        if (!path.isEmpty()) {
+            const Image frame = DecodePackImage(layer, frames.Name(i), kFrameScratchFile);
+            Image thumbnail = MakeThumbnail(frame, kThumbnailWidth, kThumbnailHeight);
+            if (thumbnail.HasPicture()) {
+                // A failed save is not reported; the slot keeps its thumbnail for this run.
+                EncodeImage(thumbnail, path, "image/png");
+                frames.thumbnails[static_cast<size_t>(i)] = std::move(thumbnail);
+            }
+        }
+        if (feedback) feedback->BuildProgress(i + 1, count);
+    }
+    ClosePackArchives(layer);
+}
+
+void LoadIndex(FrameList& frames, const QString& indexFolder) {
+    for (int i = 0; i < frames.Count(); ++i) {
+        const QString path = ThumbnailPath(indexFolder, frames.Name(i));
+        if (path.isEmpty()) continue;
+        Image thumbnail = LoadThumbnailFile(path);
+        if (thumbnail.HasPicture()) frames.thumbnails[static_cast<size_t>(i)] = std::move(thumbnail);
+    }
+}
+
+}  // namespace
+
+QString IndexFolderPath(const QString& installDirectory, const std::string& packName) {
+    return JoinInstallPath(installDirectory,
+                           {kPackListFolder, PathComponent(QByteArrayView(packName)), kIndexFolder});
+}
+
+IndexResult OpenOrBuildIndex(PackLayer& layer, FrameList& frames, const std::string& packName,
+                             IndexFeedback* feedback) {
+    IndexResult result;
+    result.frames = frames.Count();
+    result.missing = frames.Count();
+    if (frames.Count() == 0 || !IsPlainFileName(QByteArrayView(packName))) return result;
+
+    const WaitScope wait(feedback);
+    const QString indexFolder = IndexFolderPath(layer.installDirectory, packName);
+    if (CreateFolderNow(indexFolder)) {
+        BuildIndex(layer, frames, packName, indexFolder, feedback);
+        result.source = IndexResult::Source::Built;
+    } else {
+        LoadIndex(frames, indexFolder);
+        result.source = IndexResult::Source::Loaded;
+    }
+    result.missing = 0;
+    for (int i = 0; i < frames.Count(); ++i) {
+        if (!frames.Thumbnail(i).HasPicture()) ++result.missing;
+    }
+    return result;
+}
+
+Image DecodeThumbnailBytes(const QByteArray& bytes) {
+    if (bytes.size() > kMaxThumbnailFileBytes) return Image();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly)) return Image();
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    const QSize claimed = reader.size();
+    if (!claimed.isValid() || claimed.width() > kMaxThumbnailSide ||
+        claimed.height() > kMaxThumbnailSide) {
+        return Image();
+    }
+    const Image picture = DecodeImageBytes(bytes);
+    if (!picture.HasPicture()) return Image();
+    if (picture.Width() == kThumbnailWidth && picture.Height() == kThumbnailHeight) return picture;
+    Image scaled = MakeThumbnail(picture, kThumbnailWidth, kThumbnailHeight);
+    return scaled.HasPicture() ? std::move(scaled) : Image();
+}
+
+Image LoadThumbnailFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxThumbnailFileBytes) return Image();
+    return DecodeThumbnailBytes(file.read(kMaxThumbnailFileBytes + 1));
+}
+
+}  // namespace velmora
