@@ -88,8 +88,8 @@ PackOpenResult ReadEntries(const PackFile& file, const EndRecord& end,
         std::memcpy(entry.name.data(), stored.data(),
                     std::min<size_t>(stored.size(), kPackNameKeptBytes));
         entry.nameHash = PackNameHash(stored);
-        position += kCentralHeaderBytes + nameLength + ReadLe16(header + 30) +
-                    ReadLe16(header + 32);
+        position +=
+            kCentralHeaderBytes + nameLength + ReadLe16(header + 30) + ReadLe16(header + 32);
     }
     return PackOpenResult::Opened;
 }
@@ -98,11 +98,14 @@ PackOpenResult ReadEntries(const PackFile& file, const EndRecord& end,
 
 QString DescribePackOpenResult(PackOpenResult result) {
     switch (result) {
-        case PackOpenResult::Opened: return "opened";
-        case PackOpenResult::CannotOpenFile: return "the file cannot be opened";
+        case PackOpenResult::Opened:
+            return "opened";
+        case PackOpenResult::CannotOpenFile:
+            return "the file cannot be opened";
         case PackOpenResult::NoStartSignature:
             return "it does not begin with a local file header signature (50 4B 03 04)";
-        case PackOpenResult::TooShort: return "it is shorter than an end of directory record";
+        case PackOpenResult::TooShort:
+            return "it is shorter than an end of directory record";
         case PackOpenResult::NoEndRecord:
             return "no end of central directory record in its last 4095 bytes "
                    "(missing, or an archive comment longer than 4073 bytes)";
@@ -112,7 +115,8 @@ QString DescribePackOpenResult(PackOpenResult result) {
             return "its entry count is more than its central directory can hold";
         case PackOpenResult::UnsupportedMethod:
             return "an entry uses a compression method other than stored or deflated";
-        case PackOpenResult::NameTooLong: return "an entry name is longer than 511 bytes";
+        case PackOpenResult::NameTooLong:
+            return "an entry name is longer than 511 bytes";
         case PackOpenResult::TruncatedDirectory:
             return "its central directory is cut short";
     }
@@ -126,12 +130,14 @@ PackOpenResult OpenPackArchive(PackLayer& layer, const QString& folder, const QS
     if (!archive->file) return PackOpenResult::CannotOpenFile;
     EndRecord end;
     PackOpenResult result = ReadEndRecord(*archive->file, end);
-    if (result == PackOpenResult::Opened) result = ReadEntries(*archive->file, end, archive->entries);
+    if (result == PackOpenResult::Opened)
+        result = ReadEntries(*archive->file, end, archive->entries);
     if (result != PackOpenResult::Opened) return result;  // the file closes with the archive
     archive->entryCount = end.entryCount;
     // Stable, so entries of equal hash keep their directory order.
-    std::stable_sort(archive->entries.begin(), archive->entries.end(),
-                     [](const PackEntry& a, const PackEntry& b) { return a.nameHash < b.nameHash; });
+    std::stable_sort(
+        archive->entries.begin(), archive->entries.end(),
+        [](const PackEntry& a, const PackEntry& b) { return a.nameHash < b.nameHash; });
     archive->next = std::move(layer.registry.head);
     layer.registry.head = std::move(archive);
     return PackOpenResult::Opened;

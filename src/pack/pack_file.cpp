@@ -1,11 +1,11 @@
 #include "pack/pack_file.h"
 
-#include <QFile>
-
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <QFile>
+#include <cerrno>
 
 namespace velmora {
 
@@ -21,7 +21,9 @@ std::shared_ptr<PackFile> PackFile::Open(const QString& path) {
         new PackFile(descriptor, static_cast<uint64_t>(status.st_size)));
 }
 
-PackFile::~PackFile() { Close(); }
+PackFile::~PackFile() {
+    Close();
+}
 
 void PackFile::Close() {
     if (descriptor_ >= 0) ::close(descriptor_);
@@ -33,8 +35,8 @@ size_t PackFile::ReadAt(uint64_t offset, void* destination, size_t count) const 
     auto* out = static_cast<char*>(destination);
     size_t done = 0;
     while (done < count) {
-        const ssize_t got = ::pread(descriptor_, out + done, count - done,
-                                    static_cast<off_t>(offset + done));
+        const ssize_t got =
+            ::pread(descriptor_, out + done, count - done, static_cast<off_t>(offset + done));
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) break;
         done += static_cast<size_t>(got);

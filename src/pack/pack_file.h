@@ -3,7 +3,6 @@
 // and the read slots reading from it; Close() makes every later read fail, so a slot left
 // open after its archive was closed reads nothing.
 #include <QString>
-
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -11,7 +10,7 @@
 namespace velmora {
 
 class PackFile {
-public:
+  public:
     // The opened file, or null when it cannot be opened or is not a regular file.
     static std::shared_ptr<PackFile> Open(const QString& path);
     ~PackFile();
@@ -29,7 +28,7 @@ public:
     }
     void Close();
 
-private:
+  private:
     PackFile(int descriptor, uint64_t size) : descriptor_(descriptor), size_(size) {}
     int descriptor_ = -1;
     uint64_t size_ = 0;

@@ -28,7 +28,6 @@
 // the room it is given.
 #include <QByteArrayView>
 #include <QString>
-
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -42,11 +41,11 @@ namespace velmora {
 class PackFile;
 struct PackInflater;
 
-inline constexpr int kPackNameFieldBytes = 256;      // zero-filled name field of an entry
-inline constexpr int kPackNameKeptBytes = 128;       // bytes of the stored name that are kept
-inline constexpr int kPackMaxNameLength = 511;       // longer names reject the archive
-inline constexpr int kPackStreamSlots = 8;           // slot 0 unused: 7 entries open at most
-inline constexpr int kPackInputBufferBytes = 1024;   // compressed bytes per refill
+inline constexpr int kPackNameFieldBytes = 256;     // zero-filled name field of an entry
+inline constexpr int kPackNameKeptBytes = 128;      // bytes of the stored name that are kept
+inline constexpr int kPackMaxNameLength = 511;      // longer names reject the archive
+inline constexpr int kPackStreamSlots = 8;          // slot 0 unused: 7 entries open at most
+inline constexpr int kPackInputBufferBytes = 1024;  // compressed bytes per refill
 inline constexpr int kFrameNameSlots = 1000;
 inline constexpr int kFrameNameBytes = 256;
 inline constexpr uint32_t kMaxPackEntrySize = 256u * 1024u * 1024u;
@@ -80,13 +79,13 @@ struct PackRegistry {
 // One read slot.
 struct PackStream {
     bool open = false;
-    uint64_t dataStart = 0;       // file offset of the entry's first data byte
-    uint32_t consumed = 0;        // stored bytes taken so far
+    uint64_t dataStart = 0;  // file offset of the entry's first data byte
+    uint32_t consumed = 0;   // stored bytes taken so far
     uint32_t compressedSize = 0;
     uint32_t uncompressedSize = 0;
     std::shared_ptr<PackFile> file;  // the archive's file; closing the slot leaves it open
     bool sharedFile = true;
-    bool deflated = false;        // compressed size differs from uncompressed size
+    bool deflated = false;                   // compressed size differs from uncompressed size
     std::unique_ptr<PackInflater> inflater;  // decompressor and its 1024-byte input buffer
 
     PackStream();

@@ -51,7 +51,9 @@ int32_t PackNameHash(QByteArrayView name) {
     return hash;
 }
 
-QByteArrayView PackEntry::Name() const { return FieldName(name.data(), name.size()); }
+QByteArrayView PackEntry::Name() const {
+    return FieldName(name.data(), name.size());
+}
 
 QByteArrayView FrameNameTable::Name(int index) const {
     if (index < 0 || index >= count) return {};
@@ -59,8 +61,7 @@ QByteArrayView FrameNameTable::Name(int index) const {
 }
 
 std::optional<PackEntryRef> FindPackEntry(const PackLayer& layer, QByteArrayView name) {
-    for (PackArchive* archive = layer.registry.head.get(); archive;
-         archive = archive->next.get()) {
+    for (PackArchive* archive = layer.registry.head.get(); archive; archive = archive->next.get()) {
         for (size_t i = 0; i < archive->entries.size(); ++i) {
             if (ComparePackNames(archive->entries[i].Name(), name) == 0) {
                 return PackEntryRef{archive, static_cast<int>(i)};
@@ -81,9 +82,8 @@ void ListPackNames(PackLayer& layer) {
     std::vector<QByteArrayView> names;
     names.reserve(archive->entries.size());
     for (const PackEntry& entry : archive->entries) names.push_back(entry.Name());
-    std::stable_sort(names.begin(), names.end(), [](QByteArrayView a, QByteArrayView b) {
-        return ComparePackNames(a, b) < 0;
-    });
+    std::stable_sort(names.begin(), names.end(),
+                     [](QByteArrayView a, QByteArrayView b) { return ComparePackNames(a, b) < 0; });
     const size_t kept = std::min<size_t>(names.size(), kFrameNameSlots);
     for (size_t i = 0; i < kept; ++i) {
         // Entry names hold at most 128 bytes, well inside a 256-byte slot.

@@ -39,8 +39,8 @@ PackStream* OpenSlot(PackLayer& layer, int slot) {
 // Moves the next compressed bytes, at most 1024, into the input buffer.
 void Refill(PackStream& stream) {
     PackInflater& inflater = *stream.inflater;
-    const uint32_t wanted = std::min<uint32_t>(stream.compressedSize - stream.consumed,
-                                               kPackInputBufferBytes);
+    const uint32_t wanted =
+        std::min<uint32_t>(stream.compressedSize - stream.consumed, kPackInputBufferBytes);
     const size_t got =
         stream.file->ReadAt(stream.dataStart + stream.consumed, inflater.input.data(), wanted);
     inflater.zlib.next_in = inflater.input.data();

@@ -1,12 +1,12 @@
 #include "pack/temp_file.h"
 
-#include <QFile>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <QFile>
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace velmora {
 

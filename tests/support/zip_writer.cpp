@@ -1,10 +1,10 @@
 #include "support/zip_writer.h"
 
+#include <zlib.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <zlib.h>
 
 namespace velmora::test {
 
@@ -24,9 +24,9 @@ void PutLe32(QByteArray& out, uint32_t value) {
 }
 
 uint32_t Crc(const QByteArray& data) {
-    return static_cast<uint32_t>(
-        crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(data.constData()),
-              static_cast<uInt>(data.size())));
+    return static_cast<uint32_t>(crc32(crc32(0, nullptr, 0),
+                                       reinterpret_cast<const Bytef*>(data.constData()),
+                                       static_cast<uInt>(data.size())));
 }
 
 struct Prepared {
@@ -53,6 +53,26 @@ Prepared Prepare(const ZipEntry& entry) {
 }
 
 }  // namespace
+
+ZipEntry StoredEntry(const QByteArray& name, const QByteArray& data) {
+    ZipEntry entry;
+    entry.name = name;
+    entry.data = data;
+    return entry;
+}
+
+ZipEntry DeflatedEntry(const QByteArray& name, const QByteArray& data) {
+    ZipEntry entry = StoredEntry(name, data);
+    entry.method = ZipMethod::Deflated;
+    return entry;
+}
+
+ZipArchive MakeZip(std::vector<ZipEntry> entries, const QByteArray& comment) {
+    ZipArchive archive;
+    archive.entries = std::move(entries);
+    archive.comment = comment;
+    return archive;
+}
 
 QByteArray RawDeflate(const QByteArray& data, int level) {
     z_stream zlib{};
@@ -178,8 +198,8 @@ QByteArray WithLe32(QByteArray bytes, qsizetype offset, uint32_t value) {
 }
 
 QByteArray CompressibleBytes(qsizetype size, uint32_t seed) {
-    static const char kWords[][8] = {"frame ", "gold ", "oak ", "rose ", "matte ", "photo ",
-                                     "silver ", "print "};
+    static const char kWords[][8] = {"frame ", "gold ",  "oak ",    "rose ",
+                                     "matte ", "photo ", "silver ", "print "};
     QByteArray out;
     out.reserve(size);
     uint32_t state = seed ? seed : 1;

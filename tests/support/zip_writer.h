@@ -5,7 +5,6 @@
 // what was written is returned, so a test can corrupt a chosen record afterwards.
 #include <QByteArray>
 #include <QString>
-
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -53,6 +52,11 @@ struct ZipBytes {
     QByteArray bytes;
     ZipLayout layout;
 };
+
+// Short forms for fixtures.
+ZipEntry StoredEntry(const QByteArray& name, const QByteArray& data);
+ZipEntry DeflatedEntry(const QByteArray& name, const QByteArray& data);
+ZipArchive MakeZip(std::vector<ZipEntry> entries, const QByteArray& comment = {});
 
 // Raw deflate (no zlib header or trailer) of data, as stored in a zip entry.
 QByteArray RawDeflate(const QByteArray& data, int level = 6);

@@ -1,0 +1,29 @@
+#pragma once
+// Shared by the pack fuzz targets: a PackLayer whose install directory is a private temporary
+// folder, and a helper that writes the input there as an archive and opens it.
+#include <QTemporaryDir>
+#include <cstdint>
+#include <cstdio>
+
+#include "pack/pack_layer.h"
+
+namespace velmora::fuzz {
+
+inline const QString& FuzzInstallDirectory() {
+    static QTemporaryDir dir;
+    static const QString path = dir.path() + "/";
+    return path;
+}
+
+// Writes the input as "input.pak" and opens it in a fresh layer.
+inline PackOpenResult OpenFuzzArchive(PackLayer& layer, const uint8_t* data, size_t size) {
+    layer.installDirectory = FuzzInstallDirectory();
+    const QByteArray path = (layer.installDirectory + "input.pak").toLocal8Bit();
+    std::FILE* file = std::fopen(path.constData(), "wb");
+    if (!file) return PackOpenResult::CannotOpenFile;
+    std::fwrite(data, 1, size, file);
+    std::fclose(file);
+    return OpenPackArchive(layer, "", "input.pak");
+}
+
+}  // namespace velmora::fuzz

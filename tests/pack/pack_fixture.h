@@ -1,0 +1,51 @@
+#pragma once
+// A fresh install directory with a PackLayer rooted in it, and a way to drop test archives
+// into its "Paks" folder.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "pack/pack_layer.h"
+#include "support/temp_install_dir.h"
+#include "support/zip_writer.h"
+
+namespace velmora::test {
+
+class PackTest : public ::testing::Test {
+  protected:
+    PackTest() { layer_->installDirectory = install_.Path(); }
+
+    // Writes bytes as Paks/<file> and opens it; the result of the open.
+    PackOpenResult OpenBytes(const QByteArray& bytes, const QString& file = "test.pak") {
+        EXPECT_TRUE(WriteFileBytes(install_.File("Paks/" + file), bytes));
+        return OpenPackArchive(Layer(), "Paks", file);
+    }
+    PackOpenResult Open(const ZipArchive& archive, const QString& file = "test.pak") {
+        return OpenBytes(WriteZip(archive).bytes, file);
+    }
+
+    // Opens the entry and reads count bytes in one call; the bytes produced.
+    QByteArray ReadWhole(QByteArrayView name) {
+        const OpenedPackEntry entry = OpenPackEntry(Layer(), name);
+        QByteArray bytes(entry.size, '\0');
+        bytes.resize(ReadPackEntry(Layer(), bytes.data(), entry.size, entry.slot));
+        ClosePackEntry(Layer(), entry.slot);
+        return bytes;
+    }
+
+    PackLayer& Layer() { return *layer_; }
+    const TempInstallDir& Install() const { return install_; }
+
+  private:
+    TempInstallDir install_;
+    std::unique_ptr<PackLayer> layer_ = std::make_unique<PackLayer>();  // large: on the heap
+};
+
+// 0, 1, 2, ... 255, 0, 1, ... : every position distinguishable within a short entry.
+inline QByteArray CountingBytes(int size) {
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i) bytes[i] = char(i & 0xFF);
+    return bytes;
+}
+
+}  // namespace velmora::test

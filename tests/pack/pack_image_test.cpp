@@ -1,0 +1,86 @@
+// DecodePackImage: through the temporary file, one column narrower, the file gone afterwards.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+
+#include "pack/pack_layer.h"
+#include "pack_fixture.h"
+
+namespace velmora::test {
+namespace {
+
+using ImageTest = PackTest;
+
+// A picture whose every column has its own colour, so a dropped column shows.
+QImage ColumnPicture(int width, int height) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int x = 0; x < width; ++x) {
+        for (int y = 0; y < height; ++y) picture.setPixel(x, y, qRgb(x * 5, y * 7, 200));
+    }
+    return picture;
+}
+
+QByteArray Png(const QImage& picture) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
+TEST_F(ImageTest, DropsTheRightmostColumnAndDeletesTheTemporaryFile) {
+    const QImage picture = ColumnPicture(40, 30);
+    ASSERT_EQ(Open(MakeZip({StoredEntry("stored.png", Png(picture)),
+                            DeflatedEntry("deflated.png", Png(picture))})),
+              PackOpenResult::Opened);
+    for (const char* name : {"stored.png", "DEFLATED.png"}) {
+        const Image image = DecodePackImage(Layer(), name, "temp.img");
+        ASSERT_TRUE(image.HasPicture()) << name;
+        EXPECT_EQ(image.Width(), 39);
+        EXPECT_EQ(image.Height(), 30);
+        EXPECT_EQ(image.Picture().pixel(38, 29), picture.pixel(38, 29));
+        EXPECT_EQ(image.Picture().pixel(0, 0), picture.pixel(0, 0));
+        EXPECT_FALSE(QFileInfo::exists(Install().File("temp.img"))) << name;
+    }
+    // Every slot was given back.
+    for (const PackStream& stream : Layer().streams) EXPECT_FALSE(stream.open);
+}
+
+TEST_F(ImageTest, NothingToDecodeGivesNoneAndLeavesNoFile) {
+    ASSERT_EQ(Open(MakeZip({StoredEntry("text.png", "not a picture"), StoredEntry("empty.png", ""),
+                            StoredEntry("narrow.png", Png(ColumnPicture(1, 5)))})),
+              PackOpenResult::Opened);
+    for (const char* name : {"missing.png", "text.png", "empty.png", "narrow.png"}) {
+        const Image image = DecodePackImage(Layer(), name, "tempframe.img");
+        EXPECT_TRUE(image.IsNone()) << name;
+        EXPECT_FALSE(QFileInfo::exists(Install().File("tempframe.img"))) << name;
+    }
+}
+
+TEST_F(ImageTest, APlantedLinkAtTheTemporaryNameIsReplacedNotFollowed) {
+    const QString victim = Install().File("victim.txt");
+    ASSERT_TRUE(WriteFileBytes(victim, "keep me"));
+    ASSERT_TRUE(QFile::link(victim, Install().File("temp.img")));
+    ASSERT_EQ(Open(MakeZip({StoredEntry("a.png", Png(ColumnPicture(8, 4)))})),
+              PackOpenResult::Opened);
+    const Image image = DecodePackImage(Layer(), "a.png", "temp.img");
+    EXPECT_EQ(image.Width(), 7);
+    QFile file(victim);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "keep me");
+    EXPECT_FALSE(QFileInfo(Install().File("temp.img")).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(Install().File("temp.img")));
+}
+
+TEST_F(ImageTest, AnUnwritableInstallDirectoryGivesNone) {
+    ASSERT_EQ(Open(MakeZip({StoredEntry("a.png", Png(ColumnPicture(8, 4)))})),
+              PackOpenResult::Opened);
+    Layer().installDirectory = Install().File("no/such/folder") + "/";
+    EXPECT_TRUE(DecodePackImage(Layer(), "a.png", "temp.img").IsNone());
+}
+
+}  // namespace
+}  // namespace velmora::test
