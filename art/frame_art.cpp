@@ -1,0 +1,54 @@
+// The default frame packs: every design of every pack drawn natively in the four formats,
+// stored in one frame.pak per format, and a label picture per pack.
+#include "frame_art.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+#include "frame_formats.h"
+#include "frame_label.h"
+#include "frame_packs.h"
+#include "frame_pictures.h"
+#include "pak_writer.h"
+#include "style.h"
+
+namespace velmora::art {
+
+namespace {
+bool Fail(QString* error, const QString& why) {
+    if (error) *error = why;
+    return false;
+}
+}  // namespace
+
+bool WriteFramePackArt(const QString& outDir, QString* error) {
+    if (!LoadStyleFonts(error)) return false;
+    const std::vector<FramePackDesign>& packs = DefaultFramePacks();
+    const std::vector<FramePicture> pictures = DrawAllFramePictures(packs, false);
+    for (size_t pack = 0; pack < packs.size(); ++pack) {
+        for (size_t format = 0; format < kFrameFormats.size(); ++format) {
+            std::vector<PakFile> files;
+            for (const FramePicture& picture : pictures) {
+                if (picture.pack != pack || picture.format != format) continue;
+                // Stored, not deflated: PNG is compressed already, and the readers of both
+                // entry kinds are then used by the program.
+                files.push_back({packs[pack].frames[picture.frame].fileName, picture.png, false});
+            }
+            const QString path = QDir(outDir).filePath(QString("%1/%2/frame.pak")
+                                                           .arg(kFrameFormats[format].folder,
+                                                                packs[pack].folderName));
+            if (!WritePak(path, files, error)) return false;
+        }
+        const FramePackDesign& design = packs[pack];
+        const QImage sample = RenderFrame(design.frames[design.labelFrame], kLabelWidth, kLabelHeight);
+        const QByteArray bmp = EncodeBmp24(DrawPackLabel(design.folderName, design.motto, sample));
+        const QString tagPath = QDir(outDir).filePath(QString("%1/%2/tag.bmp").arg(kLabelFormat, design.folderName));
+        QSaveFile tag(tagPath);
+        if (!tag.open(QIODevice::WriteOnly) || tag.write(bmp) != bmp.size() || !tag.commit()) {
+            return Fail(error, "cannot write " + tagPath);
+        }
+    }
+    return true;
+}
+
+}  // namespace velmora::art

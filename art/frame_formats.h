@@ -1,0 +1,26 @@
+#pragma once
+// The four print formats a frame is drawn in: folder names and output sizes in pixels.
+#include <array>
+
+namespace velmora::art {
+
+struct FrameFormat {
+    const char* folder;
+    int width;
+    int height;
+};
+
+inline constexpr std::array<FrameFormat, 4> kFrameFormats = {{
+    {"8X10", 800, 1000},
+    {"10X8", 1000, 800},
+    {"4X6", 400, 600},
+    {"6X4", 600, 400},
+}};
+
+// The folder that carries a pack's label picture.
+inline constexpr const char* kLabelFormat = "6X4";
+// The label is drawn at the size the frame browser shows it, so it is shown pixel for pixel.
+inline constexpr int kLabelWidth = 192;
+inline constexpr int kLabelHeight = 128;
+
+}  // namespace velmora::art

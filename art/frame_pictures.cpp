@@ -1,0 +1,53 @@
+#include "frame_pictures.h"
+
+#include <QBuffer>
+#include <QPainter>
+
+#include "frame_formats.h"
+#include "frame_parallel.h"
+
+namespace velmora::art {
+
+QImage WidenForPak(const QImage& frame) {
+    QImage wide(frame.width() + 1, frame.height(), QImage::Format_ARGB32);
+    wide.fill(Qt::transparent);
+    const QImage source = frame.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < frame.height(); ++y) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        QRgb* out = reinterpret_cast<QRgb*>(wide.scanLine(y));
+        std::copy(in, in + frame.width(), out);
+        out[frame.width()] = in[frame.width() - 1];
+    }
+    return wide;
+}
+
+QByteArray EncodePng(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+std::vector<FramePicture> DrawAllFramePictures(const std::vector<FramePackDesign>& packs,
+                                               bool keepImages) {
+    std::vector<FramePicture> pictures;
+    for (size_t pack = 0; pack < packs.size(); ++pack) {
+        for (size_t frame = 0; frame < packs[pack].frames.size(); ++frame) {
+            for (size_t format = 0; format < kFrameFormats.size(); ++format) {
+                pictures.push_back({pack, frame, format, {}, {}});
+            }
+        }
+    }
+    ParallelFor(static_cast<int>(pictures.size()), [&](int i) {
+        FramePicture& picture = pictures[static_cast<size_t>(i)];
+        const FrameFormat& format = kFrameFormats[picture.format];
+        picture.image = WidenForPak(
+            RenderFrame(packs[picture.pack].frames[picture.frame], format.width, format.height));
+        picture.png = EncodePng(picture.image);
+        if (!keepImages) picture.image = QImage();
+    });
+    return pictures;
+}
+
+}  // namespace velmora::art

@@ -1,0 +1,112 @@
+// Review sheets of the default frame packs: every frame in 6X4 and in 8X10 over a sample
+// photo, with its name, and the pack labels.
+#include <QDir>
+#include <QRegularExpression>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include "frame_art.h"
+#include "frame_formats.h"
+#include "frame_label.h"
+#include "frame_packs.h"
+#include "frame_pictures.h"
+#include "frame_render.h"
+#include "style.h"
+
+namespace velmora::art {
+
+namespace {
+
+// A photo-like picture: sky, a low sun, hills; neutral enough to judge the frames by.
+void PaintSamplePhoto(QPainter& p, const QRectF& box) {
+    QLinearGradient sky(box.topLeft(), box.bottomLeft());
+    sky.setColorAt(0, QColor(98, 140, 186));
+    sky.setColorAt(0.6, QColor(214, 196, 170));
+    sky.setColorAt(1, QColor(120, 110, 84));
+    p.fillRect(box, sky);
+    QRadialGradient sun(box.left() + box.width() * 0.68, box.top() + box.height() * 0.5, box.height() * 0.35);
+    sun.setColorAt(0, QColor(255, 240, 200, 230));
+    sun.setColorAt(1, QColor(255, 240, 200, 0));
+    p.fillRect(box, sun);
+    QPainterPath hills(QPointF(box.left(), box.top() + box.height() * 0.7));
+    hills.cubicTo(QPointF(box.left() + box.width() * 0.3, box.top() + box.height() * 0.55),
+                  QPointF(box.left() + box.width() * 0.6, box.top() + box.height() * 0.85),
+                  QPointF(box.right(), box.top() + box.height() * 0.66));
+    hills.lineTo(box.bottomRight());
+    hills.lineTo(box.bottomLeft());
+    hills.closeSubpath();
+    p.fillPath(hills, QColor(70, 92, 60));
+}
+
+QString Caption(const QString& fileName) { return fileName.left(fileName.size() - 4); }
+
+bool SaveSheet(const QImage& sheet, const QString& path, QString* error) {
+    if (sheet.save(path, "PNG")) return true;
+    if (error) *error = "cannot write " + path;
+    return false;
+}
+
+QImage PackSheet(const FramePackDesign& pack, const std::vector<FramePicture>& pictures,
+                 size_t packIndex, size_t format, int cellWidth) {
+    const FrameFormat& f = kFrameFormats[format];
+    const int cellHeight = cellWidth * f.height / f.width;
+    const int columns = 4;
+    const int rows = (static_cast<int>(pack.frames.size()) + columns - 1) / columns;
+    const int gap = 16, caption = 26, title = 40;
+    QImage sheet(columns * (cellWidth + gap) + gap, title + rows * (cellHeight + caption + gap) + gap,
+                 QImage::Format_RGB32);
+    sheet.fill(Mix(Tone::Charcoal, Tone::Paper, 0.5));
+    QPainter p(&sheet);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    DrawLabel(p, QRectF(0, 0, sheet.width(), title),
+              QString("%1  -  %2").arg(pack.folderName, f.folder), {20, true, Tone::Ink});
+    for (const FramePicture& picture : pictures) {
+        if (picture.pack != packIndex || picture.format != format) continue;
+        const int i = static_cast<int>(picture.frame);
+        const QRectF cell(gap + (i % columns) * (cellWidth + gap),
+                          title + (i / columns) * (cellHeight + caption + gap), cellWidth, cellHeight);
+        PaintSamplePhoto(p, cell);
+        // What the program shows: the picture without its last column, fitted to the cell.
+        const QImage shown = picture.image.copy(0, 0, picture.image.width() - 1, picture.image.height());
+        p.drawImage(cell, shown.scaled(cellWidth, cellHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        DrawLabel(p, QRectF(cell.left(), cell.bottom() + 2, cell.width(), caption),
+                  Caption(pack.frames[picture.frame].fileName), {15, false, Tone::Ink});
+    }
+    return sheet;
+}
+
+}  // namespace
+
+bool WriteFrameSheets(const QString& sheetDir, QString* error) {
+    if (!LoadStyleFonts(error)) return false;
+    QDir().mkpath(sheetDir);
+    const std::vector<FramePackDesign>& packs = DefaultFramePacks();
+    const std::vector<FramePicture> pictures = DrawAllFramePictures(packs, true);
+    for (size_t pack = 0; pack < packs.size(); ++pack) {
+        QString slug = packs[pack].folderName.toLower();
+        slug.replace(QRegularExpression("[^a-z0-9]+"), "_");
+        for (size_t format : {size_t{3}, size_t{0}}) {
+            const int cellWidth = kFrameFormats[format].width > kFrameFormats[format].height ? 360 : 240;
+            const QImage sheet = PackSheet(packs[pack], pictures, pack, format, cellWidth);
+            const QString path = QDir(sheetDir).filePath(
+                QString("frames_%1_%2.png").arg(slug, kFrameFormats[format].folder));
+            if (!SaveSheet(sheet, path, error)) return false;
+        }
+    }
+    // The labels at the size the browser shows them.
+    QImage labels(static_cast<int>(packs.size()) * (kLabelWidth + 16) + 16, kLabelHeight + 32, QImage::Format_RGB32);
+    labels.fill(Mix(Tone::Charcoal, Tone::Paper, 0.5));
+    QPainter p(&labels);
+    for (size_t pack = 0; pack < packs.size(); ++pack) {
+        const FramePackDesign& design = packs[pack];
+        const QImage sample = RenderFrame(design.frames[design.labelFrame], kLabelWidth, kLabelHeight);
+        p.drawImage(16 + static_cast<int>(pack) * (kLabelWidth + 16), 16,
+                    DrawPackLabel(design.folderName, design.motto, sample));
+    }
+    p.end();
+    return SaveSheet(labels, QDir(sheetDir).filePath("frame_labels.png"), error);
+}
+
+}  // namespace velmora::art

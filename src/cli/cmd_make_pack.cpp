@@ -1,0 +1,46 @@
+// velmora-cli make-pack SRC NAME [--install-dir DIR]
+// Checks a folder of frames (SRC/8X10, 10X8, 4X6, 6X4 and an optional tag.png or tag.bmp) and
+// installs it as the frame pack NAME. The install directory defaults to this program's folder.
+#include <QCoreApplication>
+#include <QDir>
+
+#include "cli/cli.h"
+#include "cli/commands.h"
+#include "pack_maker.h"
+
+namespace velmora::cli {
+
+namespace {
+constexpr const char* kUsage = "make-pack SRC NAME [--install-dir DIR]";
+}
+
+int RunMakePack(const QStringList& args) {
+    QStringList positional;
+    QString installDir = QCoreApplication::applicationDirPath();
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == "--install-dir") {
+            if (i + 1 >= args.size()) return Usage(kUsage);
+            installDir = args[++i];
+        } else if (args[i].startsWith("--")) {
+            return Usage(QString("%1  (unknown option: %2)").arg(kUsage, args[i]));
+        } else {
+            positional << args[i];
+        }
+    }
+    if (positional.size() != 2) return Usage(kUsage);
+    const QString source = positional[0];
+    const QString name = positional[1];
+    if (!QDir(source).exists()) return Fail(source + ": no such folder");
+
+    QString error;
+    const std::optional<art::PackSource> pack = art::ReadPackSource(source, name, &error);
+    if (!pack) return Fail(error);
+    if (!art::InstallPack(*pack, installDir, name, &error)) return Fail(error);
+    Print(QString("installed frame pack \"%1\": %2 frames in 8X10, 10X8, 4X6 and 6X4 under %3\n")
+              .arg(name)
+              .arg(pack->frameNames.size())
+              .arg(QDir(installDir).absolutePath()));
+    return kExitOk;
+}
+
+}  // namespace velmora::cli
