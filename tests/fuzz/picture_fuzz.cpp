@@ -1,0 +1,21 @@
+// Feeds arbitrary bytes to the picture decoder. Besides crashes and sanitizer findings, it
+// checks what the decoder promises: a picture within the size limits, in a drawing format.
+#include "imaging/image.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    const velmora::Image image = velmora::DecodeImageBytes(bytes);
+    if (!image.HasPicture()) return 0;
+    const QImage& picture = image.Picture();
+    const bool withinLimits = picture.width() <= velmora::kMaxDecodeSide &&
+                              picture.height() <= velmora::kMaxDecodeSide &&
+                              int64_t{picture.width()} * picture.height() <= velmora::kMaxDecodePixels;
+    const bool drawingFormat = picture.format() == QImage::Format_RGB32 ||
+                               picture.format() == QImage::Format_ARGB32_Premultiplied;
+    if (!withinLimits || !drawingFormat) std::abort();
+    return 0;
+}
