@@ -14,5 +14,7 @@ struct Command {
 
 // settings: every effective setting, then the install directory.
 int RunSettings(const QStringList& args);
+// make-pack SRC NAME [--install-dir DIR]: checks a folder of frames and installs it as a pack.
+int RunMakePack(const QStringList& args);
 
 }  // namespace velmora::cli

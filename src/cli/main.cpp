@@ -14,6 +14,7 @@ using velmora::cli::Command;
 static const std::vector<Command> kCommands = {
     // Commands are added here as they are written.
     {"settings", "settings", velmora::cli::RunSettings},
+    {"make-pack", "make-pack SRC NAME [--install-dir DIR]", velmora::cli::RunMakePack},
 };
 
 static int PrintHelp() {
