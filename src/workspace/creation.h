@@ -14,8 +14,6 @@ namespace velmora {
 
 inline constexpr int kTextSlotCount = 25;
 inline constexpr int kCustomColourCount = 16;
-// Longest photo path kept, in bytes, without the terminator.
-inline constexpr size_t kMaxPhotoPathBytes = 259;
 
 using CustomColours = std::array<uint32_t, kCustomColourCount>;
 
