@@ -1,0 +1,95 @@
+#pragma once
+// Dialogs that answer from a script a test fills, as a person would, and record every question
+// for assertions. A question nobody scripted (or of another kind than the next answer) is
+// answered with cancel and reported as an error, so a test notices it.
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "platform/dialogs.h"
+
+namespace velmora::platform {
+
+enum class DialogKind { Color, OpenFile, SaveFile, Folder, PrintSetup, Message };
+QString DialogKindName(DialogKind kind);
+
+// One question as it was asked.
+struct DialogQuestion {
+    DialogKind kind;
+    QString title{};
+    QString startFolder{};
+    QString filter{};
+    QString defaultSuffix{};
+    QString text{};                   // message boxes
+    MessageButtons buttons = MessageButtons::Ok;
+    MessageIcon icon = MessageIcon::None;
+    ColorRef initialColor = 0;        // colour dialog
+    CustomColors customColors{};      // colour dialog, as shown
+};
+
+class ScriptedDialogs : public Dialogs {
+public:
+    ScriptedDialogs() = default;
+    // Reports answers that were scripted but never asked for.
+    ~ScriptedDialogs() override;
+    ScriptedDialogs(const ScriptedDialogs&) = delete;
+    ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
+
+    // Script, in the order the questions will come.
+    void AnswerColor(ColorRef color);
+    // The person also changed the custom colours to `customAfter`.
+    void AnswerColor(ColorRef color, const CustomColors& customAfter);
+    void AnswerOpenFile(const QString& path);
+    void AnswerSaveFile(const QString& path);
+    void AnswerFolder(const QString& path);
+    // `setUp` stands for what the person chose in the print dialog (may be empty).
+    void AnswerPrintSetup(std::function<void(QPrinter&)> setUp = {});
+    void AnswerMessage(MessageAnswer answer);
+    // The person cancels (or closes) the next dialog, which must be of this kind.
+    void Cancel(DialogKind kind);
+
+    const std::vector<DialogQuestion>& Questions() const { return questions_; }
+    // Unscripted or mismatched questions; empty when the script fitted.
+    const QStringList& Errors() const { return errors_; }
+    size_t PendingAnswers() const { return answers_.size(); }
+    // Called with each error as it happens (a test hooks its failure reporting here).
+    void SetErrorHandler(std::function<void(const QString&)> handler) {
+        errorHandler_ = std::move(handler);
+    }
+
+    std::optional<ColorRef> ChooseColor(ColorRef initial, CustomColors& custom) override;
+    std::optional<QString> OpenFile(const QString& title, const QString& startFolder,
+                                    const QString& filter) override;
+    std::optional<QString> SaveFile(const QString& title, const QString& startFolder,
+                                    const QString& filter, const QString& defaultSuffix) override;
+    std::optional<QString> ChooseFolder(const QString& title, const QString& startFolder) override;
+    bool PrintSetup(QPrinter& printer) override;
+    std::optional<MessageAnswer> ShowMessage(const QString& title, const QString& text,
+                                             MessageButtons buttons, MessageIcon icon) override;
+
+private:
+    struct Answer {
+        DialogKind kind;
+        bool cancel = false;
+        QString path{};
+        ColorRef color = 0;
+        std::optional<CustomColors> customAfter{};
+        std::function<void(QPrinter&)> setUp{};
+        MessageAnswer button = MessageAnswer::Ok;
+    };
+
+    // Records the question and takes the next answer when it is of the same kind.
+    std::optional<Answer> Take(DialogQuestion question);
+    std::optional<QString> TakePath(DialogQuestion question);
+    void Error(const QString& message);
+
+    std::deque<Answer> answers_;
+    std::vector<DialogQuestion> questions_;
+    QStringList errors_;
+    std::function<void(const QString&)> errorHandler_;
+};
+
+}  // namespace velmora::platform

@@ -1,0 +1,108 @@
+#include "platform/scripted_dialogs.h"
+
+#include <QColor>
+#include <QPrinter>
+#include <gtest/gtest.h>
+
+#include "platform/color_ref.h"
+
+namespace velmora::platform {
+namespace {
+
+TEST(ColorRefTest, RedIsTheLowByte) {
+    const struct {
+        ColorRef ref;
+        QColor color;
+    } cases[] = {
+        {0x000000FF, QColor(255, 0, 0)},
+        {0x0000FF00, QColor(0, 255, 0)},
+        {0x00FF0000, QColor(0, 0, 255)},
+        {0x00123456, QColor(0x56, 0x34, 0x12)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ColorFromRef(c.ref), c.color);
+        EXPECT_EQ(RefFromColor(c.color), c.ref);
+    }
+    EXPECT_EQ(ColorFromRef(0xFF0000FF), QColor(255, 0, 0));  // high byte ignored, opaque
+    EXPECT_EQ(RefFromColor(QColor(1, 2, 3, 10)), 0x00030201u);
+}
+
+TEST(ScriptedDialogsTest, AnswersInOrderAndRecordsTheQuestions) {
+    ScriptedDialogs dialogs;
+    dialogs.AnswerOpenFile("/photos/cat.jpg");
+    dialogs.Cancel(DialogKind::SaveFile);
+    dialogs.AnswerFolder("/photos");
+    dialogs.AnswerMessage(MessageAnswer::Yes);
+
+    EXPECT_EQ(dialogs.OpenFile("Open photo", "/photos", "Images (*.jpg)"), "/photos/cat.jpg");
+    EXPECT_EQ(dialogs.SaveFile("Save as", "/out", "JPEG (*.jpg)", "jpg"), std::nullopt);
+    EXPECT_EQ(dialogs.ChooseFolder("Photo folder", "/home"), "/photos");
+    EXPECT_EQ(dialogs.ShowMessage("Delete", "Delete this project?", MessageButtons::YesNo,
+                                  MessageIcon::Question),
+              MessageAnswer::Yes);
+
+    ASSERT_EQ(dialogs.Questions().size(), 4u);
+    const DialogQuestion& open = dialogs.Questions()[0];
+    EXPECT_EQ(open.kind, DialogKind::OpenFile);
+    EXPECT_EQ(open.title, "Open photo");
+    EXPECT_EQ(open.startFolder, "/photos");
+    EXPECT_EQ(open.filter, "Images (*.jpg)");
+    EXPECT_EQ(dialogs.Questions()[1].defaultSuffix, "jpg");
+    EXPECT_EQ(dialogs.Questions()[3].text, "Delete this project?");
+    EXPECT_EQ(dialogs.Questions()[3].buttons, MessageButtons::YesNo);
+    EXPECT_TRUE(dialogs.Errors().isEmpty());
+    EXPECT_EQ(dialogs.PendingAnswers(), 0u);
+}
+
+TEST(ScriptedDialogsTest, ColourDialogSeesAndChangesTheCustomColours) {
+    ScriptedDialogs dialogs;
+    CustomColors custom{};
+    custom[0] = 0x00102030;
+    CustomColors after = custom;
+    after[5] = 0x000000FF;
+    dialogs.AnswerColor(0x00FF00FF, after);
+    dialogs.Cancel(DialogKind::Color);
+
+    EXPECT_EQ(dialogs.ChooseColor(0x00ABCDEF, custom), 0x00FF00FFu);
+    EXPECT_EQ(custom, after);
+    EXPECT_EQ(dialogs.Questions()[0].initialColor, 0x00ABCDEFu);
+    EXPECT_EQ(dialogs.Questions()[0].customColors[0], 0x00102030u);
+    EXPECT_EQ(dialogs.ChooseColor(0, custom), std::nullopt);
+    EXPECT_EQ(custom, after);  // a cancel without changes keeps the table
+    EXPECT_TRUE(dialogs.Errors().isEmpty());
+}
+
+TEST(ScriptedDialogsTest, PrintSetupAppliesTheScriptedChoice) {
+    ScriptedDialogs dialogs;
+    dialogs.AnswerPrintSetup(
+        [](QPrinter& printer) { printer.setPageOrientation(QPageLayout::Landscape); });
+    dialogs.Cancel(DialogKind::PrintSetup);
+    QPrinter printer;
+    printer.setPageOrientation(QPageLayout::Portrait);
+    EXPECT_TRUE(dialogs.PrintSetup(printer));
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_FALSE(dialogs.PrintSetup(printer));
+    EXPECT_TRUE(dialogs.Errors().isEmpty());
+}
+
+TEST(ScriptedDialogsTest, UnscriptedAndMismatchedQuestionsAreErrors) {
+    QStringList reported;
+    {
+        ScriptedDialogs dialogs;
+        dialogs.SetErrorHandler([&](const QString& message) { reported.append(message); });
+        EXPECT_EQ(dialogs.OpenFile("Open photo", "", ""), std::nullopt);  // nothing scripted
+        dialogs.AnswerSaveFile("/out/a.jpg");
+        EXPECT_EQ(dialogs.ChooseFolder("Folder", ""), std::nullopt);     // wrong kind
+        EXPECT_EQ(dialogs.SaveFile("Save", "", "", "jpg"), "/out/a.jpg");  // still answered next
+        dialogs.AnswerMessage(MessageAnswer::Ok);                          // never asked
+        EXPECT_EQ(dialogs.Errors().size(), 2);
+        EXPECT_EQ(dialogs.Questions().size(), 3u);
+    }
+    ASSERT_EQ(reported.size(), 3);
+    EXPECT_TRUE(reported[0].contains("unscripted open file"));
+    EXPECT_TRUE(reported[1].contains("expects a save file"));
+    EXPECT_TRUE(reported[2].contains("never asked"));
+}
+
+}  // namespace
+}  // namespace velmora::platform
