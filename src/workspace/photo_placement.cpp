@@ -1,5 +1,7 @@
 #include "workspace/photo_placement.h"
 
+#include <utility>
+
 #include "workspace/creation.h"
 
 namespace velmora {
