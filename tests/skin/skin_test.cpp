@@ -108,7 +108,9 @@ TEST_F(SkinLoadTest, LoadSkinFillsEveryTableSlotAndThePreview) {
     for (const SkinTableEntry& entry : SkinTable()) {
         const SkinPicture& slot = skin.Get(entry.screen, entry.normal);
         EXPECT_TRUE(slot.normal.HasPicture()) << entry.normal;
-        if (entry.pressed) EXPECT_TRUE(slot.pressed.HasPicture()) << entry.pressed;
+        if (entry.pressed) {
+            EXPECT_TRUE(slot.pressed.HasPicture()) << entry.pressed;
+        }
     }
     EXPECT_EQ(skin.Get(SkinScreen::Common, "main_bg.png").normal.Width(), 7);
     EXPECT_EQ(skin.Get(SkinScreen::Common, "options_bg.png").normal.Width(), 8);
