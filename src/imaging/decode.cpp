@@ -22,6 +22,13 @@ void RaiseAllocationLimitOnce() {
     (void)raised;
 }
 
+// The formats the program opens. Qt's other readers (TGA, WBMP, MNG, ...) are left out: some
+// of them accept almost any bytes, so a damaged file would open as noise instead of failing.
+bool IsAcceptedFormat(const QByteArray& format) {
+    static const QList<QByteArray> accepted = {"jpeg", "png", "bmp", "tiff", "gif", "webp"};
+    return accepted.contains(format.toLower());
+}
+
 bool WithinLimits(const QSize& size) {
     if (size.width() <= 0 || size.height() <= 0) return false;
     if (size.width() > kMaxDecodeSide || size.height() > kMaxDecodeSide) return false;
@@ -43,7 +50,7 @@ Image DecodeFromDevice(QIODevice* device) {
     QImageReader reader(device);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
-    if (!reader.canRead()) return Image::Failed();
+    if (!reader.canRead() || !IsAcceptedFormat(reader.format())) return Image::Failed();
     // A reader that cannot tell the size before decoding is still bounded by the allocation
     // limit, and the decoded size is checked below.
     const QSize claimed = reader.size();

@@ -2,10 +2,16 @@
 // checks what the decoder promises: a picture within the size limits, in a drawing format.
 #include "imaging/image.h"
 
+#include <QtGlobal>
+
 #include <cstdint>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // The decoders' warnings about broken input would drown the fuzzer's own output.
+    static const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    (void)previous;
     const QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     const velmora::Image image = velmora::DecodeImageBytes(bytes);

@@ -56,6 +56,17 @@ TEST_P(DecodeFormat, DecodesPictureByContent) {
 INSTANTIATE_TEST_SUITE_P(Formats, DecodeFormat,
                          ::testing::Values("jpeg", "png", "bmp", "tiff", "webp"));
 
+// Qt reads more formats than the program opens; those are refused rather than guessed at.
+TEST(Decode, OtherFormatsAreRefused) {
+    for (const char* format : {"ico", "ppm", "xpm", "wbmp"}) {
+        const QByteArray bytes = test::EncodeWithQt(test::QuadrantPicture(), format);
+        ASSERT_FALSE(bytes.isEmpty()) << "Qt cannot write " << format;
+        QImage plain;
+        ASSERT_TRUE(plain.loadFromData(bytes)) << format;
+        EXPECT_FALSE(DecodeImageBytes(bytes).HasPicture()) << format;
+    }
+}
+
 TEST(Decode, Gif) {
     const Image image = DecodeImageBytes(test::TinyGif());
     ASSERT_TRUE(image.HasPicture());
