@@ -1,0 +1,40 @@
+#pragma once
+// One world for frame library tests: a temporary install directory, its pack layer, the frame
+// list, the creation, a canvas that records placements and a settings store of its own.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "frames/frame_fixtures.h"
+#include "frames/frame_list.h"
+#include "frames/frame_pack.h"
+#include "platform/settings.h"
+#include "support/temp_install_dir.h"
+#include "workspace/creation.h"
+#include "workspace/recording_canvas.h"
+
+namespace velmora::test {
+
+class FrameLibraryTest : public ::testing::Test {
+protected:
+    FrameLibraryTest()
+        : layer(MakeLayer(install.Path())),
+          frames(std::make_unique<FrameList>()),
+          settings(install.File("settings.ini")) {}
+
+    IndexResult Open(const std::string& pack, const QString& format = "6X4",
+                     IndexFeedback* feedback = nullptr) {
+        return OpenFramePack(*layer, *frames, creation, format, pack, feedback);
+    }
+    QString Install() const { return install.Path(); }
+
+    TempInstallDir install;
+    std::unique_ptr<PackLayer> layer;
+    std::unique_ptr<FrameList> frames;
+    Creation creation;
+    RecordingCanvas canvas;
+    platform::SettingsStore settings;
+    int32_t projectNumber = 0;
+};
+
+}  // namespace velmora::test
