@@ -39,6 +39,8 @@ std::unique_ptr<App> StartUp(const StartupPaths& paths) {
     app->installDirectory = DetermineInstallDirectory(app->settingsStore, paths.executableFolder);
     app->projectNumber = app->settings.currentFrame;
 
+    app->labelFont = LabelFont();
+    app->noticeFont = NoticeFont();
     app->windows = CreateWindows(app->settings.fullScreen != 0);
     RegisterScreens(*app);
     ShowBackWindow(app->windows);

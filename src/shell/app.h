@@ -2,6 +2,7 @@
 // App: the one object that owns every piece of program state and every window. main makes it
 // through StartUp and runs the message loop; nothing else is global.
 #include "imaging/image.h"
+#include "imaging/log_font.h"
 #include "platform/settings.h"
 #include "shell/install_directory.h"
 #include "shell/screen_switcher.h"
@@ -30,6 +31,8 @@ struct App {
     platform::StartupSettings settings;  // read once at start-up, clamped
     InstallDirectory installDirectory;
     int32_t projectNumber = 0;           // the current project; CurrentFrame at start-up
+    LogFont labelFont;                   // the main menu's version line, frame captions
+    LogFont noticeFont;                  // the notice while a thumbnail index is built
     Image splash;                        // GameArt/SplashScreen.jpg; without picture if missing
     Creation creation;
     WindowSet windows;

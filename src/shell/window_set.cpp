@@ -10,6 +10,8 @@
 #include "workspace/framing_screen.h"
 #include "workspace/text_editor_window.h"
 
+#include <QScreen>
+
 namespace velmora {
 
 WindowSet::WindowSet() = default;
@@ -48,6 +50,10 @@ WindowSet CreateWindows(bool fullScreen) {
 void ShowBackWindow(WindowSet& windows) {
     if (windows.fullScreenView) {
         windows.back->show();
+        // The geometry too, for X sessions without a window manager to honour the state.
+        if (const QScreen* screen = windows.fullScreenView->screen()) {
+            windows.fullScreenView->setGeometry(screen->geometry());
+        }
         windows.fullScreenView->showFullScreen();
     } else {
         windows.back->show();

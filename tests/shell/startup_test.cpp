@@ -65,12 +65,18 @@ TEST(StartUp, ExistingSettingsFileWithoutInstallPathFallsBackToTheExecutableFold
     EXPECT_TRUE(app.installDirectory.fellBackToExecutableFolder);
 }
 
-TEST(StartUp, ReadsTheProjectNumberAndSetsThePrintSize) {
+TEST(StartUp, ReadsTheProjectNumberFillsTheFontsAndSetsThePrintSize) {
     test::ShellTestWorld world;
     world.WriteSetting(platform::setting::kCurrentFrame, 42);
     App& app = world.Start();
     EXPECT_EQ(app.projectNumber, 42);
     EXPECT_EQ(app.creation.printSize, kPrintSize6x4);
+    EXPECT_EQ(FaceName(app.labelFont), "Arial");
+    EXPECT_EQ(app.labelFont.height, 16);
+    EXPECT_EQ(app.noticeFont.height, 20);
+    LogFont labelAtTwenty = app.labelFont;
+    labelAtTwenty.height = 20;
+    EXPECT_EQ(app.noticeFont, labelAtTwenty);
 }
 
 TEST(StartUp, LoadsTheSplashPictureFromTheSkinFolder) {

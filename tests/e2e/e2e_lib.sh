@@ -1,0 +1,126 @@
+# Helpers for end-to-end tests: the real program on the X display, driven like a person would.
+# Source this file from a test script; the script gets the program's path as its first argument.
+#
+#   velmora_start                   start the program in a fresh HOME (settings: VELMORA_SETTINGS)
+#   velmora_wait_window TITLE [s]   wait for the program's window of that title; sets VELMORA_WID
+#   velmora_client_size             print the window's client size as "W H"
+#   velmora_click X Y [BUTTON]      click at client coordinates of the window
+#   velmora_key KEYS...             type keys into the window (xdotool key names)
+#   velmora_grab FILE.png           grab the window's client area to a PNG
+#   velmora_region_mean FILE X Y W H        print the mean colour of a region as "R G B" (0-255)
+#   velmora_expect_region FILE X Y W H R G B [TOLERANCE]   fail unless the mean is that colour
+#   velmora_stop                    end the program with a termination request; fails unless it
+#                                   exits with status 0
+#   e2e_fail MESSAGE                report and end the test with failure
+# Every test runs in its own temporary HOME and XDG folders, removed at exit.
+
+set -euo pipefail
+
+VELMORA_APP=${VELMORA_APP:-${1:-}}
+VELMORA_PID=
+VELMORA_WID=
+E2E_DIR=$(mktemp -d -t velmora-e2e.XXXXXX)
+# Screenshots of a failed test are kept here for a look.
+E2E_KEEP=${E2E_KEEP:-/tmp/velmora-e2e-shots}
+
+e2e_cleanup() {
+    if [ -n "$VELMORA_PID" ] && kill -0 "$VELMORA_PID" 2>/dev/null; then
+        kill -KILL "$VELMORA_PID" 2>/dev/null || true
+    fi
+    rm -rf "$E2E_DIR"
+}
+trap e2e_cleanup EXIT
+
+e2e_fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "$VELMORA_WID" ]; then
+        mkdir -p "$E2E_KEEP"
+        local shot
+        shot="$E2E_KEEP/$(basename "$0" .sh)-$$.png"
+        import -window "$VELMORA_WID" "$shot" 2>/dev/null && echo "screen kept in $shot" >&2
+    fi
+    exit 1
+}
+
+e2e_require_display() {
+    if [ -z "${DISPLAY:-}" ]; then
+        echo "no X display: run under xvfb-run (scripts/test does)" >&2
+        exit 77
+    fi
+    [ -x "$VELMORA_APP" ] || e2e_fail "program not built: $VELMORA_APP"
+}
+
+velmora_start() {
+    e2e_require_display
+    export HOME="$E2E_DIR/home"
+    export XDG_CONFIG_HOME="$HOME/.config"
+    export XDG_DATA_HOME="$HOME/.local/share"
+    export XDG_CACHE_HOME="$HOME/.cache"
+    export XDG_RUNTIME_DIR="$E2E_DIR/runtime"
+    mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    if [ -n "${VELMORA_SETTINGS:-}" ]; then
+        mkdir -p "$XDG_CONFIG_HOME/velmora"
+        printf '[General]\n%s\n' "$VELMORA_SETTINGS" > "$XDG_CONFIG_HOME/velmora/settings.ini"
+    fi
+    QT_QPA_PLATFORM=xcb "$VELMORA_APP" >"$E2E_DIR/stdout" 2>"$E2E_DIR/stderr" &
+    VELMORA_PID=$!
+}
+
+velmora_settings_file() { echo "$XDG_CONFIG_HOME/velmora/settings.ini"; }
+
+velmora_wait_window() {
+    local title=$1 seconds=${2:-20} tries
+    tries=$((seconds * 10))
+    VELMORA_WID=
+    while [ "$tries" -gt 0 ]; do
+        kill -0 "$VELMORA_PID" 2>/dev/null || e2e_fail "the program ended early: $(cat "$E2E_DIR/stderr")"
+        VELMORA_WID=$(xdotool search --all --onlyvisible --pid "$VELMORA_PID" --name "^${title}\$" 2>/dev/null | head -n 1 || true)
+        [ -n "$VELMORA_WID" ] && return 0
+        sleep 0.1
+        tries=$((tries - 1))
+    done
+    e2e_fail "no window titled \"$title\" within ${seconds}s"
+}
+
+velmora_client_size() {
+    xwininfo -id "$VELMORA_WID" | awk '/^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print w, h}'
+}
+
+velmora_click() {
+    local x=$1 y=$2 button=${3:-1}
+    xdotool mousemove --sync --window "$VELMORA_WID" "$x" "$y" click "$button"
+}
+
+velmora_key() {
+    xdotool key --window "$VELMORA_WID" "$@"
+}
+
+velmora_grab() {
+    import -window "$VELMORA_WID" "$1"
+}
+
+velmora_region_mean() {
+    local file=$1 x=$2 y=$3 w=$4 h=$5
+    convert "$file" -crop "${w}x${h}+${x}+${y}" +repage -format \
+        '%[fx:int(255*mean.r+0.5)] %[fx:int(255*mean.g+0.5)] %[fx:int(255*mean.b+0.5)]' info:
+}
+
+velmora_expect_region() {
+    local file=$1 x=$2 y=$3 w=$4 h=$5 r=$6 g=$7 b=$8 tolerance=${9:-8} mean
+    mean=$(velmora_region_mean "$file" "$x" "$y" "$w" "$h")
+    read -r mr mg mb <<<"$mean"
+    local d
+    for d in $((mr - r)) $((mg - g)) $((mb - b)); do
+        [ "${d#-}" -le "$tolerance" ] ||
+            e2e_fail "region ${w}x${h}+${x}+${y} of $(basename "$file") has mean $mean, expected $r $g $b"
+    done
+}
+
+velmora_stop() {
+    kill -TERM "$VELMORA_PID"
+    local status=0
+    wait "$VELMORA_PID" || status=$?
+    VELMORA_PID=
+    [ "$status" -eq 0 ] || e2e_fail "the program exited with status $status: $(cat "$E2E_DIR/stderr")"
+}
