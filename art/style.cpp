@@ -1,6 +1,7 @@
 #include "style.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainterPath>
 
@@ -11,8 +12,12 @@ namespace velmora::art {
 
 namespace {
 
-constexpr const char* kRegularFile = "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf";
-constexpr const char* kBoldFile = "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf";
+constexpr const char* kFontFiles[] = {
+    "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
+    "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf",
+    "/usr/share/fonts/truetype/liberation/LiberationSans-Italic.ttf",
+    "/usr/share/fonts/truetype/liberation/LiberationSans-BoldItalic.ttf",
+};
 
 QString& RegisteredFamily() {
     static QString family;
@@ -44,8 +49,8 @@ QPainterPath Rounded(const QRectF& box, double radius = kCornerRadius) {
 PlateTones ButtonTones(ButtonLook look) {
     switch (look) {
     case ButtonLook::Pressed:
-        return {Mix(Tone::WalnutDeep, Tone::Walnut, 0.35), ToneColour(Tone::Walnut),
-                ToneColour(Tone::BrassDark), ToneColour(Tone::Cream)};
+        return {Mix(Tone::Well, Tone::WalnutDeep, 0.5), Mix(Tone::WalnutDeep, Tone::Walnut, 0.6),
+                ToneColour(Tone::BrassLight), ToneColour(Tone::BrassLight)};
     case ButtonLook::Lit:
         return {ToneColour(Tone::BrassLight), ToneColour(Tone::Brass),
                 ToneColour(Tone::BrassDark), ToneColour(Tone::Ink)};
@@ -85,6 +90,7 @@ QColor ToneColour(Tone tone) {
     case Tone::CreamDim: return QColor(0xcd, 0xbf, 0x9f);
     case Tone::Ink: return QColor(0x24, 0x19, 0x0f);
     case Tone::Paper: return QColor(0xf4, 0xec, 0xdc);
+    case Tone::Alert: return QColor(0x8e, 0x2a, 0x1f);
     }
     return QColor(Qt::black);
 }
@@ -99,11 +105,14 @@ QColor Mix(Tone a, Tone b, double t) {
 
 bool LoadStyleFonts(QString* error) {
     if (!RegisteredFamily().isEmpty()) return true;
-    const int regular = QFontDatabase::addApplicationFont(kRegularFile);
-    const int bold = QFontDatabase::addApplicationFont(kBoldFile);
-    if (regular < 0 || bold < 0) {
-        if (error) *error = "Liberation Sans font files missing (install fonts-liberation)";
-        return false;
+    int regular = -1;
+    for (const char* file : kFontFiles) {
+        const int id = QFontDatabase::addApplicationFont(file);
+        if (id < 0) {
+            if (error) *error = QString("font file %1 missing (install fonts-liberation)").arg(file);
+            return false;
+        }
+        if (regular < 0) regular = id;
     }
     const QStringList families = QFontDatabase::applicationFontFamilies(regular);
     if (families.isEmpty()) {
@@ -190,13 +199,13 @@ void DrawButton(QPainter& painter, const QRectF& plate, ButtonLook look, const B
     bevel.quadTo(inner.topLeft(), QPointF(inner.left() + kCornerRadius - 1, inner.top()));
     bevel.lineTo(inner.right() - kCornerRadius, inner.top());
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(pressed ? QColor(0, 0, 0, 120) : QColor(255, 240, 200, 80), 1.0));
+    painter.setPen(QPen(pressed ? QColor(0, 0, 0, 170) : QColor(255, 240, 200, 80), pressed ? 2.0 : 1.0));
     painter.drawPath(bevel);
 
     const QRectF content = inner.adjusted(2, 2, -2, -2);
     const bool hasLabel = !face.label.isEmpty();
     const bool hasIcon = static_cast<bool>(face.icon);
-    const double labelHeight = std::max(face.labelPixels, kMinLabelPixels) + 3.0;
+    const double labelHeight = std::max(face.labelPixels, kMinLabelPixels) + 2.0;
     QRectF iconBox = content;
     QRectF labelBox = content;
     if (hasIcon && hasLabel) {
@@ -204,9 +213,15 @@ void DrawButton(QPainter& painter, const QRectF& plate, ButtonLook look, const B
             iconBox.setBottom(content.bottom() - labelHeight);
             labelBox.setTop(content.bottom() - labelHeight);
         } else {
-            const double side = std::min(content.height(), content.width() * 0.4);
-            iconBox = QRectF(content.left(), content.center().y() - side / 2, side, side);
-            labelBox.setLeft(iconBox.right() + 3);
+            // Icon at the left; the label centred on the plate when it fits clear of the
+            // icon, else centred in the room right of it.
+            const double side = std::min({content.height() * 0.72, 22.0, content.width() * 0.3});
+            const double pad = content.height() < 30 ? 2.0 : 6.0;
+            iconBox = QRectF(content.left() + pad, content.center().y() - side / 2, side, side);
+            const double textWidth =
+                QFontMetricsF(StyleFont(face.labelPixels, true)).horizontalAdvance(face.label);
+            const double clear = iconBox.right() + 4 - content.left();
+            if (textWidth + 2 * clear > content.width()) labelBox.setLeft(iconBox.right() + 3);
         }
     }
     if (hasIcon) {
@@ -218,7 +233,9 @@ void DrawButton(QPainter& painter, const QRectF& plate, ButtonLook look, const B
         LabelStyle style;
         style.pixelSize = face.labelPixels;
         style.bold = true;
-        style.ink = look == ButtonLook::Lit ? Tone::Ink : Tone::Cream;
+        style.ink = look == ButtonLook::Lit       ? Tone::Ink
+                    : look == ButtonLook::Pressed ? Tone::BrassLight
+                                                  : Tone::Cream;
         DrawLabel(painter, labelBox, face.label, style);
     }
     painter.restore();

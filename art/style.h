@@ -34,7 +34,8 @@ enum class Tone {
     Cream,        // labels on dark, mats
     CreamDim,     // secondary labels on dark
     Ink,          // labels on brass and cream
-    Paper,        // light areas (splash corner, cream panels)
+    Paper,        // light areas (splash corner, caption strips)
+    Alert,        // deep madder, for the one destructive sign (delete)
 };
 
 QColor ToneColour(Tone tone);

@@ -1,0 +1,66 @@
+#include "skin_art.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImageWriter>
+#include <QSaveFile>
+
+#include "pak_writer.h"
+#include "skin_cursor.h"
+#include "skin_pictures.h"
+#include "skin_sound.h"
+#include "skin_splash.h"
+#include "style.h"
+
+namespace velmora::art {
+
+namespace {
+
+constexpr int kSplashQuality = 92;
+
+bool Fail(QString* error, const QString& why) {
+    if (error) *error = why;
+    return false;
+}
+
+QByteArray Encode(const QImage& image, const char* format, int quality = -1) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (quality >= 0) writer.setQuality(quality);
+    if (!writer.write(image)) return {};
+    return bytes;
+}
+
+// Written aside and renamed into place, so a failed run leaves the previous file whole.
+bool WriteFile(const QString& path, const QByteArray& bytes, QString* error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return Fail(error, "cannot write " + path);
+    return true;
+}
+
+}  // namespace
+
+bool WriteSkinArt(const QString& outDir, QString* error) {
+    if (!LoadStyleFonts(error)) return false;
+    const QString artDir = outDir + "/GameArt";
+    if (!QDir().mkpath(artDir)) return Fail(error, "cannot create " + artDir);
+
+    std::vector<PakFile> files;
+    for (const SkinPicture& picture : DrawSkinPictures()) {
+        QByteArray png = Encode(picture.image, "png");
+        if (png.isEmpty()) return Fail(error, "cannot encode " + picture.name);
+        files.push_back({picture.name, std::move(png), true});
+    }
+    if (!WritePak(artDir + "/Game.Pak", files, error)) return false;
+
+    const QByteArray splash = Encode(DrawSplash(), "jpeg", kSplashQuality);
+    if (splash.isEmpty()) return Fail(error, "cannot encode SplashScreen.jpg");
+    return WriteFile(artDir + "/SplashScreen.jpg", splash, error) &&
+           WriteFile(artDir + "/click.wav", MakeClickWave(), error) &&
+           WriteFile(artDir + "/wait3d.ani", MakeWaitCursor(), error);
+}
+
+}  // namespace velmora::art

@@ -1,0 +1,17 @@
+#pragma once
+// The screen backgrounds: everything a screen shows that is not a button or drawn by the
+// program at run time (titles, captions, wells for pictures and fields, panels).
+#include <QImage>
+
+#include "skin_table.h"
+
+namespace velmora::art {
+
+// Columns drawn beyond a screen's right edge: the pak's extra column, and room for button
+// pictures that reach past the edge (the 6x4 button ends on x = 800).
+inline constexpr int kBackgroundSpare = 2;
+
+// The background of a screen at its size plus kBackgroundSpare columns.
+QImage DrawBackground(SkinScreen screen);
+
+}  // namespace velmora::art

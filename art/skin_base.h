@@ -1,0 +1,28 @@
+#pragma once
+// Surfaces shared by the skin's pictures: the studio wall every screen stands on, the
+// moulding around preview boxes, and the brass nameplate.
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+#include <QSize>
+
+#include <cstdint>
+
+namespace velmora::art {
+
+// The wood all screens share. Drawn at the same size with the same seed, two screens have the
+// same pixels wherever neither draws anything of its own (so shared buttons fit on both).
+inline constexpr uint32_t kStudioSeed = 0x7e11a5u;
+QImage StudioWall(QSize size, uint32_t seed = kStudioSeed);
+
+// A picture-frame moulding of the given width around `inner` (lit from the top left), with a
+// brass lip on its inner edge.
+void DrawMoulding(QPainter& painter, const QRectF& inner, double width);
+
+// A brass nameplate, the light strip on which black captions are drawn.
+void DrawNameplate(QPainter& painter, const QRectF& box);
+
+// Title and subtitle of a screen at its top left.
+void DrawScreenTitle(QPainter& painter, const QString& title, const QString& subtitle);
+
+}  // namespace velmora::art

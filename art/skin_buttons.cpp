@@ -1,0 +1,40 @@
+#include "skin_buttons.h"
+
+#include <QPainter>
+
+#include "skin_icons.h"
+#include "skin_table.h"
+#include "style.h"
+
+namespace velmora::art {
+
+namespace {
+
+QImage DrawOne(const QString& name, const QImage& background, ButtonLook look) {
+    const SkinButtonEntry& entry = FirstEntry(name);
+    const QRect shown = ShownRect(name);
+    QImage picture = background.copy(shown.x(), shown.y(), shown.width() + 1, shown.height());
+    QPainter painter(&picture);
+    ButtonFace face;
+    face.label = entry.label;
+    face.labelPixels = entry.labelPixels;
+    face.iconAbove = !entry.iconBeside;
+    if (entry.icon != Icon::None) {
+        const Icon icon = entry.icon;
+        face.icon = [icon](QPainter& p, const QRectF& box, const QColor& ink) {
+            DrawIcon(p, icon, box, ink);
+        };
+    }
+    DrawButton(painter, QRectF(PlateRect(name).translated(-shown.topLeft())), look, face);
+    return picture;
+}
+
+}  // namespace
+
+ButtonPictures DrawButtonPictures(const QString& name, const QImage& background) {
+    const SkinButtonEntry& entry = FirstEntry(name);
+    const ButtonLook over = entry.over == OverLook::Lit ? ButtonLook::Lit : ButtonLook::Pressed;
+    return {DrawOne(name, background, ButtonLook::Normal), DrawOne(name, background, over)};
+}
+
+}  // namespace velmora::art

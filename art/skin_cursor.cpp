@@ -1,0 +1,140 @@
+#include "skin_cursor.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QtEndian>
+
+#include <cmath>
+#include <cstdint>
+
+#include "style.h"
+
+namespace velmora::art {
+
+namespace {
+
+void PutU32(QByteArray& out, uint32_t v) {
+    char bytes[4];
+    qToLittleEndian(v, bytes);
+    out.append(bytes, 4);
+}
+
+void PutU16(QByteArray& out, uint16_t v) {
+    char bytes[2];
+    qToLittleEndian(v, bytes);
+    out.append(bytes, 2);
+}
+
+void PutChunk(QByteArray& out, const char id[4], const QByteArray& body) {
+    out.append(id, 4);
+    PutU32(out, static_cast<uint32_t>(body.size()));
+    out.append(body);
+    if (body.size() % 2) out.append('\0');  // RIFF chunks are padded to an even size
+}
+
+QImage DrawFrame(int index) {
+    QImage image(kCursorSide, kCursorSide, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double angle = 2.0 * M_PI * index / kCursorFrames;
+    const double facing = std::cos(angle);
+    const double half = std::max(1.5, 12.0 * std::abs(facing));
+    const QRectF outer(16.0 - half, 4.0, 2.0 * half, 24.0);
+    // A dark outline keeps the cursor visible on light and dark screens alike.
+    p.setPen(QPen(QColor(0, 0, 0, 230), 1.0));
+    if (facing > 0) {
+        QLinearGradient wood(outer.topLeft(), outer.bottomRight());
+        wood.setColorAt(0.0, ToneColour(Tone::BrassLight));
+        wood.setColorAt(1.0, ToneColour(Tone::BrassDark));
+        p.setBrush(wood);
+        p.drawRect(outer);
+        const double band = std::min(4.0, half * 0.4);
+        const QRectF mat = outer.adjusted(band, 4, -band, -4);
+        if (mat.width() > 1) {
+            p.setPen(QPen(ToneColour(Tone::Walnut), 1.0));
+            p.setBrush(ToneColour(Tone::Paper));
+            p.drawRect(mat);
+        }
+    } else {
+        // The back of the frame: plain dark wood.
+        p.setBrush(ToneColour(Tone::WalnutLight));
+        p.drawRect(outer);
+    }
+    return image;
+}
+
+// One 32-bit CUR file with its hotspot: BITMAPINFOHEADER, BGRA rows bottom-up, AND mask.
+QByteArray CurFile(const QImage& frame) {
+    const QImage argb = frame.convertToFormat(QImage::Format_ARGB32);
+    const int side = kCursorSide;
+    const int maskStride = 4;  // 32 one-bit pixels per row, padded to 32 bits
+    QByteArray pixels;
+    QByteArray mask;
+    for (int y = side - 1; y >= 0; --y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        uint8_t bits[maskStride] = {};
+        for (int x = 0; x < side; ++x) {
+            PutU32(pixels, row[x]);  // little-endian ARGB32 is B, G, R, A
+            if (qAlpha(row[x]) == 0) bits[x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
+        }
+        mask.append(reinterpret_cast<const char*>(bits), maskStride);
+    }
+    QByteArray image;
+    PutU32(image, 40);
+    PutU32(image, side);
+    PutU32(image, side * 2);  // colour and mask heights together
+    PutU16(image, 1);
+    PutU16(image, 32);
+    PutU32(image, 0);  // no compression
+    PutU32(image, static_cast<uint32_t>(pixels.size() + mask.size()));
+    for (int i = 0; i < 4; ++i) PutU32(image, 0);
+    image.append(pixels);
+    image.append(mask);
+
+    QByteArray cur;
+    PutU16(cur, 0);
+    PutU16(cur, 2);  // cursor
+    PutU16(cur, 1);  // one image
+    cur.append(static_cast<char>(side));
+    cur.append(static_cast<char>(side));
+    cur.append('\0');  // no palette
+    cur.append('\0');
+    PutU16(cur, kCursorHotspot);
+    PutU16(cur, kCursorHotspot);
+    PutU32(cur, static_cast<uint32_t>(image.size()));
+    PutU32(cur, 22);  // the image follows this 6 + 16 byte directory
+    cur.append(image);
+    return cur;
+}
+
+}  // namespace
+
+std::vector<QImage> DrawCursorFrames() {
+    std::vector<QImage> frames;
+    for (int i = 0; i < kCursorFrames; ++i) frames.push_back(DrawFrame(i));
+    return frames;
+}
+
+QByteArray MakeWaitCursor() {
+    QByteArray header;
+    PutU32(header, 36);
+    PutU32(header, kCursorFrames);  // frames
+    PutU32(header, kCursorFrames);  // steps
+    PutU32(header, kCursorSide);
+    PutU32(header, kCursorSide);
+    PutU32(header, 32);  // bits per pixel
+    PutU32(header, 1);   // planes
+    PutU32(header, kCursorJiffies);
+    PutU32(header, 1);   // frames are icon resources
+    QByteArray frames("fram");
+    for (const QImage& frame : DrawCursorFrames()) PutChunk(frames, "icon", CurFile(frame));
+    QByteArray body("ACON");
+    PutChunk(body, "anih", header);
+    PutChunk(body, "LIST", frames);
+    QByteArray file;
+    PutChunk(file, "RIFF", body);
+    return file;
+}
+
+}  // namespace velmora::art

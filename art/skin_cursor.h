@@ -1,0 +1,21 @@
+#pragma once
+// GameArt/wait3d.ani: the animated wait cursor shown while a frame index is built, a small
+// picture frame turning about its upright axis.
+#include <QByteArray>
+#include <QImage>
+
+#include <vector>
+
+namespace velmora::art {
+
+inline constexpr int kCursorFrames = 12;
+inline constexpr int kCursorSide = 32;
+inline constexpr int kCursorHotspot = 16;  // x and y: the middle
+inline constexpr int kCursorJiffies = 6;   // 1/60 s per frame: 100 ms
+
+// The frames, kCursorSide square, with alpha.
+std::vector<QImage> DrawCursorFrames();
+// RIFF "ACON": "anih", then LIST "fram" of "icon" chunks, each a one-image CUR file.
+QByteArray MakeWaitCursor();
+
+}  // namespace velmora::art

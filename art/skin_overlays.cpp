@@ -1,0 +1,51 @@
+#include "skin_overlays.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include "skin_icons.h"
+#include "skin_table.h"
+#include "style.h"
+
+namespace velmora::art {
+
+namespace {
+
+// A near-opaque card, so that at 65 % the picture beneath shows only faintly and the sign
+// stays plain to read.
+QImage Card(const QColor& fill, const QColor& rim, Icon icon, const QString& text, Tone ink) {
+    QImage image(kOverlaySize.width() + 1, kOverlaySize.height(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF card(QPointF(1, 1), QSizeF(kOverlaySize) - QSizeF(3, 3));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 120));
+    p.drawRoundedRect(card.translated(kShadowOffset / 2.0), kCornerRadius, kCornerRadius);
+    p.setBrush(fill);
+    p.setPen(QPen(rim, 2.0));
+    p.drawRoundedRect(card, kCornerRadius, kCornerRadius);
+    DrawIcon(p, icon, QRectF(card.center().x() - 24, card.top() + 22, 48, 48), ToneColour(ink));
+    LabelStyle style;
+    style.pixelSize = 20;
+    style.bold = true;
+    style.ink = ink;
+    DrawLabel(p, QRectF(card.left(), card.top() + 78, card.width(), 32), text, style);
+    return image;
+}
+
+}  // namespace
+
+QImage DrawLoadingOverlay() {
+    QColor fill = ToneColour(Tone::Charcoal);
+    fill.setAlpha(235);
+    return Card(fill, ToneColour(Tone::Brass), Icon::Hourglass, "Opening\u2026", Tone::Cream);
+}
+
+QImage DrawDeleteOverlay() {
+    QColor fill = ToneColour(Tone::Alert);
+    fill.setAlpha(235);
+    return Card(fill, ToneColour(Tone::Cream), Icon::Trash, "Delete?", Tone::Cream);
+}
+
+}  // namespace velmora::art

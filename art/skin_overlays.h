@@ -1,0 +1,12 @@
+#pragma once
+// The two overlays drawn at 65 % opacity over a clicked box or cell: "loading.png" while a
+// project or pack opens, "delete.png" while a deletion is being confirmed.
+#include <QImage>
+
+namespace velmora::art {
+
+// kOverlaySize plus the pak's extra (transparent) column.
+QImage DrawLoadingOverlay();
+QImage DrawDeleteOverlay();
+
+}  // namespace velmora::art

@@ -1,0 +1,140 @@
+// Review sheets of the skin: every picture with its name, and each screen mocked up as the
+// program will show it (pictures as read from the pak, so one column narrower).
+#include <QDir>
+#include <QLinearGradient>
+#include <QPainter>
+
+#include <algorithm>
+#include <map>
+
+#include "skin_art.h"
+#include "skin_pictures.h"
+#include "skin_splash.h"
+#include "skin_table.h"
+#include "style.h"
+
+namespace velmora::art {
+
+namespace {
+
+using PictureMap = std::map<QString, QImage>;
+
+QString ScreenFileName(SkinScreen screen) {
+    switch (screen) {
+    case SkinScreen::MainMenu: return "main_menu";
+    case SkinScreen::Framing: return "framing";
+    case SkinScreen::FrameBrowser: return "frame_browser";
+    case SkinScreen::ProjectBrowser: return "project_browser";
+    case SkinScreen::Options: return "options";
+    case SkinScreen::TextEditor: return "text_editor";
+    }
+    return "screen";
+}
+
+void DrawName(QPainter& p, const QRectF& box, const QString& name) {
+    p.setFont(StyleFont(13));
+    p.setPen(Qt::black);
+    p.drawText(box, Qt::AlignLeft | Qt::AlignTop, name);
+}
+
+// All pictures, flowed into rows on a mid grey (to judge transparency), names under them;
+// pictures wider than the column are halved.
+QImage ContactSheet(const std::vector<SkinPicture>& pictures) {
+    const int sheetWidth = 1700;
+    const int gap = 14;
+    struct Placed { QRect box; const SkinPicture* picture; double scale; };
+    std::vector<Placed> placed;
+    int x = gap, y = gap, rowHeight = 0;
+    for (const SkinPicture& picture : pictures) {
+        const double scale = picture.image.width() > 500 ? 0.5 : 1.0;
+        const QSize size(std::max(150, static_cast<int>(picture.image.width() * scale)),
+                         static_cast<int>(picture.image.height() * scale) + 18);
+        if (x + size.width() > sheetWidth) {
+            x = gap;
+            y += rowHeight + gap;
+            rowHeight = 0;
+        }
+        placed.push_back({QRect(QPoint(x, y), size), &picture, scale});
+        x += size.width() + gap;
+        rowHeight = std::max(rowHeight, size.height());
+    }
+    QImage sheet(sheetWidth, y + rowHeight + gap, QImage::Format_RGB32);
+    sheet.fill(QColor(150, 150, 150));
+    QPainter p(&sheet);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const Placed& item : placed) {
+        const QImage& image = item.picture->image;
+        p.drawImage(QRectF(item.box.topLeft(), QSizeF(image.size()) * item.scale), image);
+        DrawName(p, QRectF(item.box.left(), item.box.bottom() - 16, item.box.width() + 40, 18),
+                 item.picture->name + QString(" %1x%2").arg(image.width()).arg(image.height()));
+    }
+    return sheet;
+}
+
+enum class MockLook { Normal, Over, Hits };
+
+QImage Mockup(const SkinScreenLayout& layout, const PictureMap& pictures, MockLook look) {
+    QImage screen(layout.size, QImage::Format_RGB32);
+    screen.fill(Qt::black);
+    QPainter p(&screen);
+    p.drawImage(0, 0, AsReadFromPak(pictures.at(layout.background)));
+    for (const SkinButtonEntry& entry : layout.buttons) {
+        if (!entry.drawn) continue;
+        const QString name = look == MockLook::Over ? OverPicture(entry) : NormalPicture(entry);
+        p.drawImage(entry.x, entry.y, AsReadFromPak(pictures.at(name)));
+    }
+    if (look == MockLook::Hits) {
+        p.setPen(QPen(QColor(255, 0, 255), 1.0));
+        p.setBrush(Qt::NoBrush);
+        for (const SkinButtonEntry& entry : layout.buttons) {
+            if (!entry.drawn) continue;
+            const HitArea& a = entry.hit;
+            p.drawRect(QRect(QPoint(a.left, a.top), QPoint(a.right, a.bottom)));
+        }
+    }
+    return screen;
+}
+
+// The splash with the program's version line as it will be written over it.
+QImage SplashMockup() {
+    QImage splash = DrawSplash();
+    QPainter p(&splash);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont font(StyleFamily());
+    font.setPixelSize(16);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(QRectF(kSplashVersionBox), Qt::AlignHCenter | Qt::AlignTop, "Version 2.15");
+    return splash;
+}
+
+bool Save(const QImage& image, const QString& path, QString* error) {
+    if (image.save(path, "png")) return true;
+    if (error) *error = "cannot write " + path;
+    return false;
+}
+
+}  // namespace
+
+bool WriteSkinSheets(const QString& sheetDir, QString* error) {
+    if (!LoadStyleFonts(error)) return false;
+    if (!QDir().mkpath(sheetDir)) {
+        if (error) *error = "cannot create " + sheetDir;
+        return false;
+    }
+    const std::vector<SkinPicture> pictures = DrawSkinPictures();
+    PictureMap byName;
+    for (const SkinPicture& picture : pictures) byName[picture.name] = picture.image;
+    if (!Save(ContactSheet(pictures), sheetDir + "/skin_pictures.png", error)) return false;
+    if (!Save(SplashMockup(), sheetDir + "/skin_splash.png", error)) return false;
+    for (const SkinScreenLayout& layout : SkinScreens()) {
+        const QString base = sheetDir + "/skin_" + ScreenFileName(layout.screen);
+        if (!Save(Mockup(layout, byName, MockLook::Normal), base + ".png", error) ||
+            !Save(Mockup(layout, byName, MockLook::Over), base + "_over.png", error) ||
+            !Save(Mockup(layout, byName, MockLook::Hits), base + "_hits.png", error))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace velmora::art

@@ -1,0 +1,14 @@
+#pragma once
+// The splash picture, GameArt/SplashScreen.jpg: shown for the first seconds of every start,
+// with the program's "Version 2.15" line written in black in its bottom-right corner
+// (680, 574, 120 x 24), which is therefore kept light and empty.
+#include <QImage>
+#include <QRect>
+
+namespace velmora::art {
+
+inline constexpr QRect kSplashVersionBox{680, 574, 120, 24};
+
+QImage DrawSplash();  // 800 x 600, opaque
+
+}  // namespace velmora::art
