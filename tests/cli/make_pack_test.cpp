@@ -1,0 +1,294 @@
+// velmora-cli make-pack, run as a program on small packs drawn by the tests.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <functional>
+
+#include "pack/pack_layer.h"
+
+namespace {
+
+const char* const kFormats[] = {"8X10", "10X8", "4X6", "6X4"};
+
+struct CliRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+CliRun RunCli(const QString& program, const QStringList& args) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("XDG_RUNTIME_DIR");
+    process.setProcessEnvironment(env);
+    process.start(program, args);
+    CliRun run;
+    if (!process.waitForFinished(60000)) return run;
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+// A tiny frame: an opaque border of the given colour around a transparent opening.
+QImage TinyFrame(int width, int height, QColor colour) {
+    QImage frame(width, height, QImage::Format_ARGB32);
+    frame.fill(colour);
+    for (int y = 3; y < height - 3; ++y) {
+        for (int x = 3; x < width - 4; ++x) frame.setPixel(x, y, qRgba(0, 0, 0, 0));
+    }
+    return frame;
+}
+
+QSize TinySize(const QString& format) {
+    return format == "8X10" ? QSize(17, 20) : format == "10X8" ? QSize(21, 16)
+         : format == "4X6"  ? QSize(13, 18) : QSize(19, 12);
+}
+
+// Entries of a folder tree, relative to it, sorted: what a failed run must leave unchanged.
+QStringList Tree(const QString& root) {
+    QStringList entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) entries << QDir(root).relativeFilePath(it.next());
+    entries.sort();
+    return entries;
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class MakePack : public ::testing::Test {
+protected:
+    QString Source() const { return source_.path(); }
+    QString Install() const { return install_.path(); }
+
+    // Writes SRC/FORMAT/name for every format and name.
+    void WriteFrames(const QStringList& names, QColor colour = QColor(120, 70, 30)) const {
+        for (const char* format : kFormats) {
+            ASSERT_TRUE(QDir().mkpath(source_.filePath(format)));
+            for (const QString& name : names) {
+                const QSize size = TinySize(format);
+                ASSERT_TRUE(TinyFrame(size.width(), size.height(), colour)
+                                .save(source_.filePath(QString("%1/%2").arg(format, name)), "PNG"));
+            }
+        }
+    }
+
+    CliRun Make(const QString& name) const {
+        return RunCli(VELMORA_CLI, {"make-pack", Source(), name, "--install-dir", Install()});
+    }
+
+    QTemporaryDir source_;
+    QTemporaryDir install_;
+};
+
+TEST_F(MakePack, InstallsEveryFormatReadableByTheProgram) {
+    WriteFrames({"rose.png", "Amber.png", "ivy.png"});
+    const CliRun run = Make("Garden Things");
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("Garden Things")) << run.out.toStdString();
+
+    for (const char* format : kFormats) {
+        SCOPED_TRACE(format);
+        velmora::PackLayer layer;
+        layer.installDirectory = Install() + "/";
+        ASSERT_EQ(velmora::OpenPackArchive(layer, format, "Garden Things/frame.pak"),
+                  velmora::PackOpenResult::Opened);
+        velmora::ListPackNames(layer);
+        ASSERT_EQ(layer.frameNames.count, 3);
+        EXPECT_EQ(layer.frameNames.Name(0), QByteArrayView("Amber.png"));
+        EXPECT_EQ(layer.frameNames.Name(1), QByteArrayView("ivy.png"));
+        EXPECT_EQ(layer.frameNames.Name(2), QByteArrayView("rose.png"));
+        const velmora::Image frame = velmora::DecodePackImage(layer, "rose.png", "tempframe.img");
+        ASSERT_TRUE(frame.HasPicture());
+        // The program drops the last column of what was stored.
+        EXPECT_EQ(frame.Width(), TinySize(format).width() - 1);
+        EXPECT_EQ(frame.Height(), TinySize(format).height());
+        EXPECT_EQ(qAlpha(frame.Picture().pixel(0, 0)), 255);
+        velmora::ClosePackArchives(layer);
+    }
+    const QByteArray tag = ReadAll(Install() + "/6X4/Garden Things/tag.bmp");
+    ASSERT_GE(tag.size(), 54);
+    EXPECT_TRUE(tag.startsWith("BM"));
+    EXPECT_EQ(static_cast<uchar>(tag[28]), 24);  // bits per pixel
+    EXPECT_EQ(QImage::fromData(tag, "BMP").size(), QSize(192, 128));
+    // Nothing of the temporary work is left behind, and only the pack's own files were added.
+    QStringList expected = {"10X8", "10X8/Garden Things", "10X8/Garden Things/frame.pak",
+                            "4X6", "4X6/Garden Things", "4X6/Garden Things/frame.pak",
+                            "6X4", "6X4/Garden Things", "6X4/Garden Things/frame.pak",
+                            "6X4/Garden Things/tag.bmp",
+                            "8X10", "8X10/Garden Things", "8X10/Garden Things/frame.pak"};
+    expected.sort();
+    EXPECT_EQ(Tree(Install()), expected);
+}
+
+TEST_F(MakePack, LabelIsMadeFromTheGivenTagPicture) {
+    WriteFrames({"plain.png"});
+    QImage tag(300, 200, QImage::Format_ARGB32);
+    tag.fill(QColor(200, 30, 40));
+    ASSERT_TRUE(tag.save(Source() + "/tag.png", "PNG"));
+    ASSERT_EQ(Make("Reds").exitCode, 0);
+    const QImage label = QImage::fromData(ReadAll(Install() + "/6X4/Reds/tag.bmp"), "BMP");
+    ASSERT_EQ(label.size(), QSize(192, 128));
+    EXPECT_EQ(label.pixelColor(96, 64), QColor(200, 30, 40));
+}
+
+TEST_F(MakePack, ReplacesAnInstalledPackWholeAndItsThumbnailIndexWithIt) {
+    WriteFrames({"old.png"});
+    ASSERT_EQ(Make("Mine").exitCode, 0);
+    ASSERT_TRUE(QDir().mkpath(Install() + "/6X4/Mine/TAGS"));  // as the program makes it
+    ASSERT_TRUE(QDir(Source()).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(Source()));
+    WriteFrames({"new.png"});
+    ASSERT_EQ(Make("Mine").exitCode, 0);
+    EXPECT_FALSE(QFileInfo::exists(Install() + "/6X4/Mine/TAGS"));
+    velmora::PackLayer layer;
+    layer.installDirectory = Install() + "/";
+    velmora::OpenPackArchive(layer, "10X8", "Mine/frame.pak");
+    velmora::ListPackNames(layer);
+    ASSERT_EQ(layer.frameNames.count, 1);
+    EXPECT_EQ(layer.frameNames.Name(0), QByteArrayView("new.png"));
+}
+
+TEST_F(MakePack, FailureWhileMovingIntoPlaceRestoresWhatWasThere) {
+    WriteFrames({"any.png"});
+    // A pack of that name exists in the first two formats; the third format's folder cannot
+    // be made because a file is in the way, so the install stops after two moves.
+    for (const char* format : {"8X10", "10X8"}) {
+        ASSERT_TRUE(QDir().mkpath(QString("%1/%2/Mine").arg(Install(), format)));
+        WriteFile(QString("%1/%2/Mine/keep.txt").arg(Install(), format), "old");
+    }
+    WriteFile(Install() + "/4X6", "not a folder");
+    const QStringList before = Tree(Install());
+    const CliRun run = Make("Mine");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("4X6")) << run.err.toStdString();
+    EXPECT_EQ(Tree(Install()), before);
+}
+
+// Each case spoils a good source (or the name) one way; the run must fail with a clear reason
+// and leave the install directory exactly as it was, including a pack installed before.
+struct BadCase {
+    const char* label;
+    const char* packName;
+    std::function<void(const QString& source)> spoil;
+    const char* reason;
+};
+
+class MakePackRefuses : public MakePack, public ::testing::WithParamInterface<BadCase> {};
+
+TEST_P(MakePackRefuses, WritesNothing) {
+    WriteFrames({"first.png", "second.png"});
+    ASSERT_EQ(Make("Existing").exitCode, 0);
+    const QStringList before = Tree(Install());
+    const QByteArray pakBefore = ReadAll(Install() + "/4X6/Existing/frame.pak");
+
+    GetParam().spoil(Source());
+    const CliRun run = Make(GetParam().packName);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(GetParam().reason)) << run.err.toStdString();
+    EXPECT_EQ(Tree(Install()), before);
+    EXPECT_EQ(ReadAll(Install() + "/4X6/Existing/frame.pak"), pakBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MakePackRefuses,
+    ::testing::Values(
+        BadCase{"MissingInOneFormat", "Existing",
+                [](const QString& s) { QFile::remove(s + "/4X6/second.png"); },
+                "second.png is in 8X10 but missing from 4X6"},
+        BadCase{"ExtraInOneFormat", "Other",
+                [](const QString& s) { QFile::copy(s + "/6X4/first.png", s + "/6X4/third.png"); },
+                "third.png is in 6X4 but missing from 8X10"},
+        BadCase{"FormatFolderMissing", "Other",
+                [](const QString& s) { QDir(s + "/10X8").removeRecursively(); }, "folder missing"},
+        BadCase{"NameWithoutPng", "Other",
+                [](const QString& s) { WriteFile(s + "/8X10/notes.txt", "x"); }, "must end in .png"},
+        BadCase{"HiddenName", "Other",
+                [](const QString& s) { QFile::copy(s + "/8X10/first.png", s + "/8X10/.x.png"); },
+                "starts with \".\""},
+        BadCase{"EmptyFormatFolder", "Other",
+                [](const QString& s) {
+                    QDir(s + "/4X6").removeRecursively();
+                    QDir().mkpath(s + "/4X6");
+                },
+                "4X6: no frames"},
+        BadCase{"OpaqueCentre", "Other",
+                [](const QString& s) {
+                    QImage full(21, 16, QImage::Format_ARGB32);
+                    full.fill(Qt::darkGreen);
+                    full.save(s + "/10X8/second.png", "PNG");
+                },
+                "not transparent at the centre"},
+        BadCase{"NotAPng", "Other",
+                [](const QString& s) {
+                    QImage jpeg(19, 12, QImage::Format_RGB32);
+                    jpeg.fill(Qt::gray);
+                    jpeg.save(s + "/6X4/first.png", "JPEG");
+                },
+                "is not a PNG file"},
+        BadCase{"TruncatedPng", "Other",
+                [](const QString& s) {
+                    const QByteArray png = ReadAll(s + "/6X4/first.png");
+                    WriteFile(s + "/6X4/first.png", png.left(40));
+                },
+                "cannot be decoded"},
+        BadCase{"CaseTwins", "Other",
+                [](const QString& s) {
+                    for (const char* f : kFormats) QFile::copy(QString("%1/%2/first.png").arg(s, f), QString("%1/%2/FIRST.png").arg(s, f));
+                },
+                "apart from case"},
+        BadCase{"PackNameWithSeparator", "../Escaped", [](const QString&) {}, "contains a path separator"},
+        BadCase{"PackNameDotDot", "a..b", [](const QString&) {}, "contains \"..\""},
+        BadCase{"HiddenPackName", ".secret", [](const QString&) {}, "starts with \".\""},
+        BadCase{"EmptyPackName", "", [](const QString&) {}, "is empty"},
+        BadCase{"BrokenTag", "Other",
+                [](const QString& s) { WriteFile(s + "/tag.bmp", "BM not really"); },
+                "tag.bmp: cannot be decoded"}),
+    [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.label); });
+
+TEST(MakePackCommand, UsageErrorsExitWithTwo) {
+    for (const QStringList& args : {QStringList{"make-pack"}, QStringList{"make-pack", "only-src"},
+                                    QStringList{"make-pack", "a", "b", "--install-dir"},
+                                    QStringList{"make-pack", "a", "b", "--bogus"}}) {
+        EXPECT_EQ(RunCli(VELMORA_CLI, args).exitCode, 2) << args.join(' ').toStdString();
+    }
+}
+
+TEST(MakePackCommand, InstallsBesideTheProgramByDefault) {
+    // A copy of the tool in its own folder: that folder is the program folder.
+    QTemporaryDir programDir;
+    const QString program = programDir.filePath("velmora-cli");
+    ASSERT_TRUE(QFile::copy(VELMORA_CLI, program));
+    QTemporaryDir source;
+    for (const char* format : kFormats) {
+        ASSERT_TRUE(QDir().mkpath(source.filePath(format)));
+        const QSize size = TinySize(format);
+        ASSERT_TRUE(TinyFrame(size.width(), size.height(), Qt::black)
+                        .save(source.filePath(QString("%1/edge.png").arg(format)), "PNG"));
+    }
+    const CliRun run = RunCli(program, {"make-pack", source.path(), "Beside"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    for (const char* format : kFormats) {
+        EXPECT_TRUE(QFileInfo::exists(programDir.filePath(QString("%1/Beside/frame.pak").arg(format))));
+    }
+}
+
+}  // namespace
