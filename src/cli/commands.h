@@ -16,5 +16,13 @@ struct Command {
 int RunSettings(const QStringList& args);
 // make-pack SRC NAME [--install-dir DIR]: checks a folder of frames and installs it as a pack.
 int RunMakePack(const QStringList& args);
+// pak list|names|find|cat|decode FILE ...: a pak file read through the pack layer.
+int RunPak(const QStringList& args);
+// packs: the installed frame packs, one a line: name, frames, has-label.
+int RunPacks(const QStringList& args);
+// frames PACK: the pack's frames in the frame browser's order.
+int RunFrames(const QStringList& args);
+// index PACK: opens the pack's thumbnail index, building it when absent.
+int RunIndex(const QStringList& args);
 
 }  // namespace velmora::cli

@@ -15,6 +15,13 @@ static const std::vector<Command> kCommands = {
     // Commands are added here as they are written.
     {"settings", "settings", velmora::cli::RunSettings},
     {"make-pack", "make-pack SRC NAME [--install-dir DIR]", velmora::cli::RunMakePack},
+    {"pak",
+     "pak list FILE | names FILE | find FILE NAME | cat FILE NAME [--skip N] [--count N] | "
+     "decode FILE NAME OUT.png",
+     velmora::cli::RunPak},
+    {"packs", "packs", velmora::cli::RunPacks},
+    {"frames", "frames PACK", velmora::cli::RunFrames},
+    {"index", "index PACK", velmora::cli::RunIndex},
 };
 
 static int PrintHelp() {

@@ -1,0 +1,164 @@
+// velmora-cli pak: looks into a pak file through the pack layer, exactly as the program reads
+// it. FILE may be any path; its folder serves as the install directory.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "cli/cli.h"
+#include "cli/commands.h"
+#include "imaging/image.h"
+#include "pack/pack_layer.h"
+
+namespace velmora::cli {
+
+namespace {
+
+constexpr const char* kPakUsage =
+    "pak list FILE | names FILE | find FILE NAME | cat FILE NAME [--skip N] [--count N] | "
+    "decode FILE NAME OUT.png";
+
+void WriteBytes(QByteArrayView bytes) {
+    std::fwrite(bytes.data(), 1, static_cast<size_t>(bytes.size()), stdout);
+}
+
+void WriteLine(QByteArrayView bytes) {
+    WriteBytes(bytes);
+    std::fputc('\n', stdout);
+}
+
+// Entry names are bytes; command-line text goes back to the bytes it was typed as.
+QByteArray NameBytes(const QString& name) {
+    return QFile::encodeName(name);
+}
+
+// Opens FILE as the only archive of a fresh layer; a reason on failure.
+std::unique_ptr<PackLayer> OpenPak(const QString& path, QString& reason) {
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        reason = path + ": no such file";
+        return nullptr;
+    }
+    auto layer = std::make_unique<PackLayer>();
+    layer->installDirectory = info.absolutePath() + "/";
+    const PackOpenResult result = OpenPackArchive(*layer, "", info.fileName());
+    if (result != PackOpenResult::Opened) {
+        reason =
+            path + " is not a pak file this program can read: " + DescribePackOpenResult(result);
+        return nullptr;
+    }
+    return layer;
+}
+
+std::optional<uint32_t> ParseCount(const QString& text) {
+    bool ok = false;
+    const qulonglong value = text.toULongLong(&ok);
+    if (!ok || value > kMaxPackEntrySize) return std::nullopt;
+    return static_cast<uint32_t>(value);
+}
+
+int List(PackLayer& layer) {
+    const std::vector<PackEntry>& entries = layer.registry.head->entries;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const PackEntry& e = entries[i];
+        WriteBytes(QString("%1\t%2\t%3\t%4\t%5\t")
+                       .arg(i)
+                       .arg(e.method)
+                       .arg(e.compressedSize)
+                       .arg(e.uncompressedSize)
+                       .arg(e.nameHash)
+                       .toUtf8());
+        WriteLine(e.Name());
+    }
+    return kExitOk;
+}
+
+int Names(PackLayer& layer) {
+    ListPackNames(layer);
+    for (int i = 0; i < layer.frameNames.count; ++i) WriteLine(layer.frameNames.Name(i));
+    return kExitOk;
+}
+
+int Find(PackLayer& layer, const QString& name) {
+    const std::optional<PackEntryRef> found = FindPackEntry(layer, NameBytes(name));
+    if (!found) return Fail("not found");
+    WriteLine(found->Entry().Name());
+    return kExitOk;
+}
+
+int Cat(PackLayer& layer, const QString& name, const QStringList& options) {
+    std::optional<uint32_t> skip = 0;
+    std::optional<uint32_t> count;
+    for (qsizetype i = 0; i < options.size(); i += 2) {
+        if (i + 1 >= options.size()) return Usage(kPakUsage);
+        const std::optional<uint32_t> value = ParseCount(options[i + 1]);
+        if (!value) return Usage((QString(kPakUsage) + "  (N: 0 to %1)").arg(kMaxPackEntrySize));
+        if (options[i] == "--skip") {
+            skip = value;
+        } else if (options[i] == "--count") {
+            count = value;
+        } else {
+            return Usage(kPakUsage);
+        }
+    }
+    const QByteArray bytes = NameBytes(name);
+    if (!FindPackEntry(layer, bytes)) return Fail("not found");
+    const OpenedPackEntry entry = OpenPackEntry(layer, bytes);
+    if (entry.slot == 0) {
+        return Fail(name +
+                    ": the entry cannot be opened (its data lies outside the file, or it "
+                    "declares more than 256 MiB)");
+    }
+    ReadPackEntry(layer, nullptr, *skip, entry.slot);
+    const uint32_t wanted = count ? *count : (entry.size > *skip ? entry.size - *skip : 0);
+    QByteArray out(static_cast<qsizetype>(wanted), '\0');
+    const uint32_t got = ReadPackEntry(layer, out.data(), wanted, entry.slot);
+    ClosePackEntry(layer, entry.slot);
+    WriteBytes(QByteArrayView(out).first(got));
+    return kExitOk;
+}
+
+int Decode(PackLayer& layer, const QString& name, const QString& outPath) {
+    // The temporary file goes into a private folder, never beside the pak file.
+    QTemporaryDir temp;
+    if (!temp.isValid()) return Fail("cannot make a temporary folder");
+    layer.installDirectory = temp.path() + "/";
+    const Image image = DecodePackImage(layer, NameBytes(name), "temp.img");
+    if (!image.HasPicture()) return Fail(name + ": not found, or not a picture");
+    if (!EncodeImage(image, outPath, "image/png")) return Fail("cannot write " + outPath);
+    Print(QString("%1x%2\n").arg(image.Width()).arg(image.Height()));
+    return kExitOk;
+}
+
+}  // namespace
+
+int RunPak(const QStringList& args) {
+    if (args.size() < 2) return Usage(kPakUsage);
+    const QString& command = args[0];
+    const qsizetype wanted = command == "list" || command == "names" ? 2
+                             : command == "find"                     ? 3
+                             : command == "decode"                   ? 4
+                             : command == "cat"                      ? 3
+                                                                     : -1;
+    if (wanted < 0 || args.size() < wanted || (command != "cat" && args.size() != wanted)) {
+        return Usage(kPakUsage);
+    }
+    QString reason;
+    const std::unique_ptr<PackLayer> layer = OpenPak(args[1], reason);
+    if (!layer) return Fail(reason);
+    int result = kExitUsage;
+    if (command == "list") result = List(*layer);
+    if (command == "names") result = Names(*layer);
+    if (command == "find") result = Find(*layer, args[2]);
+    if (command == "cat") result = Cat(*layer, args[2], args.mid(3));
+    if (command == "decode") result = Decode(*layer, args[2], args[3]);
+    ClosePackArchives(*layer);
+    std::fflush(stdout);
+    return result;
+}
+
+}  // namespace velmora::cli
