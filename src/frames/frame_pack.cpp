@@ -7,10 +7,8 @@
 
 namespace velmora {
 
-IndexResult OpenFramePack(PackLayer& layer, FrameList& frames, Creation& creation,
-                          const QString& formatFolder, const std::string& packName,
-                          IndexFeedback* feedback) {
-    creation.packName = packName;
+void ListPackFrames(PackLayer& layer, FrameList& frames, const QString& formatFolder,
+                    const std::string& packName) {
     // The names are listed from the newest archive, so nothing older may be open.
     ClosePackArchives(layer);
     if (IsPlainFileName(QByteArrayView(packName))) {
@@ -20,9 +18,15 @@ IndexResult OpenFramePack(PackLayer& layer, FrameList& frames, Creation& creatio
     ListPackNames(layer);
     frames.names = layer.frameNames;
     ReleaseFrameThumbnails(frames);
-    const IndexResult result = OpenOrBuildIndex(layer, frames, packName, feedback);
     ClosePackArchives(layer);
-    return result;
+}
+
+IndexResult OpenFramePack(PackLayer& layer, FrameList& frames, Creation& creation,
+                          const QString& formatFolder, const std::string& packName,
+                          IndexFeedback* feedback) {
+    creation.packName = packName;
+    ListPackFrames(layer, frames, formatFolder, packName);
+    return OpenOrBuildIndex(layer, frames, packName, feedback);
 }
 
 }  // namespace velmora

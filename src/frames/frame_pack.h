@@ -12,11 +12,14 @@ struct Creation;
 struct FrameList;
 struct PackLayer;
 
-// packName := the name; FrameList := the entry names of install directory +
-// formatFolder/packName/frame.pak, sorted without regard to case (empty when the archive is
-// missing or the name is not a plain folder name); every thumbnail is released and the pack's
-// thumbnail index opened or built. framePosition is not changed. Archives are closed
-// afterwards. The browser opens packs with "6X4", a project load with "4X6".
+// FrameList := the entry names of install directory + formatFolder/packName/frame.pak, sorted
+// without regard to case (empty when the archive is missing or the name is not a plain folder
+// name), with every thumbnail released. Archives are closed afterwards.
+void ListPackFrames(PackLayer& layer, FrameList& frames, const QString& formatFolder,
+                    const std::string& packName);
+
+// packName := the name; then ListPackFrames, and the pack's thumbnail index opened or built.
+// framePosition is not changed; archives are closed afterwards. The browser opens packs with "6X4", a project load with "4X6".
 IndexResult OpenFramePack(PackLayer& layer, FrameList& frames, Creation& creation,
                           const QString& formatFolder, const std::string& packName,
                           IndexFeedback* feedback);
