@@ -1,0 +1,165 @@
+// The default frame packs as velmora-art writes them, read back through the program's own
+// pack reader.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <set>
+
+#include "pack/pack_layer.h"
+#include "pack_rules.h"
+
+namespace {
+
+struct Format {
+    const char* folder;
+    int width;   // what the program shows: the output size of the format
+    int height;
+};
+const Format kFormats[] = {{"8X10", 800, 1000}, {"10X8", 1000, 800}, {"4X6", 400, 600}, {"6X4", 600, 400}};
+
+bool RunArtTool(const QString& outDir) {
+    QProcess tool;
+    tool.start(VELMORA_ART_TOOL, {outDir});
+    return tool.waitForFinished(180000) && tool.exitStatus() == QProcess::NormalExit &&
+           tool.exitCode() == 0;
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class FramePackArt : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        out_ = std::make_unique<QTemporaryDir>();
+        ranOk_ = RunArtTool(out_->path());
+    }
+    static void TearDownTestSuite() { out_.reset(); }
+    void SetUp() override { ASSERT_TRUE(ranOk_) << "velmora-art failed"; }
+
+    static QString Out() { return out_->path() + "/"; }
+    static QStringList Packs() {
+        return QDir(Out() + "6X4").entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    }
+    // The sorted frame names of one archive, as the frame list gets them.
+    static QStringList Names(velmora::PackLayer& layer, const QString& format, const QString& pack) {
+        velmora::OpenPackArchive(layer, format, pack + "/frame.pak");
+        velmora::ListPackNames(layer);
+        QStringList names;
+        for (int i = 0; i < layer.frameNames.count; ++i) {
+            names << QString::fromUtf8(layer.frameNames.Name(i).toByteArray());
+        }
+        velmora::ClosePackArchives(layer);
+        return names;
+    }
+
+    static std::unique_ptr<QTemporaryDir> out_;
+    static bool ranOk_;
+};
+std::unique_ptr<QTemporaryDir> FramePackArt::out_;
+bool FramePackArt::ranOk_ = false;
+
+TEST_F(FramePackArt, FourPacksEachWithTheSameFramesInEveryFormat) {
+    EXPECT_EQ(Packs(), (QStringList{"Classic Wood", "Gallery Mats", "Gilded & Metal",
+                                    "Seasons & Celebrations"}));
+    velmora::PackLayer layer;
+    layer.installDirectory = Out();
+    for (const QString& pack : Packs()) {
+        SCOPED_TRACE(pack.toStdString());
+        EXPECT_TRUE(velmora::art::PackNameProblem(pack).isEmpty());
+        const QStringList names = Names(layer, "6X4", pack);
+        EXPECT_GE(names.size(), 8);
+        for (const QString& name : names) {
+            EXPECT_EQ(velmora::art::FrameNameProblem(name), QString()) << name.toStdString();
+        }
+        for (const Format& format : kFormats) {
+            EXPECT_EQ(Names(layer, format.folder, pack), names) << format.folder;
+        }
+    }
+}
+
+TEST_F(FramePackArt, EveryFrameHasAnOpaqueBorderAndATransparentOpeningAtFullSize) {
+    velmora::PackLayer layer;
+    layer.installDirectory = Out();
+    int checked = 0;
+    for (const QString& pack : Packs()) {
+        for (const Format& format : kFormats) {
+            const QStringList names = Names(layer, format.folder, pack);
+            velmora::OpenPackArchive(layer, format.folder, pack + "/frame.pak");
+            for (const QString& name : names) {
+                SCOPED_TRACE((pack + "/" + format.folder + "/" + name).toStdString());
+                const QByteArray entry = name.toUtf8();
+                const auto found = velmora::FindPackEntry(layer, entry);
+                ASSERT_TRUE(found.has_value());
+                EXPECT_EQ(found->Entry().method, 0u) << "frames are stored, not deflated";
+                const velmora::Image frame = velmora::DecodePackImage(layer, entry, "tempframe.img");
+                ASSERT_TRUE(frame.HasPicture());
+                // Stored one column wider, so after the reader drops one it is the output size.
+                ASSERT_EQ(frame.Width(), format.width);
+                ASSERT_EQ(frame.Height(), format.height);
+                const QImage& picture = frame.Picture();
+                // The outermost ring of the moulding is opaque all round, the last column too.
+                for (int x = 0; x < format.width; ++x) {
+                    ASSERT_EQ(qAlpha(picture.pixel(x, 0)), 255) << x;
+                    ASSERT_EQ(qAlpha(picture.pixel(x, format.height - 1)), 255) << x;
+                }
+                for (int y = 0; y < format.height; ++y) {
+                    ASSERT_EQ(qAlpha(picture.pixel(0, y)), 255) << y;
+                    ASSERT_EQ(qAlpha(picture.pixel(format.width - 1, y)), 255) << y;
+                }
+                // The middle of the opening - a box of half the picture's size - is clear.
+                for (int y = format.height / 4; y < format.height * 3 / 4; ++y) {
+                    for (int x = format.width / 4; x < format.width * 3 / 4; ++x) {
+                        ASSERT_EQ(qAlpha(picture.pixel(x, y)), 0) << x << "," << y;
+                    }
+                }
+                ++checked;
+            }
+            velmora::ClosePackArchives(layer);
+        }
+    }
+    EXPECT_GE(checked, 4 * 8 * 4);
+}
+
+TEST_F(FramePackArt, EveryPackHasA24BitLabel) {
+    for (const QString& pack : Packs()) {
+        SCOPED_TRACE(pack.toStdString());
+        const QByteArray tag = ReadAll(Out() + "6X4/" + pack + "/tag.bmp");
+        ASSERT_GE(tag.size(), 54);
+        EXPECT_TRUE(tag.startsWith("BM"));
+        EXPECT_EQ(static_cast<uchar>(tag[28]), 24);  // bits per pixel
+        EXPECT_EQ(static_cast<uchar>(tag[30]), 0);   // no compression
+        const QImage label = QImage::fromData(tag, "BMP");
+        EXPECT_EQ(label.size(), QSize(192, 128));
+        // Only the 6X4 folder carries labels.
+        for (const char* other : {"8X10", "10X8", "4X6"}) {
+            EXPECT_FALSE(QFile::exists(Out() + other + "/" + pack + "/tag.bmp"));
+        }
+    }
+}
+
+TEST_F(FramePackArt, TwoRunsWriteIdenticalBytes) {
+    QTemporaryDir second;
+    ASSERT_TRUE(RunArtTool(second.path()));
+    int compared = 0;
+    for (const Format& format : kFormats) {
+        QDirIterator it(Out() + format.folder, {"frame.pak", "tag.bmp"}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString relative = QDir(Out()).relativeFilePath(path);
+            EXPECT_EQ(ReadAll(path), ReadAll(second.filePath(relative))) << relative.toStdString();
+            ++compared;
+        }
+    }
+    EXPECT_EQ(compared, 4 * 4 + 4);
+}
+
+}  // namespace
