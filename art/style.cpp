@@ -178,11 +178,6 @@ void DrawButton(QPainter& painter, const QRectF& plate, ButtonLook look, const B
         painter.setBrush(QColor(0, 0, 0, 110));
         painter.drawPath(Rounded(body.translated(kShadowOffset / 2.0)));
     }
-    if (look == ButtonLook::Lit) {
-        painter.setPen(QPen(WithAlpha(ToneColour(Tone::BrassLight), 70), 3.0));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(Rounded(body.adjusted(-1, -1, 1, 1), kCornerRadius + 1));
-    }
 
     QLinearGradient fill(body.topLeft(), body.bottomLeft());
     fill.setColorAt(0.0, tones.top);

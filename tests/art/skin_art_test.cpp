@@ -1,0 +1,498 @@
+// Checks of the default skin as velmora-art writes it: GameArt/Game.Pak read through the
+// program's own pack reader, the loose splash, click sound and wait cursor.
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include "pack/pack_layer.h"
+#include "skin_art.h"
+#include "skin_table.h"
+#include "style.h"
+
+namespace velmora::art {
+namespace {
+
+// The skin table in load order, as the skin loader asks for it.
+const char* const kLoadOrder[] = {
+    "main_bg.png", "FramePhoto_bg.png", "view_frames_bg.png", "view_projects_bg.png",
+    "options_bg.png", "loading.png", "delete.png",
+    // main menu
+    "exit.png", "exit_over.png", "frame_photo.png", "frame_photo_over.png", "view_frames.png",
+    "view_frames_over.png", "view_projects.png", "view_projects_over.png", "add_frames.png",
+    "add_frames_over.png", "options.png", "options_over.png",
+    // framing screen
+    "Back.png", "Back_over.png", "8x10.png", "8x10_over.png", "10x8.png", "10x8_over.png",
+    "4x6.png", "4x6_over.png", "6x4.png", "6x4_over.png", "save_as.png", "save_as_over.png",
+    "wallpaper.png", "wallpaper_over.png", "email.png", "email_over.png", "print.png",
+    "print_over.png", "Grow.png", "Grow_over.png", "Shrink.png", "Shrink_over.png",
+    "load_frame.png", "load_frame_over.png", "load_photo.png", "load_photo_over.png",
+    "next_frame.png", "next_frame_over.png", "past_frame.png", "past_frame_over.png",
+    "pick_matte.png", "pick_matte_over.png", "edit_text.png", "edit_text_over.png", "flip_h.png",
+    "flip_h_over.png", "flip_v.png", "flip_v_over.png", "rotate.png", "rotate_over.png",
+    // frame browser
+    "Back.png", "Back_over.png", "view_frames_prev.png", "view_frames_prev_over.png",
+    "view_frames_next.png", "view_frames_next_over.png",
+    // project browser
+    "Back.png", "Back_over.png", "view_projects_next.png", "view_projects_next_over.png",
+    "view_projects_prev.png", "view_projects_prev_over.png", "view_projects_delete.png",
+    "view_projects_delete_over.png",
+    // options screen
+    "Back.png", "Back_over.png", "full_screen.png", "full_screen_over.png", "windowed.png",
+    "windowed_over.png", "website.png", "website_over.png", "updates.png", "updates_over.png",
+    "support.png", "support_over.png", "folder.png", "folder_over.png", "30.png", "30_over.png",
+    "60.png", "60_over.png", "100.png", "100_over.png", "shrink_1.png", "shrink_1_over.png",
+    "shrink_2.png", "shrink_2_over.png", "shrink_3.png", "shrink_3_over.png", "shrink_4.png",
+    "shrink_4_over.png", "shrink_5.png", "shrink_5_over.png", "rotation_1.png",
+    "rotate_1_over.png", "rotation_2.png", "rotate_2_over.png", "rotation_3.png",
+    "rotate_3_over.png", "rotation_4.png", "rotate_4_over.png", "rotation_5.png",
+    "rotate_5_over.png",
+    // text-object editor
+    "pop_font_bg.png", "cancel.png", "cancel_over.png", "ok.png", "ok_over.png", "bold.png",
+    "bold_over.png", "italic.png", "italic_over.png", "color.png", "color_over.png",
+};
+
+// Every drawn button of every screen: its background, pictures, drawing position and the
+// union of its press and release areas (exclusive bounds: left, top, right, bottom).
+struct ScreenButton {
+    const char* background;
+    const char* normal;
+    const char* over;
+    int x, y;
+    int left, top, right, bottom;
+    bool lit;  // "_over" marks the current choice
+};
+
+const ScreenButton kButtons[] = {
+    {"main_bg.png", "exit.png", "exit_over.png", 708, 537, 660, 540, 780, 580, false},
+    {"main_bg.png", "frame_photo.png", "frame_photo_over.png", 503, 154, 514, 164, 734, 204, false},
+    {"main_bg.png", "view_frames.png", "view_frames_over.png", 503, 211, 514, 224, 734, 262, false},
+    {"main_bg.png", "add_frames.png", "add_frames_over.png", 503, 274, 514, 284, 734, 322, false},
+    {"main_bg.png", "view_projects.png", "view_projects_over.png", 503, 331, 514, 346, 734, 382, false},
+    {"main_bg.png", "options.png", "options_over.png", 503, 392, 514, 406, 734, 442, false},
+
+    {"FramePhoto_bg.png", "pick_matte.png", "pick_matte_over.png", 27, 116, 48, 119, 100, 163, false},
+    {"FramePhoto_bg.png", "edit_text.png", "edit_text_over.png", 45, 189, 48, 190, 98, 242, false},
+    {"FramePhoto_bg.png", "flip_h.png", "flip_h_over.png", 32, 262, 48, 268, 98, 316, false},
+    {"FramePhoto_bg.png", "flip_v.png", "flip_v_over.png", 38, 338, 48, 342, 98, 390, false},
+    {"FramePhoto_bg.png", "rotate.png", "rotate_over.png", 46, 415, 48, 418, 98, 466, false},
+    {"FramePhoto_bg.png", "Grow.png", "Grow_over.png", 719, 94, 719, 94, 770, 144, false},
+    {"FramePhoto_bg.png", "Shrink.png", "Shrink_over.png", 719, 166, 719, 166, 770, 220, false},
+    {"FramePhoto_bg.png", "load_frame.png", "load_frame_over.png", 710, 267, 710, 267, 778, 306, false},
+    {"FramePhoto_bg.png", "load_photo.png", "load_photo_over.png", 710, 330, 710, 330, 778, 373, false},
+    {"FramePhoto_bg.png", "past_frame.png", "past_frame_over.png", 703, 419, 703, 419, 738, 456, false},
+    {"FramePhoto_bg.png", "next_frame.png", "next_frame_over.png", 752, 419, 752, 419, 788, 456, false},
+    {"FramePhoto_bg.png", "8x10.png", "8x10_over.png", 494, 18, 494, 18, 573, 52, true},
+    {"FramePhoto_bg.png", "10x8.png", "10x8_over.png", 572, 18, 573, 18, 648, 52, true},
+    {"FramePhoto_bg.png", "4x6.png", "4x6_over.png", 647, 18, 648, 18, 722, 52, true},
+    {"FramePhoto_bg.png", "6x4.png", "6x4_over.png", 722, 18, 722, 18, 800, 52, true},
+    {"FramePhoto_bg.png", "save_as.png", "save_as_over.png", 186, 508, 186, 510, 288, 542, false},
+    {"FramePhoto_bg.png", "wallpaper.png", "wallpaper_over.png", 288, 508, 288, 510, 392, 542, false},
+    {"FramePhoto_bg.png", "email.png", "email_over.png", 392, 508, 392, 510, 496, 542, false},
+    {"FramePhoto_bg.png", "print.png", "print_over.png", 496, 508, 496, 510, 600, 542, false},
+    {"FramePhoto_bg.png", "Back.png", "Back_over.png", 702, 544, 702, 544, 784, 584, false},
+
+    {"view_frames_bg.png", "Back.png", "Back_over.png", 702, 544, 702, 544, 745, 582, false},
+    {"view_frames_bg.png", "view_frames_prev.png", "view_frames_prev_over.png", 317, 456, 317, 456, 360, 490, false},
+    {"view_frames_bg.png", "view_frames_next.png", "view_frames_next_over.png", 421, 456, 421, 456, 460, 490, false},
+
+    {"view_projects_bg.png", "Back.png", "Back_over.png", 702, 544, 702, 544, 745, 582, false},
+    {"view_projects_bg.png", "view_projects_next.png", "view_projects_next_over.png", 464, 534, 464, 534, 503, 570, false},
+    {"view_projects_bg.png", "view_projects_prev.png", "view_projects_prev_over.png", 264, 534, 264, 534, 306, 570, false},
+
+    {"options_bg.png", "folder.png", "folder_over.png", 614, 368, 614, 368, 662, 410, false},
+    {"options_bg.png", "website.png", "website_over.png", 80, 477, 80, 477, 298, 510, false},
+    {"options_bg.png", "updates.png", "updates_over.png", 298, 477, 298, 477, 511, 510, false},
+    {"options_bg.png", "support.png", "support_over.png", 510, 477, 510, 477, 730, 510, false},
+    {"options_bg.png", "Back.png", "Back_over.png", 702, 544, 702, 544, 745, 582, false},
+    {"options_bg.png", "full_screen.png", "full_screen_over.png", 282, 387, 282, 387, 321, 430, true},
+    {"options_bg.png", "windowed.png", "windowed_over.png", 413, 387, 413, 387, 454, 430, true},
+    {"options_bg.png", "30.png", "30_over.png", 331, 107, 331, 107, 376, 148, true},
+    {"options_bg.png", "60.png", "60_over.png", 448, 107, 448, 107, 496, 148, true},
+    {"options_bg.png", "100.png", "100_over.png", 573, 107, 573, 107, 620, 148, true},
+    {"options_bg.png", "shrink_1.png", "shrink_1_over.png", 331, 197, 331, 197, 378, 240, true},
+    {"options_bg.png", "shrink_2.png", "shrink_2_over.png", 397, 197, 395, 197, 448, 240, true},
+    {"options_bg.png", "shrink_3.png", "shrink_3_over.png", 452, 197, 452, 197, 497, 240, true},
+    {"options_bg.png", "shrink_4.png", "shrink_4_over.png", 514, 197, 514, 197, 560, 240, true},
+    {"options_bg.png", "shrink_5.png", "shrink_5_over.png", 573, 197, 573, 197, 620, 240, true},
+    {"options_bg.png", "rotation_1.png", "rotate_1_over.png", 331, 286, 331, 286, 378, 329, true},
+    {"options_bg.png", "rotation_2.png", "rotate_2_over.png", 397, 286, 395, 286, 448, 329, true},
+    {"options_bg.png", "rotation_3.png", "rotate_3_over.png", 452, 286, 452, 286, 497, 329, true},
+    {"options_bg.png", "rotation_4.png", "rotate_4_over.png", 514, 286, 514, 286, 560, 329, true},
+    {"options_bg.png", "rotation_5.png", "rotate_5_over.png", 573, 286, 573, 286, 620, 329, true},
+
+    {"pop_font_bg.png", "ok.png", "ok_over.png", 293, 84, 293, 84, 399, 186, false},
+    {"pop_font_bg.png", "cancel.png", "cancel_over.png", 302, 353, 302, 353, 344, 400, false},
+    {"pop_font_bg.png", "color.png", "color_over.png", 344, 214, 344, 214, 406, 270, false},
+    {"pop_font_bg.png", "bold.png", "bold_over.png", 222, 215, 222, 215, 276, 268, true},
+    {"pop_font_bg.png", "italic.png", "italic_over.png", 286, 215, 286, 215, 340, 268, true},
+};
+
+double Luminance(QRgb c) {
+    auto lin = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(qRed(c)) + 0.7152 * lin(qGreen(c)) + 0.0722 * lin(qBlue(c));
+}
+
+double MeanLuminance(const QImage& image, const QRect& area) {
+    double sum = 0;
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x, ++count) sum += Luminance(image.pixel(x, y));
+    return count ? sum / count : 0;
+}
+
+// The luminance most of the area has: on a button, its plate's fill rather than its label.
+double MedianLuminance(const QImage& image, const QRect& area) {
+    std::vector<double> values;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) values.push_back(Luminance(image.pixel(x, y)));
+    if (values.empty()) return 0;
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+uint32_t U32(const QByteArray& b, qsizetype at) {
+    return at + 4 <= b.size() ? qFromLittleEndian<uint32_t>(b.constData() + at) : 0;
+}
+uint16_t U16(const QByteArray& b, qsizetype at) {
+    return at + 2 <= b.size() ? qFromLittleEndian<uint16_t>(b.constData() + at) : 0;
+}
+
+// velmora-art runs once for the whole suite; every picture is then read through the pack
+// layer, as the program reads it.
+class SkinArtTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QProcess tool;
+        tool.start(VELMORA_ART_TOOL, {dir_->path()});
+        toolFinished_ = tool.waitForFinished(120000) && tool.exitStatus() == QProcess::NormalExit &&
+                        tool.exitCode() == 0;
+        toolOutput_ = tool.readAllStandardError();
+        layer_ = std::make_unique<PackLayer>();
+        layer_->installDirectory = dir_->path() + "/";
+        opened_ = OpenPackArchive(*layer_, "GameArt", "Game.Pak") == PackOpenResult::Opened;
+        pictures_ = std::make_unique<std::map<QString, QImage>>();
+        for (const char* name : kLoadOrder) {
+            if (pictures_->count(name)) continue;
+            Image image = DecodePackImage(*layer_, name, "temp.img");
+            (*pictures_)[name] = image.HasPicture() ? image.Picture() : QImage();
+        }
+    }
+    static void TearDownTestSuite() {
+        pictures_.reset();
+        if (layer_) ClosePackArchives(*layer_);
+        layer_.reset();
+        dir_.reset();
+    }
+    void SetUp() override {
+        ASSERT_TRUE(toolFinished_) << toolOutput_.toStdString();
+        ASSERT_TRUE(opened_);
+    }
+
+    static QString Art(const QString& name) { return dir_->path() + "/GameArt/" + name; }
+    static const QImage& Picture(const QString& name) { return pictures_->at(name); }
+
+    static inline std::unique_ptr<QTemporaryDir> dir_;
+    static inline std::unique_ptr<PackLayer> layer_;
+    static inline std::unique_ptr<std::map<QString, QImage>> pictures_;
+    static inline bool toolFinished_ = false;
+    static inline bool opened_ = false;
+    static inline QByteArray toolOutput_;
+};
+
+TEST_F(SkinArtTest, ArtTableListsTheSkinTableInLoadOrder) {
+    const QStringList names = SkinLoadOrder();
+    ASSERT_EQ(names.size(), 124);
+    ASSERT_EQ(std::size(kLoadOrder), 124u);
+    for (int i = 0; i < names.size(); ++i) EXPECT_EQ(names[i], kLoadOrder[i]) << "position " << i;
+}
+
+TEST_F(SkinArtTest, PackFindsAndDecodesEveryName) {
+    for (const char* name : kLoadOrder) {
+        EXPECT_TRUE(FindPackEntry(*layer_, name).has_value()) << name;
+        EXPECT_FALSE(Picture(name).isNull()) << name;
+    }
+    // Lookup ignores letter case, as the loader's does.
+    EXPECT_TRUE(FindPackEntry(*layer_, "BACK.PNG").has_value());
+}
+
+TEST_F(SkinArtTest, BackgroundsShowTheirWindowsSizeAfterTheDroppedColumn) {
+    const struct { const char* name; int width, height; } cases[] = {
+        {"main_bg.png", 800, 600},       {"FramePhoto_bg.png", 800, 600},
+        {"view_frames_bg.png", 800, 600}, {"view_projects_bg.png", 800, 600},
+        {"options_bg.png", 800, 600},    {"pop_font_bg.png", 412, 413},
+        {"loading.png", 224, 140},       {"delete.png", 224, 140},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Picture(c.name).size(), QSize(c.width, c.height)) << c.name;
+    }
+}
+
+TEST_F(SkinArtTest, ArtTableAgreesWithTheScreensCoordinates) {
+    int checked = 0;
+    for (const SkinScreenLayout& layout : SkinScreens()) {
+        for (const SkinButtonEntry& entry : layout.buttons) {
+            if (!entry.drawn) continue;
+            const ScreenButton* expected = nullptr;
+            for (const ScreenButton& b : kButtons)
+                if (layout.background == QString(b.background) && NormalPicture(entry) == b.normal)
+                    expected = &b;
+            ASSERT_NE(expected, nullptr) << qPrintable(entry.name);
+            const HitArea area = AnswerArea(entry);
+            EXPECT_EQ(OverPicture(entry), expected->over);
+            EXPECT_EQ(QPoint(entry.x, entry.y), QPoint(expected->x, expected->y)) << expected->normal;
+            EXPECT_EQ(QRect(QPoint(area.left, area.top), QPoint(area.right, area.bottom)),
+                      QRect(QPoint(expected->left, expected->top), QPoint(expected->right, expected->bottom)))
+                << expected->normal;
+            EXPECT_EQ(entry.over == OverLook::Lit, expected->lit) << expected->normal;
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, static_cast<int>(std::size(kButtons)));
+}
+
+TEST_F(SkinArtTest, ButtonPicturesCoverTheirAreasFromTheirPosition) {
+    for (const ScreenButton& b : kButtons) {
+        SCOPED_TRACE(b.normal);
+        const QImage& normal = Picture(b.normal);
+        const QImage& over = Picture(b.over);
+        EXPECT_EQ(normal.size(), over.size());
+        // As read from the pak: drawn at (x, y), the picture must reach the right and bottom
+        // edges of its area. An area starting left of the position (Exit, step 2) cannot be
+        // covered there; the picture starts at the position.
+        EXPECT_GE(b.x + normal.width() - 1, b.right);
+        EXPECT_GE(b.y + normal.height() - 1, b.bottom);
+    }
+}
+
+TEST_F(SkinArtTest, ButtonPicturesContinueTheBackgroundBeneathThem) {
+    // Pictures are cut from their screen's background, so the edges match it exactly and a
+    // pressed or lit picture leaves no trace when the normal one is drawn back. The Back pair
+    // must fit all four screens that draw it.
+    for (const ScreenButton& b : kButtons) {
+        SCOPED_TRACE(std::string(b.normal) + " on " + b.background);
+        const QImage& background = Picture(b.background);
+        for (const char* name : {b.normal, b.over}) {
+            const QImage& picture = Picture(name);
+            for (int x = 0; x < picture.width() && b.x + x < background.width(); ++x)
+                ASSERT_EQ(picture.pixel(x, 0), background.pixel(b.x + x, b.y)) << name << " x " << x;
+            for (int y = 0; y < picture.height(); ++y)
+                ASSERT_EQ(picture.pixel(0, y), background.pixel(b.x, b.y + y)) << name << " y " << y;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    ASSERT_EQ(qAlpha(picture.pixel(x, y)), 255) << name << " is opaque";
+        }
+    }
+}
+
+TEST_F(SkinArtTest, OverPicturesReadAsPressedOrLit) {
+    // Compare the plate's own fill, just inside its left edge, halfway down.
+    for (const ScreenButton& b : kButtons) {
+        SCOPED_TRACE(b.over);
+        const QString name = QString(b.normal).chopped(4);
+        const QRect plate = PlateRect(name).translated(-b.x, -b.y);
+        const QRect fill(plate.left() + 3, plate.top() + plate.height() / 3, 2, plate.height() / 3);
+        const double before = MedianLuminance(Picture(b.normal), fill);
+        const double after = MedianLuminance(Picture(b.over), fill);
+        if (b.lit) {
+            EXPECT_GT(after, before * 2.0) << "a lit choice glows";
+        } else {
+            EXPECT_LT(after, before * 0.8) << "a pressed button sinks into shadow";
+        }
+    }
+}
+
+TEST_F(SkinArtTest, OverlaysStayReadableAtReducedOpacity) {
+    for (const char* name : {"loading.png", "delete.png"}) {
+        SCOPED_TRACE(name);
+        const QImage& overlay = Picture(name);
+        ASSERT_TRUE(overlay.hasAlphaChannel());
+        // The card is nearly opaque, so at 65 % its sign outweighs the picture beneath.
+        const QPoint centre(overlay.width() / 2, overlay.height() / 2 + 30);
+        EXPECT_GE(qAlpha(overlay.pixel(centre)), 220);
+        // Corners are clear, so the card reads as a card over the cell.
+        EXPECT_EQ(qAlpha(overlay.pixel(0, 0)), 0);
+    }
+}
+
+TEST_F(SkinArtTest, BrowserCellsHaveDarkWellsAndLightCaptionPlates) {
+    // Thumbnails and project images are drawn into dark wells; frame names are written in
+    // black on the plates, which must give 4.5:1 against black.
+    const QRect thumbs[] = {{48, 125, 192, 128}, {308, 125, 192, 128}, {572, 125, 192, 128},
+                            {48, 305, 192, 128}, {308, 305, 192, 128}, {573, 305, 192, 128}};
+    const QRect captions[] = {{26, 266, 234, 24}, {288, 266, 234, 24}, {555, 266, 234, 24},
+                              {26, 444, 234, 24}, {288, 444, 234, 24}, {555, 444, 234, 24}};
+    const QRect boxes[] = {{32, 122, 220, 132}, {292, 122, 220, 132}, {558, 122, 220, 132},
+                           {32, 302, 220, 132}, {292, 302, 220, 132}, {558, 302, 220, 132}};
+    const QImage& frames = Picture("view_frames_bg.png");
+    const QImage& projects = Picture("view_projects_bg.png");
+    for (int k = 0; k < 6; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_LT(MeanLuminance(frames, thumbs[k].adjusted(4, 4, -4, -4)), 0.02);
+        EXPECT_LT(MeanLuminance(projects, boxes[k].adjusted(4, 4, -4, -4)), 0.02);
+        const QRect textBand = captions[k].adjusted(20, 4, -20, -4);
+        for (int x = textBand.left(); x <= textBand.right(); x += 3)
+            for (int y = textBand.top(); y <= textBand.bottom(); ++y)
+                ASSERT_GE((Luminance(frames.pixel(x, y)) + 0.05) / 0.05, kMinContrast) << x << "," << y;
+    }
+}
+
+TEST_F(SkinArtTest, FramingCanvasRegionIsCalm) {
+    // The canvas (at most 500 x 400 at 164, 82) sits on an even well: no texture, no text.
+    const QImage& framing = Picture("FramePhoto_bg.png");
+    const QRect canvas(168, 86, 492, 392);
+    double lo = 1, hi = 0;
+    for (int y = canvas.top(); y <= canvas.bottom(); y += 2)
+        for (int x = canvas.left(); x <= canvas.right(); x += 2) {
+            const double l = Luminance(framing.pixel(x, y));
+            lo = std::min(lo, l);
+            hi = std::max(hi, l);
+        }
+    EXPECT_LT(hi - lo, 0.01);
+}
+
+TEST_F(SkinArtTest, SplashIsFullSizeWithALightVersionCorner) {
+    QImage splash;
+    ASSERT_TRUE(splash.load(Art("SplashScreen.jpg"), "JPEG"));
+    EXPECT_EQ(splash.size(), QSize(800, 600));
+    // "Version 2.15" is written there in black.
+    const QRect corner(680, 574, 120, 24);
+    for (int y = corner.top(); y <= corner.bottom(); ++y)
+        for (int x = corner.left(); x <= corner.right(); ++x)
+            ASSERT_GE((Luminance(splash.pixel(x, y)) + 0.05) / 0.05, kMinContrast) << x << "," << y;
+}
+
+TEST_F(SkinArtTest, ClickIsAShortSoftMonoWave) {
+    const QByteArray wave = ReadAll(Art("click.wav"));
+    ASSERT_GE(wave.size(), 44);
+    EXPECT_EQ(wave.mid(0, 4), "RIFF");
+    EXPECT_EQ(U32(wave, 4), static_cast<uint32_t>(wave.size() - 8));
+    EXPECT_EQ(wave.mid(8, 8), "WAVEfmt ");
+    EXPECT_EQ(U32(wave, 16), 16u);
+    EXPECT_EQ(U16(wave, 20), 1);  // PCM
+    EXPECT_EQ(U16(wave, 22), 1);  // mono
+    EXPECT_EQ(U32(wave, 24), 44100u);
+    EXPECT_EQ(U16(wave, 34), 16);
+    EXPECT_EQ(wave.mid(36, 4), "data");
+    const uint32_t bytes = U32(wave, 40);
+    ASSERT_EQ(bytes + 44, static_cast<uint32_t>(wave.size()));
+    const uint32_t samples = bytes / 2;
+    EXPECT_GT(samples, 0u);
+    EXPECT_LE(samples * 1000.0 / 44100.0, 60.0);
+    int peak = 0;
+    for (uint32_t i = 0; i < samples; ++i)
+        peak = std::max(peak, std::abs(static_cast<int16_t>(U16(wave, 44 + 2 * i))));
+    EXPECT_GT(peak, 3000) << "audible";
+    EXPECT_LT(peak, 24000) << "soft, not a full-scale crack";
+    EXPECT_LT(std::abs(static_cast<int16_t>(U16(wave, 44 + 2 * (samples - 1)))), 200) << "fades out";
+}
+
+// Walks the RIFF chunks of body[from, to) and returns (id, offset of data, size).
+struct Chunk {
+    QByteArray id;
+    qsizetype data;
+    uint32_t size;
+};
+std::vector<Chunk> Chunks(const QByteArray& b, qsizetype from, qsizetype to) {
+    std::vector<Chunk> chunks;
+    while (from + 8 <= to) {
+        const uint32_t size = U32(b, from + 4);
+        if (size > static_cast<uint64_t>(to - from - 8)) break;
+        chunks.push_back({b.mid(from, 4), from + 8, size});
+        from += 8 + size + (size % 2);
+    }
+    return chunks;
+}
+
+TEST_F(SkinArtTest, WaitCursorIsAnAnimatedCursorOfTurningFrames) {
+    const QByteArray ani = ReadAll(Art("wait3d.ani"));
+    ASSERT_GE(ani.size(), 12);
+    ASSERT_EQ(ani.mid(0, 4), "RIFF");
+    ASSERT_EQ(U32(ani, 4) + 8, static_cast<uint32_t>(ani.size()));
+    ASSERT_EQ(ani.mid(8, 4), "ACON");
+    uint32_t frameCount = 0;
+    std::vector<QByteArray> icons;
+    for (const Chunk& chunk : Chunks(ani, 12, ani.size())) {
+        if (chunk.id == "anih") {
+            ASSERT_EQ(chunk.size, 36u);
+            frameCount = U32(ani, chunk.data + 4);
+            EXPECT_EQ(U32(ani, chunk.data + 32) & 1u, 1u) << "frames are icon resources";
+        } else if (chunk.id == "LIST" && ani.mid(chunk.data, 4) == "fram") {
+            for (const Chunk& icon : Chunks(ani, chunk.data + 4, chunk.data + chunk.size)) {
+                EXPECT_EQ(icon.id, "icon");
+                icons.push_back(ani.mid(icon.data, icon.size));
+            }
+        }
+    }
+    EXPECT_GE(frameCount, 8u);
+    ASSERT_EQ(icons.size(), frameCount);
+    QImage previous;
+    int changes = 0;
+    for (const QByteArray& cur : icons) {
+        ASSERT_GE(cur.size(), 22);
+        EXPECT_EQ(U16(cur, 0), 0);
+        EXPECT_EQ(U16(cur, 2), 2) << "a cursor, with a hotspot";
+        EXPECT_EQ(U16(cur, 4), 1);
+        EXPECT_EQ(static_cast<uint8_t>(cur[6]), 32);
+        EXPECT_EQ(static_cast<uint8_t>(cur[7]), 32);
+        EXPECT_LT(U16(cur, 10), 32);
+        EXPECT_LT(U16(cur, 12), 32);
+        EXPECT_LE(U32(cur, 14) + U32(cur, 18), static_cast<uint32_t>(cur.size()));
+        const QImage frame = QImage::fromData(cur, "CUR");
+        ASSERT_FALSE(frame.isNull());
+        EXPECT_EQ(frame.size(), QSize(32, 32));
+        if (!previous.isNull() && frame != previous) ++changes;
+        previous = frame;
+    }
+    EXPECT_GE(changes, static_cast<int>(icons.size()) - 2) << "the frames animate";
+}
+
+TEST_F(SkinArtTest, SecondRunWritesTheSameBytes) {
+    QTemporaryDir again;
+    QString error;
+    ASSERT_TRUE(WriteSkinArt(again.path(), &error)) << error.toStdString();
+    for (const char* file : {"Game.Pak", "SplashScreen.jpg", "click.wav", "wait3d.ani"}) {
+        const QByteArray first = ReadAll(Art(file));
+        EXPECT_FALSE(first.isEmpty()) << file;
+        EXPECT_EQ(first, ReadAll(again.path() + "/GameArt/" + file)) << file;
+    }
+}
+
+TEST(SkinStyle, LabelsAndButtonsKeepTheirContrast) {
+    QString error;
+    ASSERT_TRUE(LoadStyleFonts(&error)) << error.toStdString();
+    EXPECT_EQ(StyleFamily(), "Liberation Sans");
+    EXPECT_GE(StyleFont(9).pixelSize(), kMinLabelPixels);
+    for (ButtonLook look : {ButtonLook::Normal, ButtonLook::Pressed, ButtonLook::Lit}) {
+        const PlateTones tones = ButtonTones(look);
+        EXPECT_GE(ContrastRatio(tones.ink, tones.top), kMinContrast);
+        EXPECT_GE(ContrastRatio(tones.ink, tones.bottom), kMinContrast);
+    }
+    // The inks used for captions on the studio's dark surfaces.
+    for (Tone ink : {Tone::Cream, Tone::CreamDim, Tone::Brass, Tone::BrassLight})
+        for (Tone surface : {Tone::WalnutDeep, Tone::Walnut, Tone::Charcoal, Tone::Well})
+            EXPECT_GE(ContrastRatio(ToneColour(ink), ToneColour(surface)), kMinContrast);
+    EXPECT_GE(ContrastRatio(ToneColour(Tone::Cream), ToneColour(Tone::Alert)), kMinContrast);
+    EXPECT_EQ(LabelInkFor(Tone::Paper), Tone::Ink);
+    EXPECT_EQ(LabelInkFor(Tone::WalnutDeep), Tone::Cream);
+}
+
+}  // namespace
+}  // namespace velmora::art
