@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "frame_shapes.h"
 
@@ -72,7 +73,7 @@ void DrawCornerOrnament(QPainter& p, float m, bool baroque) {
     p.drawEllipse(centre, m * 0.1, m * 0.1);
     // Scrolls running out along both sides.
     const float length = m * (baroque ? 2.6f : 1.7f);
-    QPen stem(Qt::white, m * 0.07, Qt::SolidLine, Qt::RoundCap);
+    QPen stem(Qt::white, m * 0.1, Qt::SolidLine, Qt::RoundCap);
     for (const QTransform& along : {QTransform(), kDiagonal}) {
         p.save();
         p.setTransform(along, true);
@@ -87,12 +88,12 @@ void DrawCornerOrnament(QPainter& p, float m, bool baroque) {
             p.save();
             p.translate(length * at, -m * 0.04);
             p.rotate(-35);
-            p.drawEllipse(QRectF(0, -m * 0.05, m * 0.26, m * 0.1));
+            p.drawEllipse(QRectF(0, -m * 0.07, m * 0.32, m * 0.14));
             p.restore();
             p.save();
             p.translate(length * (at + 0.06), m * 0.04);
             p.rotate(30);
-            p.drawEllipse(QRectF(0, -m * 0.04, m * 0.2, m * 0.08));
+            p.drawEllipse(QRectF(0, -m * 0.06, m * 0.26, m * 0.12));
             p.restore();
         }
         p.restore();
@@ -151,8 +152,8 @@ std::vector<float> OrnamentRelief(const FrameDesign& design, int width, int heig
             }
         }
     }
-    std::vector<float> relief = BlurMask(mask, std::max(1, static_cast<int>(std::round(moulding * 0.025f))));
-    const float depth = moulding * 0.12f;
+    std::vector<float> relief = BlurMask(mask, std::max(1, static_cast<int>(std::round(moulding * 0.022f))));
+    const float depth = moulding * 0.08f;
     for (float& v : relief) v *= depth;
     (void)unit;
     return relief;
@@ -213,11 +214,13 @@ void FillShaded(QPainter& p, const QPainterPath& path, const QColor& light, cons
     p.fillPath(path, g);
 }
 
-void PaintHollySprig(QPainter& p, const QPointF& at, float size, float turn, MotifRandom& rnd) {
-    for (int i = 0; i < 3; ++i) {
+// Holly leaves pointing in the given directions (degrees), berries where they meet.
+void PaintHollySprig(QPainter& p, const QPointF& at, float size, std::initializer_list<float> turns,
+                     MotifRandom& rnd) {
+    for (float turn : turns) {
         p.save();
         p.translate(at);
-        p.rotate(turn + i * 120 + rnd.Between(-15, 15));
+        p.rotate(turn + rnd.Between(-8, 8));
         const QPainterPath leaf = HollyLeaf(size);
         FillShaded(p, leaf, QColor(58, 122, 62), QColor(14, 58, 30));
         p.setPen(QPen(QColor(150, 200, 140, 150), std::max(1.0f, size * 0.025f)));
@@ -225,7 +228,8 @@ void PaintHollySprig(QPainter& p, const QPointF& at, float size, float turn, Mot
         p.restore();
     }
     for (int i = 0; i < 3; ++i) {
-        const QPointF c = at + QPointF(std::cos(i * 2.1 + turn) * size * 0.12, std::sin(i * 2.1 + turn) * size * 0.12);
+        const double a = i * 2.1 + rnd.Between(0, 1);
+        const QPointF c = at + QPointF(std::cos(a) * size * 0.12, std::sin(a) * size * 0.12);
         const double r = size * 0.11;
         QRadialGradient g(c - QPointF(r * 0.35, r * 0.35), r * 1.2);
         g.setColorAt(0, QColor(255, 140, 130));
@@ -308,43 +312,43 @@ void PaintSnowflake(QPainter& p, const QPointF& at, float radius, float turn) {
 }
 
 void PaintLace(QPainter& p, int width, int height, float m) {
-    // A scalloped lace edge just inside the moulding, with eyelets punched through it.
-    const float r = m * 0.2f;
-    const QRectF inner(m - r * 0.2, m - r * 0.2, width - 2 * (m - r * 0.2), height - 2 * (m - r * 0.2));
-    QPainterPath lace;
-    lace.addRect(QRectF(m * 0.62, m * 0.62, width - m * 1.24, height - m * 1.24));
-    QPainterPath hole;
-    hole.addRect(inner.adjusted(r, r, -r, -r));
+    // A lace band over the inner part of the moulding whose scalloped edge reaches a little
+    // into the opening, with eyelets punched through band and scallops.
+    const float r = m * 0.16f;
+    const QRectF edge(m, m, width - 2 * m, height - 2 * m);  // the moulding's inner edge
+    QPainterPath band;
+    band.addRect(QRectF(m * 0.7, m * 0.7, width - m * 1.4, height - m * 1.4));
+    QPainterPath opening;
+    opening.addRect(edge);
     QPainterPath scallops;
-    const QPointF corners[5] = {inner.topLeft(), inner.topRight(), inner.bottomRight(), inner.bottomLeft(), inner.topLeft()};
+    std::vector<QPointF> centres;
+    const QPointF corners[5] = {edge.topLeft(), edge.topRight(), edge.bottomRight(), edge.bottomLeft(), edge.topLeft()};
     for (int side = 0; side < 4; ++side) {
         const QPointF a = corners[side], b = corners[side + 1];
         const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
-        const int count = std::max(2, static_cast<int>(length / (2 * r)));
-        for (int i = 0; i <= count; ++i) {
+        const int count = std::max(2, static_cast<int>(std::round(length / (1.8 * r))));
+        for (int i = 0; i < count; ++i) {
             const QPointF c = a + (b - a) * (static_cast<double>(i) / count);
             scallops.addEllipse(c, r, r);
+            centres.push_back(c);
         }
     }
-    const QPainterPath band = lace.subtracted(hole).united(scallops);
-    p.fillPath(band, QColor(252, 248, 236));
-    // Eyelets: rings of small holes along the band and one in each scallop.
+    const QPainterPath lace = band.subtracted(opening).united(scallops).simplified();
+    p.fillPath(lace, QColor(252, 248, 238));
     p.setCompositionMode(QPainter::CompositionMode_DestinationOut);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
-    for (int side = 0; side < 4; ++side) {
-        const QPointF a = corners[side], b = corners[side + 1];
-        const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
-        const int count = std::max(2, static_cast<int>(length / (2 * r)));
-        for (int i = 0; i <= count; ++i) {
-            const QPointF c = a + (b - a) * (static_cast<double>(i) / count);
-            p.drawEllipse(c, r * 0.28, r * 0.28);
-        }
+    for (const QPointF& c : centres) {
+        p.drawEllipse(c, r * 0.32, r * 0.32);
+        // A ring of small eyelets in the band behind each scallop.
+        const QPointF toEdge((c.x() <= edge.left() + 1) ? -1 : (c.x() >= edge.right() - 1) ? 1 : 0,
+                             (c.y() <= edge.top() + 1) ? -1 : (c.y() >= edge.bottom() - 1) ? 1 : 0);
+        p.drawEllipse(c + toEdge * (m * 0.17), r * 0.14, r * 0.14);
     }
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p.setPen(QPen(QColor(214, 204, 180), std::max(1.0f, m * 0.015f)));
+    p.setPen(QPen(QColor(206, 196, 172), std::max(1.0f, m * 0.012f)));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(band);
+    p.drawPath(lace);
 }
 
 }  // namespace
@@ -361,11 +365,15 @@ void PaintDecoration(QImage& frame, const FrameDesign& design, float moulding, f
     switch (design.decoration) {
     case Decoration::Holly:
         for (int k = 0; k < 4; ++k) {
-            PaintHollySprig(p, CornerPoint(k, width, height, QPointF(m * 0.55, m * 0.55)), m * 1.05f,
-                            -20 + k * 90, rnd);
+            // Along the two sides that meet at the corner, and one leaf along the mitre.
+            const float alongX = (k == 1 || k == 2) ? 180 : 0;
+            const float alongY = (k >= 2) ? 270 : 90;
+            const float mitre = (k == 3) ? 315 : (alongX + alongY) / 2;
+            PaintHollySprig(p, CornerPoint(k, width, height, QPointF(m * 0.5, m * 0.5)), m * 1.0f,
+                            {alongX, alongY, mitre}, rnd);
         }
-        PaintHollySprig(p, QPointF(width / 2.0, m * 0.5), m * 0.8f, 10, rnd);
-        PaintHollySprig(p, QPointF(width / 2.0, height - m * 0.5), m * 0.8f, 190, rnd);
+        PaintHollySprig(p, QPointF(width / 2.0, m * 0.5), m * 0.75f, {180, 0}, rnd);
+        PaintHollySprig(p, QPointF(width / 2.0, height - m * 0.5), m * 0.75f, {180, 0}, rnd);
         break;
     case Decoration::AutumnLeaves: {
         const QColor colours[4] = {QColor(196, 64, 28), QColor(226, 132, 36), QColor(214, 170, 52),

@@ -96,8 +96,8 @@ std::vector<FramePackDesign> MakePacks() {
     FramePackDesign gilded{"Gilded & Metal", "Gold, bronze and silver", {}};
     gilded.frames = {
         {"gold_leaf.png", 80, PearlProfile(0, 0), {GoldLeaf(0xd8b058, 0x9a4a2c, 0.35f)}, {}, Decoration::None, 21},
-        {"ornate_gold.png", 96, ClassicProfile(0, 0), {GoldLeaf(0xdcb45c, 0x8e4026, 0.55f)}, {}, Decoration::OrnateCorners, 22},
-        {"baroque_gilt.png", 112, PearlProfile(0, 0), {GoldLeaf(0xc89a46, 0x6e2e1c, 0.7f)}, {}, Decoration::BaroqueCorners, 23},
+        {"ornate_gold.png", 96, ClassicProfile(0, 0), {GoldLeaf(0xdcb45c, 0x8e4026, 0.3f)}, {}, Decoration::OrnateCorners, 22},
+        {"baroque_gilt.png", 112, PearlProfile(0, 0), {GoldLeaf(0xc89a46, 0x6e2e1c, 0.45f)}, {}, Decoration::BaroqueCorners, 23},
         {"antique_bronze.png", 82, OgeeProfile(0, 0), {PatinaFinish(0x9a7240, 0x3a4a36, 0.8f)}, {}, Decoration::None, 24},
         {"brushed_silver.png", 66, FlatProfile(0), {MetalFinish(0xc4c8cc, 0.7f, 1.0f)}, {}, Decoration::None, 25},
         {"pewter.png", 74, RopeProfile(0, 0), {MetalFinish(0x8c9094, 0.3f, 0.4f)}, {}, Decoration::None, 26},

@@ -46,7 +46,13 @@ ProfilePoint EvaluateProfile(const std::vector<ProfileStep>& profile, float acro
     for (const ProfileStep& step : profile) {
         if (position <= step.width || &step == &profile.back()) {
             const float v = step.width > 0 ? std::clamp(position / step.width, 0.0f, 1.0f) : 0;
-            return {StepHeight(step, v, along), step.finish};
+            const float height = StepHeight(step, v, along);
+            // A bead is a crest of its own, however low it sits in the profile.
+            const bool bead = step.shape == Shape::Round || step.shape == Shape::Pearls ||
+                              step.shape == Shape::Rope;
+            const float raised = bead && step.to > 0 ? 0.5f + 0.5f * (height - step.from) / step.to
+                                                     : height / ProfileTop(profile);
+            return {height, std::clamp(raised, 0.0f, 1.0f), step.finish};
         }
         position -= step.width;
     }

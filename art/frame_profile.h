@@ -6,6 +6,7 @@ namespace velmora::art {
 
 struct ProfilePoint {
     float height = 0;  // in moulding widths
+    float raised = 0;  // 0 in a recess to 1 on a crest: where gilding wears through
     int finish = 0;
 };
 

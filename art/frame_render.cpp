@@ -45,13 +45,15 @@ float MatHeight(const FrameDesign& design, float into, float unit, float bevel, 
     for (size_t i = 0; i < design.mats.size(); ++i) {
         const MatBoard& mat = design.mats[i];
         const float width = std::round(mat.width * unit);
-        const float level = -static_cast<float>(i) * bevel;
+        const float level = -static_cast<float>(i) * bevel * 0.5f;
         if (into < start + width || i + 1 == design.mats.size()) {
             *matIndex = static_cast<int>(i);
             const float local = into - start;
             if (local > width - bevel) {
                 *onCut = true;
-                return level - (local - (width - bevel));
+                // A mat's bevel is cut at 45 degrees but, seen from the front, reads as a
+                // gentler slope: half the height keeps the shaded sides from turning grey.
+                return level - 0.5f * (local - (width - bevel));
             }
             if (mat.vGroove > 0) {
                 const float groove = 1.6f * std::max(1.0f, unit * 2);
@@ -100,7 +102,7 @@ Rgb Shade(const SurfacePoint& p, float gx, float gy) {
     const float spec = p.gloss * std::pow(std::max(0.0f, nx * hx + ny * hy + nz * hz), p.shininess);
     if (p.metallic) {
         const Rgb tint = Mix(p.albedo, {1, 1, 1}, 0.45f);
-        const Rgb base = Scale(p.albedo, 0.28f + 1.1f * diffuse);
+        const Rgb base = Scale(p.albedo, 0.36f + 1.0f * diffuse);
         return {base.r + tint.r * spec, base.g + tint.g * spec, base.b + tint.b * spec};
     }
     const Rgb base = Scale(p.albedo, 0.6f + 0.76f * diffuse);
@@ -126,14 +128,13 @@ QImage RenderFrame(const FrameDesign& design, int width, int height) {
     const float moulding = static_cast<float>(MouldingPixels(design, width, height));
     const float bevel = std::max(2.0f, std::round(5.0f * unit));
     const QRect opening = FrameOpening(design, width, height);
-    const float top = ProfileTop(design.profile);
     const std::vector<float> ornament = OrnamentRelief(design, width, height, moulding, unit);
 
     // Pass 1: the height of every pixel and what it is made of.
     std::vector<float> heights(static_cast<size_t>(width) * height, 0.0f);
     std::vector<int> finishOf(heights.size(), -1);  // -1 opening, >= 0 finish, <= -2 mat
     std::vector<float> raisedOf(heights.size(), 0.0f);
-    const float openingLevel = -static_cast<float>(design.mats.size()) * bevel;
+    const float openingLevel = -static_cast<float>(design.mats.size()) * bevel * 0.5f;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const size_t i = static_cast<size_t>(y) * width + x;
@@ -144,7 +145,7 @@ QImage RenderFrame(const FrameDesign& design, int width, int height) {
                 const ProfilePoint p = EvaluateProfile(design.profile, t / moulding, along / moulding);
                 heights[i] = (p.height + 0.15f) * moulding + ornament[i];
                 finishOf[i] = p.finish;
-                raisedOf[i] = std::clamp(p.height / top + ornament[i] / moulding, 0.0f, 1.0f);
+                raisedOf[i] = std::clamp(p.raised + 4 * ornament[i] / moulding, 0.0f, 1.0f);
             } else if (!opening.contains(x, y)) {
                 int mat = 0;
                 bool onCut = false;
