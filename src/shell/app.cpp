@@ -2,6 +2,8 @@
 
 #include "shell/back_window.h"
 #include "shell/main_menu_screen.h"
+#include "shell/screen_contexts.h"
+#include "platform/qt_dialogs.h"
 #include "workspace/canvas_window.h"
 #include "workspace/framing_screen.h"
 #include "frames/frame_browser_screen.h"
@@ -41,8 +43,13 @@ std::unique_ptr<App> StartUp(const StartupPaths& paths) {
 
     app->labelFont = LabelFont();
     app->noticeFont = NoticeFont();
+    app->packLayer.installDirectory = app->installDirectory.path;
+    app->click = ClickSound(app->installDirectory.path);
+    app->webSite = WebSite(app->settingsStore, app->installDirectory.path);
     app->windows = CreateWindows(app->settings.fullScreen != 0);
     RegisterScreens(*app);
+    app->dialogs = std::make_unique<platform::QtDialogs>(app->windows.topLevel.get());
+    AttachScreens(*app);
     ShowBackWindow(app->windows);
 
     app->splash = DecodeImageFile(app->installDirectory.path + "GameArt/SplashScreen.jpg");

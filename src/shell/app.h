@@ -3,9 +3,15 @@
 // through StartUp and runs the message loop; nothing else is global.
 #include "imaging/image.h"
 #include "imaging/log_font.h"
+#include "frames/pack_list.h"
+#include "pack/pack_layer.h"
+#include "platform/dialogs.h"
 #include "platform/settings.h"
+#include "shell/click_sound.h"
 #include "shell/install_directory.h"
 #include "shell/screen_switcher.h"
+#include "shell/skin.h"
+#include "shell/web_site.h"
 #include "shell/window_set.h"
 #include "workspace/creation.h"
 
@@ -34,6 +40,12 @@ struct App {
     LogFont labelFont;                   // the main menu's version line, frame captions
     LogFont noticeFont;                  // the notice while a thumbnail index is built
     Image splash;                        // GameArt/SplashScreen.jpg; without picture if missing
+    PackLayer packLayer;                 // the pak archives, open for one operation at a time
+    Skin skin;                           // loaded at the end of the splash
+    ClickSound click{QString()};         // GameArt/click.wav of the install directory
+    WebSite webSite;                     // the WebSite setting, or the shipped help pages
+    PackList packList;                   // the installed frame packs, listed after the splash
+    std::unique_ptr<platform::Dialogs> dialogs;  // the real dialogs; tests install scripted ones
     Creation creation;
     WindowSet windows;
     ScreenSwitcher screens;

@@ -1,14 +1,217 @@
 #include "shell/main_menu_screen.h"
 
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include "imaging/image.h"
+#include "imaging/log_font.h"
+#include "imaging/text.h"
+#include "options/options_screen.h"
+#include "pack/pack_layer.h"
+#include "platform/pump.h"
+#include "platform/settings.h"
+#include "projects/project_paths.h"
 #include "shell/screen_geometry.h"
+#include "shell/screen_switcher.h"
+#include "shell/skin.h"
+#include "shell/web_site.h"
+#include "workspace/creation.h"
+#include "workspace/new_creation.h"
 
 namespace velmora {
+
+namespace {
+
+constexpr QRectF kVersionRect(680, 574, 120, 24);
+constexpr QRect kPreviewBox(118, 232, 270, 200);
+// The continue button, and where its loading picture is drawn while the project opens.
+constexpr HitRect kContinueHit{75, 226, 430, 439};
+constexpr QRect kLoadingRect(75, 226, 358, 214);
+constexpr double kLoadingOpacity = 0.65;
+
+struct MenuButton {
+    const char* picture;
+    QPoint position;
+    HitRect hit;
+};
+// In drawing order: Exit, Frame photo, View frames, Add frames, View projects, Options.
+constexpr MenuButton kExit{"exit.png", {708, 537}, {660, 540, 780, 580}};
+constexpr MenuButton kFramePhoto{"frame_photo.png", {503, 154}, {514, 164, 734, 204}};
+constexpr MenuButton kViewFrames{"view_frames.png", {503, 211}, {514, 224, 734, 262}};
+constexpr MenuButton kAddFrames{"add_frames.png", {503, 274}, {514, 284, 734, 322}};
+constexpr MenuButton kViewProjects{"view_projects.png", {503, 331}, {514, 346, 734, 382}};
+constexpr MenuButton kOptions{"options.png", {503, 392}, {514, 406, 734, 442}};
+
+// Shown in an option field when its setting is missing: the values that leave a print as it
+// is (no offset, full scale).
+struct CalibrationDefault {
+    OptionField field;
+    const char* setting;
+    int32_t neutral;
+};
+constexpr CalibrationDefault kCalibration[] = {
+    {OptionField::HorzOff, platform::setting::kHorzOff, 0},
+    {OptionField::VertOff, platform::setting::kVertOff, 0},
+    {OptionField::HorzPct, platform::setting::kHorzPct, 100},
+    {OptionField::VertPct, platform::setting::kVertPct, 100},
+};
+
+}  // namespace
+
+QRect PreviewRect(int width, int height) {
+    int drawnWidth = width;
+    int drawnHeight = height;
+    if (width > height) {
+        drawnWidth = kPreviewBox.width();
+        drawnHeight = static_cast<int>(static_cast<double>(height) / width * kPreviewBox.width());
+    } else if (width < height) {
+        drawnWidth = static_cast<int>(static_cast<double>(width) / height * kPreviewBox.height());
+        drawnHeight = kPreviewBox.height();
+    } else {
+        // A square fills the box's height, like every other shape is fitted to the box.
+        drawnWidth = drawnHeight = kPreviewBox.height();
+    }
+    return QRect(kPreviewBox.x() + (kPreviewBox.width() - drawnWidth) / 2,
+                 kPreviewBox.y() + (kPreviewBox.height() - drawnHeight) / 2, drawnWidth,
+                 drawnHeight);
+}
 
 MainMenuScreen::MainMenuScreen(QWidget* backWindow)
     : SurfaceWindow(Background::Black, backWindow) {
     SetClassName("FRAME_MAIN");
     setWindowTitle("Aldervue Main");
     PlaceAsScreen(*this);
+}
+
+MainMenuScreen::~MainMenuScreen() = default;
+
+void MainMenuScreen::Attach(MainMenuContext context) {
+    context_.emplace(std::move(context));
+    MakeButtons();
+}
+
+void MainMenuScreen::MakeButtons() {
+    buttons_ = std::make_unique<SkinButtons>(*this, context_->click);
+    const auto add = [&](const MenuButton& b, std::function<void()> action) {
+        buttons_->Add({.pictures = &context_->skin.Get(SkinScreen::MainMenu, b.picture),
+                       .position = b.position,
+                       .hit = b.hit,
+                       .action = std::move(action),
+                       .feedback = PressFeedback::ClickThenPicture});
+    };
+    add(kExit, [this] { context_->quit ? context_->quit() : platform::QuitProgram(); });
+    add(kFramePhoto, [this] { FramePhoto(); });
+    add(kViewFrames, [this] { ViewFrames(); });
+    add(kAddFrames, [this] { context_->webSite.Open(WebPage::FramePacks); });
+    add(kViewProjects, [this] { ViewProjects(); });
+    add(kOptions, [this] { OpenOptions(); });
+    // The preview box: no pictures and no feedback on press.
+    buttons_->Add({.hit = kContinueHit,
+                   .action = [this] { ContinueProject(); },
+                   .feedback = PressFeedback::None});
+}
+
+void MainMenuScreen::PaintSurface(QPainter& painter) {
+    if (!context_) return;
+    if (splash_) {
+        PaintSplash(painter);
+    } else {
+        PaintMenu(painter);
+    }
+}
+
+void MainMenuScreen::PaintSplash(QPainter& painter) {
+    DrawImageAt(painter, context_->splash, 0, 0);
+    PrepareSmoothing(painter);
+    DrawString(painter, FontFromLogFont(context_->labelFont), kVersionLine, kVersionRect,
+               Qt::black, true);
+    if (splashQueued_) return;
+    // The wait dispatches events, which may not happen inside a paint routine: it runs from
+    // the event loop right after this paint.
+    splashQueued_ = true;
+    QTimer::singleShot(0, this, [this] { FinishSplash(); });
+}
+
+void MainMenuScreen::FinishSplash() {
+    // A quit request during the wait: the program ends; nothing more is loaded.
+    if (!platform::PumpMessagesFor(splashMs_)) return;
+    LoadSkin(context_->skin, context_->packLayer, context_->projectNumber);
+    if (context_->listFramePacks) context_->listFramePacks();
+    splash_ = false;
+    Invalidate(true);
+}
+
+void MainMenuScreen::PaintMenu(QPainter& painter) {
+    const Skin& skin = context_->skin;
+    DrawImageAt(painter, skin.Get(SkinScreen::Common, "main_bg.png").normal, 0, 0);
+    buttons_->Draw(painter);
+    const Image& preview = skin.projectPreview;
+    if (preview.HasPicture()) DrawImage(painter, preview, PreviewRect(preview.Width(), preview.Height()));
+}
+
+void MainMenuScreen::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || splash_ || !buttons_) return;
+    buttons_->Press(event->position().toPoint());
+}
+
+void MainMenuScreen::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || splash_ || !buttons_) return;
+    buttons_->Release(event->position().toPoint());
+}
+
+// Every action that leaves the menu switches screens, which hides the menu.
+void MainMenuScreen::OpenOptions() {
+    for (const CalibrationDefault& c : kCalibration) {
+        const int32_t value = context_->settings.ReadNumber(c.setting).value_or(c.neutral);
+        context_->options.SetFieldText(c.field, QString::asprintf("%d", value));
+    }
+    context_->screens.SwitchTo(ScreenId::Options);
+}
+
+void MainMenuScreen::ForgetTexts() {
+    Creation& creation = context_->creation;
+    creation.selectedText = -1;
+    // With no text selected none may stay active, or Grow and the drags would act on no slot.
+    creation.textActive = false;
+    creation.nextTextSlot = 0;
+    ClearTextObjects(creation);
+}
+
+void MainMenuScreen::ViewFrames() {
+    ForgetTexts();
+    context_->creation.photoPath.clear();
+    context_->screens.SwitchTo(ScreenId::FrameBrowser);
+}
+
+void MainMenuScreen::ViewProjects() {
+    context_->screens.SwitchTo(ScreenId::ProjectBrowser);
+    if (context_->fillProjectList) context_->fillProjectList();
+}
+
+void MainMenuScreen::FramePhoto() {
+    if (context_->resetFrameBrowser) context_->resetFrameBrowser();
+    StartNewCreation(context_->creation, context_->canvas);
+    context_->screens.SwitchTo(ScreenId::Framing);
+    if (context_->loadPhoto) context_->loadPhoto();
+}
+
+void MainMenuScreen::ContinueProject() {
+    const Image& loading = context_->skin.Get(SkinScreen::Common, "loading.png").normal;
+    if (loading.HasPicture()) {
+        DrawNow(kLoadingRect, [&](QPainter& painter) {
+            DrawImageWithAlpha(painter, loading, loading.Picture().rect(), kLoadingRect,
+                               kLoadingOpacity);
+        });
+    }
+    const QString file = ProjectFileName(context_->projectNumber);
+    const bool loaded = context_->loadProject && context_->loadProject(file);
+    if (loaded) {
+        context_->screens.SwitchTo(ScreenId::Framing);
+        return;
+    }
+    ForgetTexts();
+    context_->screens.SwitchTo(ScreenId::FrameBrowser);
 }
 
 }  // namespace velmora

@@ -1,14 +1,106 @@
 #pragma once
 // FRAME_MAIN, the main menu screen "Aldervue Main": the first screen and the hub between the
-// others. Its first paint shows the splash; afterwards the menu, its buttons and the preview.
+// others. Its first paint shows the splash; after four seconds the skin is loaded and the menu
+// is shown: the background, six buttons and the preview of the project saved last, which a
+// click reopens.
 #include "platform/surface_window.h"
+#include "shell/skin_button.h"
+
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
 
 namespace velmora {
+
+class CanvasGeometry;
+class ClickSound;
+class OptionsScreen;
+class ScreenSwitcher;
+class Skin;
+class WebSite;
+struct Creation;
+struct LogFont;
+struct PackLayer;
+class Image;
+
+namespace platform {
+class SettingsStore;
+}
+
+// What the main menu works with, owned by the App and handed over once after the windows are
+// made. The hooks stand for work of other screens; an empty hook does nothing (an empty
+// loadProject means the project does not load).
+struct MainMenuContext {
+    Skin& skin;
+    PackLayer& packLayer;
+    ClickSound& click;
+    ScreenSwitcher& screens;
+    const WebSite& webSite;
+    const platform::SettingsStore& settings;
+    const Image& splash;
+    const LogFont& labelFont;
+    Creation& creation;
+    CanvasGeometry& canvas;
+    OptionsScreen& options;
+    const int32_t& projectNumber;
+
+    std::function<void()> listFramePacks;        // ListFramePacks into the App's pack list
+    std::function<bool(const QString&)> loadProject;  // LoadProject("frame_NNNNN.alv")
+    std::function<void()> fillProjectList;       // the project browser's list
+    std::function<void()> resetFrameBrowser;     // back to the packs view
+    std::function<void()> loadPhoto;             // the framing screen's Load photo command
+    std::function<void()> quit;                  // empty: platform::QuitProgram
+};
+
+inline constexpr uint32_t kSplashMilliseconds = 4000;
+inline constexpr const char* kVersionLine = "Version 2.15";
+
+// The project preview's place: fitted into the 270 x 200 box at 118, 232 and centred on it.
+QRect PreviewRect(int width, int height);
 
 class MainMenuScreen : public platform::SurfaceWindow {
     Q_OBJECT
 public:
     explicit MainMenuScreen(QWidget* backWindow);
+    ~MainMenuScreen() override;
+
+    // Hands over what the screen works with; the buttons are made here. Until then the screen
+    // paints the splash and ignores clicks.
+    void Attach(MainMenuContext context);
+
+    // From start-up until the skin has loaded; clicks are ignored meanwhile.
+    bool InSplash() const { return splash_; }
+    // The splash wait's length; tests shorten it.
+    void SetSplashMilliseconds(uint32_t ms) { splashMs_ = ms; }
+
+protected:
+    void PaintSurface(QPainter& painter) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void PaintSplash(QPainter& painter);
+    void PaintMenu(QPainter& painter);
+    // The end of the splash, run from the event loop after the first paint.
+    void FinishSplash();
+    void MakeButtons();
+
+    void OpenOptions();
+    void ViewFrames();
+    void ViewProjects();
+    void FramePhoto();
+    void ContinueProject();
+    void ForgetTexts();
+
+    std::optional<MainMenuContext> context_;
+    std::unique_ptr<SkinButtons> buttons_;
+    bool splash_ = true;
+    bool splashQueued_ = false;
+    uint32_t splashMs_ = kSplashMilliseconds;
 };
 
 }  // namespace velmora

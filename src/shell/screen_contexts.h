@@ -1,0 +1,10 @@
+#pragma once
+// Hands each screen what it works with. Runs once at start-up, after the windows are made and
+// before the first paint.
+namespace velmora {
+
+struct App;
+
+void AttachScreens(App& app);
+
+}  // namespace velmora
