@@ -10,7 +10,7 @@ TextEditorWindow::TextEditorWindow(QWidget* backWindow)
     SetClassName("DRAW_TEXT");
     setWindowTitle("Text Object");
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setGeometry(24, 94, 412, 413);
+    setGeometry(kTextEditorPlace);
     setCursor(Qt::ArrowCursor);
 
     fontList_ = new QListWidget(this);

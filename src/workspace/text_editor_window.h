@@ -3,15 +3,20 @@
 // window, with the sorted list of font faces and the text field.
 #include "platform/surface_window.h"
 
+#include <QRect>
+
 class QListWidget;
 class QTextEdit;
 
 namespace velmora {
 
+// The editor's place on the screen.
+inline constexpr QRect kTextEditorPlace{24, 94, 412, 413};
+
 class TextEditorWindow : public platform::SurfaceWindow {
     Q_OBJECT
 public:
-    // Placed at (24, 94) in screen coordinates, 412 x 413.
+    // A tool window at kTextEditorPlace in screen coordinates.
     explicit TextEditorWindow(QWidget* backWindow);
 
     QListWidget* FontList() const { return fontList_; }

@@ -5,12 +5,14 @@
 #include "shell/back_window.h"
 #include "shell/full_screen_view.h"
 #include "shell/main_menu_screen.h"
+#include "workspace/text_editor_window.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace velmora {
@@ -116,6 +118,25 @@ TEST(StartUp, FullScreenSettingMakesTheFramelessScaledForm) {
         EXPECT_EQ(app.windows.back->size(), QSize(800, 600));
         EXPECT_TRUE(app.windows.mainMenu->isVisible());
     }
+}
+
+TEST(StartUp, FullScreenTextEditorShowsInsideTheScaledInterface) {
+    test::ShellTestWorld world;
+    world.WriteSetting(platform::setting::kFullScreen, 1);
+    App& app = world.Start();
+    TextEditorWindow* editor = app.windows.textEditor;
+    EXPECT_FALSE(editor->isWindow());
+    EXPECT_EQ(editor->parentWidget(), app.windows.back);
+    EXPECT_EQ(editor->geometry(), QRect(24, 94, 412, 413));
+    EXPECT_TRUE(editor->isHidden());
+
+    // Shown, it covers the main menu there: its white background is on the display.
+    editor->show();
+    QTest::qWait(20);
+    FullScreenView* view = app.windows.fullScreenView;
+    const QImage shot = view->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(view->mapFromScene(QPointF(230.5, 300.5))), Qt::white);
+    EXPECT_EQ(shot.pixelColor(view->mapFromScene(QPointF(600.5, 300.5))), Qt::black);
 }
 
 }  // namespace
