@@ -89,7 +89,9 @@ velmora_client_size() {
 
 velmora_click() {
     local x=$1 y=$2 button=${3:-1}
-    xdotool mousemove --sync --window "$VELMORA_WID" "$x" "$y" click "$button"
+    # No --sync: it never returns when the pointer is already there. One connection keeps the
+    # move and the click in order.
+    xdotool mousemove --window "$VELMORA_WID" "$x" "$y" click "$button"
 }
 
 velmora_key() {
@@ -103,7 +105,7 @@ velmora_grab() {
 velmora_region_mean() {
     local file=$1 x=$2 y=$3 w=$4 h=$5
     convert "$file" -crop "${w}x${h}+${x}+${y}" +repage -format \
-        '%[fx:int(255*mean.r+0.5)] %[fx:int(255*mean.g+0.5)] %[fx:int(255*mean.b+0.5)]' info:
+        '%[fx:int(255*mean.r+0.5)] %[fx:int(255*mean.g+0.5)] %[fx:int(255*mean.b+0.5)]\n' info:
 }
 
 velmora_expect_region() {
