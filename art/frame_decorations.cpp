@@ -438,21 +438,19 @@ void PaintDecoration(QImage& frame, const FrameDesign& design, float moulding, f
         }
         for (int k = 0; k < 4; ++k) {
             const QPointF at = CornerPoint(k, width, height, QPointF(m * 0.5, m * 0.5));
-            FillShaded(p, Heart(m * 0.78f).translated(at), QColor(236, 60, 90), QColor(150, 10, 40));
+            FillShaded(p, Heart(m * 0.66f).translated(at), QColor(236, 60, 90), QColor(150, 10, 40));
         }
         break;
     }
-    case Decoration::Stars: {
-        const std::vector<QPointF> places = AlongMoulding(width, height, m * 0.5f, m * 0.25f);
-        for (int i = 0; i < static_cast<int>((width + height) / (m * 0.5f)); ++i) {
-            const QPointF at = places[static_cast<size_t>(rnd.Next() * places.size())];
-            const QPointF jitter(rnd.Between(-0.28f, 0.28f) * m, rnd.Between(-0.28f, 0.28f) * m);
-            const float size = m * (rnd.Next() < 0.2f ? rnd.Between(0.2f, 0.3f) : rnd.Between(0.06f, 0.13f));
+    case Decoration::Stars:
+        // Evenly spread, each star nudged off the line; one in five is a bright large one.
+        for (const QPointF& at : AlongMoulding(width, height, m * 0.5f, m * 0.42f)) {
+            const QPointF jitter(rnd.Between(-0.25f, 0.25f) * m, rnd.Between(-0.25f, 0.25f) * m);
+            const float size = m * (rnd.Next() < 0.2f ? rnd.Between(0.2f, 0.28f) : rnd.Between(0.06f, 0.13f));
             FillShaded(p, Star(size, size * 0.42f, 5).translated(at + jitter), QColor(255, 236, 160),
                        QColor(200, 150, 50));
         }
         break;
-    }
     default:
         painted = false;
         break;
