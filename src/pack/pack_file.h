@@ -27,6 +27,7 @@ class PackFile {
         return ReadAt(offset, destination, count) == count;
     }
     void Close();
+    bool IsOpen() const { return descriptor_ >= 0; }
 
   private:
     PackFile(int descriptor, uint64_t size) : descriptor_(descriptor), size_(size) {}

@@ -73,6 +73,10 @@ struct PackArchive {
 // The open archives, newest first. The same file opened twice is registered twice.
 struct PackRegistry {
     std::unique_ptr<PackArchive> head;
+
+    PackRegistry() = default;
+    PackRegistry(PackRegistry&&) noexcept = default;
+    PackRegistry& operator=(PackRegistry&&) noexcept = default;
     ~PackRegistry();  // unlinks iteratively, however long the list
 };
 

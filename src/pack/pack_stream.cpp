@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <vector>
 
 #include "pack/pack_bytes.h"
 #include "pack/pack_file.h"
@@ -10,11 +12,18 @@
 
 namespace velmora {
 
+constexpr size_t kReadAheadBytes = 64 * 1024;
+
 // The decompressor of a deflated entry and the buffer its compressed input passes through.
+// The file is read ahead in blocks of 64 KiB, so a refill of 1024 bytes is a copy, not a
+// system call; the bytes reaching the decompressor are the same.
 struct PackInflater {
     z_stream zlib{};
     std::array<unsigned char, kPackInputBufferBytes> input{};
     bool initialised = false;
+    std::vector<unsigned char> ahead = std::vector<unsigned char>(kReadAheadBytes);
+    uint64_t aheadStart = 0;  // file offset of ahead[0]
+    size_t aheadSize = 0;     // valid bytes in ahead
 
     ~PackInflater() {
         if (initialised) inflateEnd(&zlib);
@@ -41,8 +50,18 @@ void Refill(PackStream& stream) {
     PackInflater& inflater = *stream.inflater;
     const uint32_t wanted =
         std::min<uint32_t>(stream.compressedSize - stream.consumed, kPackInputBufferBytes);
-    const size_t got =
-        stream.file->ReadAt(stream.dataStart + stream.consumed, inflater.input.data(), wanted);
+    const uint64_t offset = stream.dataStart + stream.consumed;
+    if (!stream.file->IsOpen() || offset < inflater.aheadStart ||
+        offset + wanted > inflater.aheadStart + inflater.aheadSize) {
+        // Never beyond the entry's own data.
+        const size_t block =
+            std::min<size_t>(stream.compressedSize - stream.consumed, inflater.ahead.size());
+        inflater.aheadStart = offset;
+        inflater.aheadSize = stream.file->ReadAt(offset, inflater.ahead.data(), block);
+    }
+    const size_t available = inflater.aheadStart + inflater.aheadSize - offset;
+    const size_t got = std::min<size_t>(wanted, available);
+    std::memcpy(inflater.input.data(), inflater.ahead.data() + (offset - inflater.aheadStart), got);
     inflater.zlib.next_in = inflater.input.data();
     inflater.zlib.avail_in = static_cast<uInt>(got);
     // A failed read counts as taken, so a broken file ends the entry instead of looping.

@@ -271,5 +271,16 @@ TEST_F(DirectoryTest, ListPackNamesKeepsTheFirst1000SortedNames) {
     EXPECT_EQ(names.names[1][0], '\0');
 }
 
+TEST_F(DirectoryTest, ALayerMovesWithItsOpenArchives) {
+    ASSERT_EQ(Open(MakeZip({StoredEntry("kept.png", "k")})), PackOpenResult::Opened);
+    PackLayer moved = std::move(Layer());
+    EXPECT_TRUE(FindPackEntry(moved, "kept.png"));
+    const OpenedPackEntry entry = OpenPackEntry(moved, "kept.png");
+    QByteArray byte(1, '\0');
+    EXPECT_EQ(ReadPackEntry(moved, byte.data(), 1, entry.slot), 1u);
+    EXPECT_EQ(byte, "k");
+    ClosePackArchives(moved);
+}
+
 }  // namespace
 }  // namespace velmora::test

@@ -62,12 +62,14 @@ TEST_F(StreamTest, StoredReadsAreNeverPartial) {
 }
 
 TEST_F(StreamTest, DeflatedReadInPiecesEqualsOneRead) {
-    const QByteArray data = CompressibleBytes(50000);
+    // Large enough that the compressed data spans several 64 KiB read-ahead blocks.
+    const QByteArray data = CompressibleBytes(300000);
+    ASSERT_GT(RawDeflate(data).size(), 2 * 65536);
     ASSERT_EQ(Open(MakeZip({DeflatedEntry("d", data)})), PackOpenResult::Opened);
     EXPECT_EQ(ReadWhole("d"), data);
-    for (uint32_t piece : {25000u, 1023u, 1u << 14, 7u}) {
+    for (uint32_t piece : {150000u, 1023u, 1u << 14, 7u}) {
         const OpenedPackEntry entry = OpenPackEntry(Layer(), "d");
-        ASSERT_EQ(entry.size, 50000u);
+        ASSERT_EQ(entry.size, 300000u);
         QByteArray joined;
         for (uint32_t done = 0; done < entry.size; done += piece) {
             joined += Read(Layer(), entry.slot, std::min(piece, entry.size - done));
@@ -137,13 +139,13 @@ TEST_F(StreamTest, ReadsOnFreeOrInvalidSlotsDoNothing) {
 }
 
 TEST_F(StreamTest, SlotsSharingAFileReadIndependently) {
-    const QByteArray one = CompressibleBytes(5000, 1), two = CompressibleBytes(5000, 2);
+    const QByteArray one = CompressibleBytes(200000, 1), two = CompressibleBytes(200000, 2);
     ASSERT_EQ(Open(MakeZip({DeflatedEntry("one", one), StoredEntry("two", two)})),
               PackOpenResult::Opened);
     const OpenedPackEntry a = OpenPackEntry(Layer(), "one");
     const OpenedPackEntry b = OpenPackEntry(Layer(), "two");
     QByteArray gotA, gotB;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 200; ++i) {
         gotA += Read(Layer(), a.slot, 1000);
         gotB += Read(Layer(), b.slot, 1000);
     }
