@@ -40,14 +40,14 @@ void MainMenu(QPainter& p) {
     DrawPanel(p, QRectF(496, 144, 250, 312));
 
     // The last creation, framed; a click anywhere on it reopens it.
-    Caption(p, QRectF(102, 180, 302, 24), "Continue your last creation", 17, true, Tone::Cream,
+    Caption(p, QRectF(102, 174, 302, 24), "Continue your last creation", 17, true, Tone::Cream,
             Qt::AlignCenter);
     const QRectF well(112, 220, 282, 226);
-    DrawMoulding(p, well, 10);
+    DrawMoulding(p, well, 13);
     DrawWell(p, well);
     Caption(p, well.adjusted(20, 0, -20, 0), "Your last creation\nappears here", 14, false,
             Tone::CreamDim, Qt::AlignCenter);
-    Caption(p, QRectF(102, 462, 302, 20), "Click the picture to reopen it", 14, false,
+    Caption(p, QRectF(102, 468, 302, 20), "Click the picture to reopen it", 14, false,
             Tone::CreamDim, Qt::AlignCenter);
 }
 

@@ -56,10 +56,29 @@ QImage DrawFrame(int index) {
             p.setBrush(ToneColour(Tone::Paper));
             p.drawRect(mat);
         }
+        if (mat.width() > 6) {
+            // A glimpse of the picture: a hill under a sun.
+            p.save();
+            p.setClipRect(mat.adjusted(1, 1, -1, -1));
+            p.setPen(Qt::NoPen);
+            p.setBrush(ToneColour(Tone::WalnutLight));
+            p.drawEllipse(QPointF(mat.center().x(), mat.bottom() + 2), mat.width() * 0.6, 7.0);
+            p.setBrush(ToneColour(Tone::Brass));
+            p.drawEllipse(QPointF(mat.center().x() + mat.width() * 0.2, mat.top() + 4), 1.6, 1.6);
+            p.restore();
+        }
     } else {
-        // The back of the frame: plain dark wood.
+        // The back: a wooden backboard with its hanging wire.
         p.setBrush(ToneColour(Tone::WalnutLight));
         p.drawRect(outer);
+        if (half > 4) {
+            p.setPen(QPen(ToneColour(Tone::WalnutDeep), 1.0));
+            p.setBrush(ToneColour(Tone::Walnut));
+            p.drawRect(outer.adjusted(2.5, 2.5, -2.5, -2.5));
+            p.setPen(QPen(ToneColour(Tone::CreamDim), 1.0));
+            p.drawLine(QPointF(outer.left() + 3.5, 12), QPointF(16, 8));
+            p.drawLine(QPointF(16, 8), QPointF(outer.right() - 3.5, 12));
+        }
     }
     return image;
 }

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "skin_art.h"
+#include "skin_cursor.h"
 #include "skin_pictures.h"
 #include "skin_splash.h"
 #include "skin_table.h"
@@ -108,6 +109,21 @@ QImage SplashMockup() {
     return splash;
 }
 
+// The wait cursor's frames at four times their size, on light and on dark ground.
+QImage CursorSheet() {
+    const std::vector<QImage> frames = DrawCursorFrames();
+    const int cell = kCursorSide * 4 + 8;
+    QImage sheet(cell * static_cast<int>(frames.size()), cell * 2, QImage::Format_RGB32);
+    sheet.fill(QColor(235, 235, 235));
+    QPainter p(&sheet);
+    p.fillRect(QRect(0, cell, sheet.width(), cell), QColor(40, 40, 40));
+    for (size_t i = 0; i < frames.size(); ++i)
+        for (int row = 0; row < 2; ++row)
+            p.drawImage(QRect(static_cast<int>(i) * cell + 4, row * cell + 4, cell - 8, cell - 8),
+                        frames[i]);
+    return sheet;
+}
+
 bool Save(const QImage& image, const QString& path, QString* error) {
     if (image.save(path, "png")) return true;
     if (error) *error = "cannot write " + path;
@@ -127,6 +143,7 @@ bool WriteSkinSheets(const QString& sheetDir, QString* error) {
     for (const SkinPicture& picture : pictures) byName[picture.name] = picture.image;
     if (!Save(ContactSheet(pictures), sheetDir + "/skin_pictures.png", error)) return false;
     if (!Save(SplashMockup(), sheetDir + "/skin_splash.png", error)) return false;
+    if (!Save(CursorSheet(), sheetDir + "/skin_cursor.png", error)) return false;
     for (const SkinScreenLayout& layout : SkinScreens()) {
         const QString base = sheetDir + "/skin_" + ScreenFileName(layout.screen);
         if (!Save(Mockup(layout, byName, MockLook::Normal), base + ".png", error) ||
