@@ -163,3 +163,24 @@ TEST(SurfaceWindowTest, PaintRoutineIsNeverNested) {
 
 }  // namespace
 }  // namespace velmora::platform
+
+namespace velmora::platform {
+namespace {
+
+TEST(SurfaceWindowTest, AChildIsPaintedWhenItsHiddenParentIsShown) {
+    QWidget parent;
+    parent.resize(100, 100);
+    auto* child = new CountingWindow(SurfaceWindow::Background::White);
+    child->setParent(&parent);
+    child->show();  // shown, but not visible while the parent is hidden
+    DeliverPosted();
+    EXPECT_EQ(child->paints, 0);
+    parent.show();
+    DeliverPosted();
+    EXPECT_EQ(child->paints, 1);
+    EXPECT_EQ(PixelAt(*child, 10, 10), qRgb(255, 0, 0));
+    EXPECT_EQ(PixelAt(*child, 50, 40), qRgb(255, 255, 255));
+}
+
+}  // namespace
+}  // namespace velmora::platform
