@@ -77,6 +77,8 @@ float EdgeShadow(float x, float y, const QRectF& r, float strength, float reach)
     if (!r.contains(x, y)) return 0;
     const float d[4] = {static_cast<float>(y - r.top()), static_cast<float>(r.right() - x),
                         static_cast<float>(r.bottom() - y), static_cast<float>(x - r.left())};
+    // Far from every edge the shadow is below half a step of alpha.
+    if (std::min({d[0], d[1], d[2], d[3]}) > 7 * reach) return 0;
     const float weight[4] = {1.0f, 0.3f, 0.3f, 1.0f};
     float light = 1;
     for (int i = 0; i < 4; ++i) {
