@@ -96,6 +96,96 @@ QImage Mockup(const SkinScreenLayout& layout, const PictureMap& pictures, MockLo
     return screen;
 }
 
+// A stand-in picture for the mock-ups: a soft diagonal gradient with a darker border.
+QImage Sample(QSize size, int hue) {
+    QImage image(size, QImage::Format_RGB32);
+    QPainter p(&image);
+    QLinearGradient g(0, 0, size.width(), size.height());
+    g.setColorAt(0, QColor::fromHsv(hue, 90, 200));
+    g.setColorAt(1, QColor::fromHsv((hue + 40) % 360, 140, 120));
+    p.fillRect(image.rect(), g);
+    p.setPen(QPen(QColor(60, 40, 20), 6));
+    p.drawRect(image.rect().adjusted(3, 3, -3, -3));
+    return image;
+}
+
+void BlackCaption(QPainter& p, const QRectF& box, const QString& text) {
+    QFont font(StyleFamily());
+    font.setPixelSize(16);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(box, Qt::AlignHCenter | Qt::AlignTop, text);
+}
+
+void WhiteField(QPainter& p, const QRect& box, const QString& text, Qt::Alignment align) {
+    p.fillRect(box, Qt::white);
+    p.setPen(QColor(120, 120, 120));
+    p.drawRect(box.adjusted(0, 0, -1, -1));
+    QFont font(StyleFamily());
+    font.setPixelSize(14);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(box.adjusted(4, 2, -4, -2), align, text);
+}
+
+// The screen as a user will see it in use: the current choices lit, sample pictures,
+// captions and fields where the program puts them.
+QImage LiveMockup(const SkinScreenLayout& layout, const PictureMap& pictures) {
+    QImage screen(layout.size, QImage::Format_RGB32);
+    QPainter p(&screen);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.drawImage(0, 0, AsReadFromPak(pictures.at(layout.background)));
+    const QStringList lit = {"10x8", "100", "shrink_1", "rotation_3", "windowed", "bold"};
+    for (const SkinButtonEntry& entry : layout.buttons) {
+        if (!entry.drawn) continue;
+        const bool on = lit.contains(entry.name);
+        p.drawImage(entry.x, entry.y, AsReadFromPak(pictures.at(on ? OverPicture(entry) : NormalPicture(entry))));
+    }
+    switch (layout.screen) {
+    case SkinScreen::MainMenu:
+        p.drawImage(QRect(118, 224, 270, 216), Sample(QSize(270, 216), 30));
+        break;
+    case SkinScreen::Framing:
+        p.drawImage(QPoint(164, 82), Sample(QSize(500, 400), 200));
+        break;
+    case SkinScreen::FrameBrowser: {
+        const QPoint thumbs[6] = {{48, 125}, {308, 125}, {572, 125}, {48, 305}, {308, 305}, {573, 305}};
+        const QRectF captions[6] = {{26, 266, 234, 24}, {288, 266, 234, 24}, {555, 266, 234, 24},
+                                    {26, 444, 234, 24}, {288, 444, 234, 24}, {555, 444, 234, 24}};
+        const char* names[6] = {"rose01", "walnut_classic", "gilded", "harvest", "silver03", "mat_cream"};
+        for (int k = 0; k < 6; ++k) {
+            p.drawImage(thumbs[k], Sample(QSize(192, 128), 30 * k));
+            BlackCaption(p, captions[k], names[k]);
+        }
+        p.setOpacity(0.65);
+        p.drawImage(QPoint(293, 121), AsReadFromPak(pictures.at("loading.png")));
+        break;
+    }
+    case SkinScreen::ProjectBrowser: {
+        const QPoint boxes[6] = {{32, 122}, {292, 122}, {558, 122}, {32, 302}, {292, 302}, {558, 302}};
+        const QSize sizes[6] = {{160, 128}, {196, 130}, {97, 122}, {81, 122}, {196, 130}, {160, 128}};
+        for (int k = 0; k < 6; ++k)
+            p.drawImage(boxes[k] + QPoint((220 - sizes[k].width()) / 2, (132 - sizes[k].height()) / 2),
+                        Sample(sizes[k], 40 * k));
+        p.setOpacity(0.65);
+        p.drawImage(QPoint(557, 302), AsReadFromPak(pictures.at("delete.png")));
+        break;
+    }
+    case SkinScreen::Options: {
+        const int fields[4] = {168, 268, 442, 582};
+        const char* values[4] = {"0", "0", "100", "100"};
+        for (int i = 0; i < 4; ++i) WhiteField(p, QRect(fields[i], 530, 40, 24), values[i], Qt::AlignCenter);
+        break;
+    }
+    case SkinScreen::TextEditor:
+        WhiteField(p, QRect(30, 72, 251, 128), "Happy birthday,\nGrandma!", Qt::AlignLeft | Qt::AlignTop);
+        WhiteField(p, QRect(24, 252, 190, 160), "DejaVu Sans\nDejaVu Serif\nLiberation Mono\nLiberation Sans\nLiberation Serif",
+                   Qt::AlignLeft | Qt::AlignTop);
+        break;
+    }
+    return screen;
+}
+
 // The splash with the program's version line as it will be written over it.
 QImage SplashMockup() {
     QImage splash = DrawSplash();
@@ -148,7 +238,8 @@ bool WriteSkinSheets(const QString& sheetDir, QString* error) {
         const QString base = sheetDir + "/skin_" + ScreenFileName(layout.screen);
         if (!Save(Mockup(layout, byName, MockLook::Normal), base + ".png", error) ||
             !Save(Mockup(layout, byName, MockLook::Over), base + "_over.png", error) ||
-            !Save(Mockup(layout, byName, MockLook::Hits), base + "_hits.png", error))
+            !Save(Mockup(layout, byName, MockLook::Hits), base + "_hits.png", error) ||
+            !Save(LiveMockup(layout, byName), base + "_live.png", error))
             return false;
     }
     return true;
