@@ -1,8 +1,6 @@
 #include "frames/thumbnail_index.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImageReader>
 
 #include <sys/stat.h>
 
@@ -10,6 +8,7 @@
 #include "frames/frame_loading.h"
 #include "frames/frame_names.h"
 #include "frames/pack_list.h"
+#include "frames/thumbnail_file.h"
 #include "pack/install_path.h"
 #include "pack/pack_layer.h"
 
@@ -60,7 +59,7 @@ void BuildIndex(PackLayer& layer, FrameList& frames, const std::string& packName
             Image thumbnail = MakeThumbnail(frame, kThumbnailWidth, kThumbnailHeight);
             if (thumbnail.HasPicture()) {
                 // A failed save is not reported; the slot keeps its thumbnail for this run.
-                EncodeImage(thumbnail, path, "image/png");
+                WriteThumbnailFile(thumbnail, path);
                 frames.thumbnails[static_cast<size_t>(i)] = std::move(thumbnail);
             }
         }
@@ -106,31 +105,6 @@ IndexResult OpenOrBuildIndex(PackLayer& layer, FrameList& frames, const std::str
         if (!frames.Thumbnail(i).HasPicture()) ++result.missing;
     }
     return result;
-}
-
-Image DecodeThumbnailBytes(const QByteArray& bytes) {
-    if (bytes.size() > kMaxThumbnailFileBytes) return Image();
-    QBuffer buffer;
-    buffer.setData(bytes);
-    if (!buffer.open(QIODevice::ReadOnly)) return Image();
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    const QSize claimed = reader.size();
-    if (!claimed.isValid() || claimed.width() > kMaxThumbnailSide ||
-        claimed.height() > kMaxThumbnailSide) {
-        return Image();
-    }
-    const Image picture = DecodeImageBytes(bytes);
-    if (!picture.HasPicture()) return Image();
-    if (picture.Width() == kThumbnailWidth && picture.Height() == kThumbnailHeight) return picture;
-    Image scaled = MakeThumbnail(picture, kThumbnailWidth, kThumbnailHeight);
-    return scaled.HasPicture() ? std::move(scaled) : Image();
-}
-
-Image LoadThumbnailFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxThumbnailFileBytes) return Image();
-    return DecodeThumbnailBytes(file.read(kMaxThumbnailFileBytes + 1));
 }
 
 }  // namespace velmora

@@ -4,12 +4,9 @@
 // small files instead of decoding every frame. The folder's existence alone marks the index
 // as present; it is never refreshed (delete the folder to rebuild it), and an index whose
 // build was cut short is used as it is.
-#include <QByteArray>
 #include <QString>
 
 #include <string>
-
-#include "imaging/image.h"
 
 namespace velmora {
 
@@ -37,11 +34,6 @@ public:
 inline constexpr const char* kIndexFolder = "TAGS";
 inline constexpr const char* kIndexNotice =
     "Please wait while we create our rapid response frame index for this group.";
-// Thumbnail files larger than this, or whose pictures claim a side beyond kMaxThumbnailSide,
-// are not read.
-inline constexpr qint64 kMaxThumbnailFileBytes = 1024 * 1024;
-inline constexpr int kMaxThumbnailSide = 1024;
-
 struct IndexResult {
     enum class Source { None, Built, Loaded };
     Source source = Source::None;  // None: the pack has no frames or no usable name
@@ -61,10 +53,5 @@ QString IndexFolderPath(const QString& installDirectory, const std::string& pack
 // file. A list without frames makes no index. Archives are closed afterwards.
 IndexResult OpenOrBuildIndex(PackLayer& layer, FrameList& frames, const std::string& packName,
                              IndexFeedback* feedback);
-
-// A thumbnail file's bytes as a 192 x 128 Image; none when they are too large, claim an
-// oversized picture or do not decode. A picture of another size is scaled to 192 x 128.
-Image DecodeThumbnailBytes(const QByteArray& bytes);
-Image LoadThumbnailFile(const QString& path);
 
 }  // namespace velmora

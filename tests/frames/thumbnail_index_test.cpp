@@ -6,6 +6,7 @@
 
 #include "frames/frame_library_fixture.h"
 #include "frames/frame_loading.h"
+#include "frames/thumbnail_file.h"
 #include "support/zip_writer.h"
 #include "workspace/print_size.h"
 

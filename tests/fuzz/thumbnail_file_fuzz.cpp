@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "frames/pack_list.h"
-#include "frames/thumbnail_index.h"
+#include "frames/thumbnail_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));

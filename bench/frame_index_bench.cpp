@@ -1,0 +1,142 @@
+// The thumbnail index of a 14-frame pack of 600 x 400 frames like the default packs' (RGBA
+// PNG, an opaque moulding around a transparent opening, stored entries).
+//   DecodeFromMemory  the 14 frame pictures decoded from bytes already in memory: the floor
+//   BuildIndex        first opening: every frame decoded through the scratch file, scaled and
+//                     written as a PNG thumbnail
+//   ReopenIndex       later openings: the archive listed and the 14 thumbnail files loaded
+#include <benchmark/benchmark.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+#include "frames/frame_list.h"
+#include "frames/frame_pack.h"
+#include "frames/thumbnail_file.h"
+#include "imaging/image.h"
+#include "pack/pack_layer.h"
+#include "support/zip_writer.h"
+#include "workspace/creation.h"
+
+namespace {
+
+constexpr int kFrames = 14;
+
+QByteArray FramePicture(int seed) {
+    QImage picture(600, 400, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    QRandomGenerator random(static_cast<quint32>(seed));
+    QPainter painter(&picture);
+    for (int y = 0; y < 400; y += 2) {
+        for (int x = 0; x < 600; x += 2) {
+            if (x > 60 && x < 540 && y > 60 && y < 340) continue;  // the opening
+            const int grain = static_cast<int>(random.bounded(40));
+            painter.fillRect(x, y, 2, 2, QColor(120 + grain, 80 + grain / 2, 40, 255));
+        }
+    }
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
+struct PackFixture {
+    PackFixture() {
+        velmora::test::ZipArchive archive;
+        for (int i = 0; i < kFrames; ++i) {
+            pictures.push_back(FramePicture(i));
+            archive.entries.push_back(
+                {.name = QString("frame%1.png").arg(i).toUtf8(), .data = pictures.back()});
+        }
+        velmora::test::WriteZipFile(dir.filePath("6X4/Bench/frame.pak"), archive);
+        layer->installDirectory = dir.path() + "/";
+    }
+    void RemoveIndex() { QDir(dir.filePath("6X4/Bench/TAGS")).removeRecursively(); }
+    velmora::IndexResult Open() {
+        return velmora::OpenFramePack(*layer, *frames, creation, "6X4", "Bench", nullptr);
+    }
+
+    QTemporaryDir dir;
+    std::vector<QByteArray> pictures;
+    std::unique_ptr<velmora::PackLayer> layer = std::make_unique<velmora::PackLayer>();
+    std::unique_ptr<velmora::FrameList> frames = std::make_unique<velmora::FrameList>();
+    velmora::Creation creation;
+};
+
+PackFixture& Fixture() {
+    static PackFixture fixture;
+    return fixture;
+}
+
+void DecodeFromMemory(benchmark::State& state) {
+    PackFixture& fixture = Fixture();
+    for (auto _ : state) {
+        for (const QByteArray& bytes : fixture.pictures) {
+            velmora::Image image = velmora::DecodeImageBytes(bytes);
+            benchmark::DoNotOptimize(image);
+        }
+    }
+}
+BENCHMARK(DecodeFromMemory)->Unit(benchmark::kMillisecond);
+
+// Part of the build: the 14 thumbnails scaled and written as PNG files.
+void ScaleAndWriteThumbnails(benchmark::State& state) {
+    PackFixture& fixture = Fixture();
+    std::vector<velmora::Image> frames;
+    for (const QByteArray& bytes : fixture.pictures) frames.push_back(velmora::DecodeImageBytes(bytes));
+    for (auto _ : state) {
+        int i = 0;
+        for (const velmora::Image& frame : frames) {
+            const velmora::Image thumbnail = velmora::MakeThumbnail(frame, 192, 128);
+            velmora::WriteThumbnailFile(thumbnail,
+                                        fixture.dir.filePath(QString("t%1.vm0").arg(i++)));
+        }
+    }
+}
+BENCHMARK(ScaleAndWriteThumbnails)->Unit(benchmark::kMillisecond);
+
+void BuildIndex(benchmark::State& state) {
+    PackFixture& fixture = Fixture();
+    for (auto _ : state) {
+        state.PauseTiming();
+        fixture.RemoveIndex();
+        state.ResumeTiming();
+        const velmora::IndexResult result = fixture.Open();
+        if (result.source != velmora::IndexResult::Source::Built || result.missing != 0) {
+            state.SkipWithError("the index was not built");
+        }
+    }
+}
+BENCHMARK(BuildIndex)->Unit(benchmark::kMillisecond);
+
+void ReopenIndex(benchmark::State& state) {
+    PackFixture& fixture = Fixture();
+    fixture.RemoveIndex();
+    fixture.Open();
+    for (auto _ : state) {
+        const velmora::IndexResult result = fixture.Open();
+        if (result.source != velmora::IndexResult::Source::Loaded || result.missing != 0) {
+            state.SkipWithError("the index was not loaded");
+        }
+    }
+}
+BENCHMARK(ReopenIndex)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

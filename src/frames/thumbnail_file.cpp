@@ -1,0 +1,56 @@
+#include "frames/thumbnail_file.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryFile>
+
+#include <cstdio>
+
+#include "frames/pack_list.h"
+#include "frames/png_encoder.h"
+
+namespace velmora {
+
+Image DecodeThumbnailBytes(const QByteArray& bytes) {
+    if (bytes.size() > kMaxThumbnailFileBytes) return Image();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly)) return Image();
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    const QSize claimed = reader.size();
+    if (!claimed.isValid() || claimed.width() > kMaxThumbnailSide ||
+        claimed.height() > kMaxThumbnailSide) {
+        return Image();
+    }
+    const Image picture = DecodeImageBytes(bytes);
+    if (!picture.HasPicture()) return Image();
+    if (picture.Width() == kThumbnailWidth && picture.Height() == kThumbnailHeight) return picture;
+    Image scaled = MakeThumbnail(picture, kThumbnailWidth, kThumbnailHeight);
+    return scaled.HasPicture() ? std::move(scaled) : Image();
+}
+
+Image LoadThumbnailFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxThumbnailFileBytes) return Image();
+    return DecodeThumbnailBytes(file.read(kMaxThumbnailFileBytes + 1));
+}
+
+bool WriteThumbnailFile(const Image& thumbnail, const QString& path) {
+    if (!thumbnail.HasPicture()) return false;
+    const QByteArray png = EncodeFastPng(thumbnail.Picture());
+    if (png.isEmpty()) return false;
+    QTemporaryFile aside(path + ".XXXXXX");
+    if (!aside.open() || aside.write(png) != png.size() || !aside.flush()) return false;
+    aside.close();
+    // rename() replaces path atomically; a link planted there is replaced, not followed.
+    if (::rename(QFile::encodeName(aside.fileName()).constData(),
+                 QFile::encodeName(path).constData()) != 0) {
+        return false;  // the aside file is removed with its object
+    }
+    aside.setAutoRemove(false);
+    return true;
+}
+
+}  // namespace velmora

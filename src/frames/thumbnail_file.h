@@ -1,0 +1,26 @@
+#pragma once
+// Thumbnail files of the index: PNG pictures of exactly 192 x 128, whatever their extension.
+#include <QByteArray>
+#include <QString>
+
+#include "imaging/image.h"
+
+namespace velmora {
+
+// Files larger than this, or whose pictures claim a side beyond kMaxThumbnailSide, are not
+// read.
+inline constexpr qint64 kMaxThumbnailFileBytes = 1024 * 1024;
+inline constexpr int kMaxThumbnailSide = 1024;
+
+// A thumbnail file's bytes as a 192 x 128 Image; none when they are too large, claim an
+// oversized picture or do not decode. A picture of another size is scaled to 192 x 128.
+Image DecodeThumbnailBytes(const QByteArray& bytes);
+Image LoadThumbnailFile(const QString& path);
+
+// Writes the thumbnail as PNG (EncodeFastPng): to a new file beside path, renamed over path
+// once complete, so a reader never meets half a file. The index is a cache that can be
+// rebuilt, so the file is not forced to disk. False when a step fails; nothing new is left
+// behind then.
+bool WriteThumbnailFile(const Image& thumbnail, const QString& path);
+
+}  // namespace velmora
