@@ -44,8 +44,8 @@ QColor Mix(Tone a, Tone b, double t);
 
 // Light falls from the top left: highlights on top and left edges, shadows down right.
 inline constexpr QPointF kLightFrom{-1.0, -1.0};
-// Offset of a cast shadow, away from the light.
-inline constexpr QPointF kShadowOffset{2.0, 2.0};
+// Offset of a cast shadow: two pixels away from the light.
+inline constexpr QPointF kShadowOffset{-2.0 * kLightFrom.x(), -2.0 * kLightFrom.y()};
 // The one corner radius of plates, panels and wells.
 inline constexpr double kCornerRadius = 6.0;
 
