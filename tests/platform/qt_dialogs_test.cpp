@@ -88,6 +88,23 @@ TEST(QtDialogsTest, OpenDialogReturnsTheChosenFileOrNothing) {
     EXPECT_EQ(dialogs.OpenFile("Open photo", dir.path(), "Images (*.jpg)"), std::nullopt);
 }
 
+TEST(QtDialogsTest, FolderDialogStartsInTheFolderAndReturnsTheChoice) {
+    QTemporaryDir dir;
+    const QString pictures = QDir(dir.path()).filePath("Pictures");
+    QDir().mkpath(pictures);
+    QtDialogs dialogs;
+    QString shownFolder;
+    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+        shownFolder = dialog.directory().absolutePath();
+        dialog.selectFile(pictures);
+        QMetaObject::invokeMethod(&dialog, "accept");
+    });
+    EXPECT_EQ(dialogs.ChooseFolder("Photo folder", dir.path()), pictures);
+    EXPECT_EQ(shownFolder, QDir(dir.path()).absolutePath());
+    WhenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
+    EXPECT_EQ(dialogs.ChooseFolder("Photo folder", dir.path()), std::nullopt);
+}
+
 TEST(QtDialogsTest, MessageBoxReportsTheButton) {
     QtDialogs dialogs;
     QString shownText;
