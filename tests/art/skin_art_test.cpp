@@ -282,6 +282,21 @@ TEST_F(SkinArtTest, ButtonPicturesCoverTheirAreasFromTheirPosition) {
     }
 }
 
+TEST_F(SkinArtTest, VisiblePlatesLieWhereTheButtonsAnswer) {
+    // A plate never shows where a click would do nothing, on any screen that draws it.
+    for (const ScreenButton& b : kButtons) {
+        SCOPED_TRACE(std::string(b.normal) + " on " + b.background);
+        const QRect plate = PlateRect(QString(b.normal).chopped(4));
+        ASSERT_FALSE(plate.isEmpty());
+        EXPECT_GT(plate.left(), b.left);
+        EXPECT_GT(plate.top(), b.top);
+        EXPECT_LT(plate.right(), b.right);
+        EXPECT_LT(plate.bottom(), b.bottom);
+        EXPECT_GE(plate.left(), b.x);
+        EXPECT_GE(plate.top(), b.y);
+    }
+}
+
 TEST_F(SkinArtTest, ButtonPicturesContinueTheBackgroundBeneathThem) {
     // Pictures are cut from their screen's background, so the edges match it exactly and a
     // pressed or lit picture leaves no trace when the normal one is drawn back. The Back pair
