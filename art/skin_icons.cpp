@@ -273,10 +273,11 @@ void DrawOnGrid(QPainter& p, Icon icon, const QColor& ink) {
         p.drawLine(QPointF(3.5, 12), QPointF(20.5, 12));
         break;
     case Icon::Updates:
-        Turn(p, 90, -300);
-        p.drawLine(QPointF(12, 8.5), QPointF(12, 15.5));
-        p.drawLine(QPointF(9.5, 13), QPointF(12, 15.5));
-        p.drawLine(QPointF(14.5, 13), QPointF(12, 15.5));
+        // Something new coming down: an arrow into a ring.
+        p.drawEllipse(QPointF(12, 12), 8.5, 8.5);
+        p.drawLine(QPointF(12, 7), QPointF(12, 16.5));
+        p.drawLine(QPointF(8.5, 13), QPointF(12, 16.5));
+        p.drawLine(QPointF(15.5, 13), QPointF(12, 16.5));
         break;
     case Icon::Support: {
         p.drawEllipse(QPointF(12, 12), 8.5, 8.5);
