@@ -48,8 +48,10 @@ QImage DrawPackLabel(const QString& packName, const QString& motto, const QImage
     if (hasMotto) {
         p.setFont(StyleFont(kMinLabelPixels));
         p.setPen(Mix(Tone::Ink, Tone::Walnut, 0.4));
-        p.drawText(text.adjusted(0, text.height() * 0.64, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
-                   p.fontMetrics().elidedText(motto, Qt::ElideRight, static_cast<int>(text.width())));
+        // The motto may use the plate's full width.
+        const QRectF mottoBox = text.adjusted(-12, text.height() * 0.64, 12, 0);
+        p.drawText(mottoBox, Qt::AlignHCenter | Qt::AlignTop,
+                   p.fontMetrics().elidedText(motto, Qt::ElideRight, static_cast<int>(mottoBox.width())));
     }
     return label;
 }

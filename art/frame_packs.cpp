@@ -79,7 +79,7 @@ std::vector<ProfileStep> SlimProfile(int finish) {
 std::vector<FramePackDesign> MakePacks() {
     std::vector<FramePackDesign> packs;
 
-    FramePackDesign wood{"Classic Wood", "Fine hardwood mouldings", {}};
+    FramePackDesign wood{"Classic Wood", "Fine hardwoods", {}};
     wood.frames = {
         {"walnut.png", 78, ClassicProfile(0, 0), {Wood(0x6e4a30, 0x3a2416, 0.25f, 0.7f)}, {}, Decoration::None, 11},
         {"oak.png", 72, FlatProfile(0), {Wood(0xc79e68, 0x8c6436, 0.12f, 0.9f)}, {}, Decoration::None, 12},
