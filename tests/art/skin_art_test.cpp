@@ -369,6 +369,39 @@ TEST_F(SkinArtTest, BrowserCellsHaveDarkWellsAndLightCaptionPlates) {
     }
 }
 
+// Pixels light enough to be caption text on the dark wood.
+int TextPixels(const QImage& image, const QRect& area) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (Luminance(image.pixel(x, y)) > 0.3) ++count;
+    return count;
+}
+
+TEST_F(SkinArtTest, OptionsBackgroundCarriesTheScreensLabels) {
+    // The program draws no text on this screen: the background names every row, the choices
+    // that have only icons, and the four print-calibration fields (40 x 24 at y 530).
+    const QImage& options = Picture("options_bg.png");
+    const struct { const char* what; QRect area; } labels[] = {
+        {"JPEG quality row", {40, 106, 260, 40}},
+        {"grow step row", {40, 196, 260, 40}},
+        {"rotation step row", {40, 285, 260, 40}},
+        {"screen mode row", {40, 386, 230, 40}},
+        {"full screen", {324, 396, 84, 24}},
+        {"windowed", {456, 396, 84, 24}},
+        {"default photo folder", {560, 412, 156, 20}},
+        {"web row", {40, 477, 38, 33}},
+        {"print calibration", {20, 530, 142, 24}},
+        {"horizontal offset", {148, 511, 80, 18}},
+        {"vertical offset", {248, 511, 80, 18}},
+        {"horizontal scale", {422, 511, 80, 18}},
+        {"vertical scale", {562, 511, 80, 18}},
+    };
+    for (const auto& label : labels) EXPECT_GT(TextPixels(options, label.area), 40) << label.what;
+    // The fields themselves sit in plain sockets, free of text.
+    for (int x : {168, 268, 442, 582}) EXPECT_EQ(TextPixels(options, QRect(x, 530, 40, 24)), 0) << x;
+}
+
 TEST_F(SkinArtTest, FramingCanvasRegionIsCalm) {
     // The canvas (at most 500 x 400 at 164, 82) sits on an even well: no texture, no text.
     const QImage& framing = Picture("FramePhoto_bg.png");
