@@ -13,6 +13,7 @@ constexpr qint64 kMaxClickFileBytes = 4 * 1024 * 1024;
 }  // namespace
 
 void ClickSound::Play() {
+    ++playCount_;
     if (!read_) {
         read_ = true;
         QFile file(SkinFilePath(installDirectory_, kClickFile));

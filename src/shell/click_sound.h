@@ -13,11 +13,14 @@ public:
 
     // PlayClick: loads the file on the first call, then plays it to its end.
     void Play();
+    // How many times Play was called, sound or not; lets a screen's tests see the click.
+    int PlayCount() const { return playCount_; }
 
 private:
     QString installDirectory_;
     bool read_ = false;
     QByteArray wave_;
+    int playCount_ = 0;
 };
 
 }  // namespace velmora
