@@ -192,14 +192,18 @@ bool InstallPack(const PackSource& source, const QString& installDir, const QStr
         QString from, to;
     };
     std::vector<Move> done;
+    QStringList madeFolders;  // format folders that did not exist before
     auto rollBack = [&] {
         for (auto it = done.rbegin(); it != done.rend(); ++it) MoveFolder(it->to, it->from);
+        for (const QString& folder : madeFolders) QDir().rmdir(folder);
     };
     for (const FrameFormat& format : kFrameFormats) {
         const QString target = QDir(installDir).filePath(QString("%1/%2").arg(format.folder, packName));
         const QString fresh = stage.filePath(QString("new/%1/%2").arg(format.folder, packName));
         const QString old = stage.filePath(QString("old/%1").arg(format.folder));
-        if (!QDir().mkpath(QDir(installDir).filePath(format.folder)) || !QDir().mkpath(stage.filePath("old"))) {
+        const QString formatFolder = QDir(installDir).filePath(format.folder);
+        if (!QFileInfo::exists(formatFolder) && QDir().mkdir(formatFolder)) madeFolders << formatFolder;
+        if (!QFileInfo(formatFolder).isDir() || !QDir().mkpath(stage.filePath("old"))) {
             rollBack();
             return Fail(error, QString("%1: cannot create the folder %2").arg(installDir, format.folder));
         }

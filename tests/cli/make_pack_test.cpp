@@ -183,6 +183,14 @@ TEST_F(MakePack, FailureWhileMovingIntoPlaceRestoresWhatWasThere) {
     EXPECT_EQ(Tree(Install()), before);
 }
 
+TEST_F(MakePack, FailureInAFreshInstallDirectoryRemovesTheFoldersItMade) {
+    WriteFrames({"any.png"});
+    WriteFile(Install() + "/6X4", "not a folder");  // the last format cannot be made
+    const CliRun run = Make("Mine");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(Tree(Install()), QStringList{"6X4"});
+}
+
 // Each case spoils a good source (or the name) one way; the run must fail with a clear reason
 // and leave the install directory exactly as it was, including a pack installed before.
 struct BadCase {
