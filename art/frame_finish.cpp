@@ -44,7 +44,7 @@ Rgb Gold(const Finish& f, const FinishSample& at) {
     const float square = LatticeNoise(col, row + at.side * 31, at.seed);
     const float burnish = FractalNoise(at.along * 0.05f / at.unit, at.across * 0.05f / at.unit,
                                        at.seed + 9, 3);
-    Rgb c = Scale(f.colour, 0.93f + 0.1f * square + 0.1f * (burnish - 0.5f));
+    Rgb c = Scale(f.colour, 0.95f + 0.06f * square + 0.1f * (burnish - 0.5f));
     const float wear = FractalNoise(at.along * 0.08f / at.unit, at.across * 0.2f / at.unit,
                                     at.seed + 17, 3);
     const float bole = SmoothStep(0.55f, 0.85f, (1 - at.raised) * 0.8f + wear * 0.5f) * f.texture;

@@ -101,7 +101,7 @@ std::vector<FramePackDesign> MakePacks() {
         {"antique_bronze.png", 82, OgeeProfile(0, 0), {PatinaFinish(0x9a7240, 0x3a4a36, 0.8f)}, {}, Decoration::None, 24},
         {"brushed_silver.png", 66, FlatProfile(0), {MetalFinish(0xc4c8cc, 0.7f, 1.0f)}, {}, Decoration::None, 25},
         {"pewter.png", 74, RopeProfile(0, 0), {MetalFinish(0x8c9094, 0.3f, 0.4f)}, {}, Decoration::None, 26},
-        {"copper.png", 70, ReverseProfile(0), {PatinaFinish(0xc47a4e, 0x5a8a78, 0.35f)}, {}, Decoration::None, 27},
+        {"copper.png", 70, ReverseProfile(0), {{Material::Patina, Hex(0xb8683c), Hex(0x4e8270), 0.7f, 26, 0.22f}}, {}, Decoration::None, 27},
         {"champagne_silver.png", 72, ScoopProfile(0, 1),
          {MetalFinish(0xd4c8b0, 0.6f, 0.6f), MetalFinish(0xe0e2e4, 0.8f, 0.3f)}, {}, Decoration::None, 28},
     };
