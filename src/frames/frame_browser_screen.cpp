@@ -1,14 +1,196 @@
 #include "frames/frame_browser_screen.h"
 
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <array>
+
+#include "frames/frame_list.h"
+#include "frames/frame_loading.h"
+#include "frames/frame_names.h"
+#include "frames/frame_pack.h"
+#include "frames/index_notice.h"
+#include "frames/pack_list.h"
+#include "imaging/ansi.h"
+#include "imaging/log_font.h"
+#include "imaging/text.h"
+#include "pack/install_path.h"
+#include "pack/pack_layer.h"
 #include "shell/screen_geometry.h"
+#include "shell/screen_switcher.h"
+#include "shell/skin.h"
+#include "shell/skin_button.h"
+#include "workspace/creation.h"
 
 namespace velmora {
+
+namespace {
+
+// Hit boxes are given as their x and y ranges (both ends outside).
+constexpr QRect Range(int left, int right, int top, int bottom) {
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// The third column's thumbnail sits one pixel further right in the bottom row.
+const std::array<BrowserCell, kBrowserCells> kCells = {{
+    {{48, 125}, {26, 266, 234, 24}, Range(33, 242, 125, 256), {31, 121}},
+    {{308, 125}, {288, 266, 234, 24}, Range(290, 516, 125, 256), {293, 121}},
+    {{572, 125}, {555, 266, 234, 24}, Range(556, 778, 125, 256), {557, 121}},
+    {{48, 305}, {26, 444, 234, 24}, Range(33, 242, 302, 436), {31, 302}},
+    {{308, 305}, {288, 444, 234, 24}, Range(290, 516, 302, 436), {293, 302}},
+    {{573, 305}, {555, 444, 234, 24}, Range(556, 778, 302, 436), {557, 302}},
+}};
+
+struct BrowserButton {
+    const char* picture;
+    QPoint position;
+    HitRect hit;
+};
+constexpr BrowserButton kBack{"Back.png", {702, 544}, {702, 544, 745, 582}};
+constexpr BrowserButton kPrevious{"view_frames_prev.png", {317, 456}, {317, 456, 360, 490}};
+constexpr BrowserButton kNext{"view_frames_next.png", {421, 456}, {421, 456, 460, 490}};
+
+HitRect HitOf(const QRect& range) {
+    return {range.left(), range.top(), range.right(), range.bottom()};
+}
+
+}  // namespace
+
+const BrowserCell& BrowserCellAt(int cell) { return kCells[static_cast<size_t>(cell)]; }
 
 FrameBrowserScreen::FrameBrowserScreen(QWidget* backWindow)
     : SurfaceWindow(Background::Black, backWindow) {
     SetClassName("FRAME_BROWSE");
     setWindowTitle("Aldervue Frame Browser");
     PlaceAsScreen(*this);
+}
+
+FrameBrowserScreen::~FrameBrowserScreen() = default;
+
+void FrameBrowserScreen::Attach(FrameBrowserContext context) {
+    context_.emplace(context);
+    notice_ = std::make_unique<IndexNotice>(
+        *this, context_->noticeFont,
+        JoinInstallPath(context_->packLayer.installDirectory, {"GameArt", "wait3d.ani"}));
+    MakeButtons();
+}
+
+IndexFeedback* FrameBrowserScreen::IndexFeedbackOf() { return notice_.get(); }
+
+void FrameBrowserScreen::MakeButtons() {
+    buttons_ = std::make_unique<SkinButtons>(*this, context_->click);
+    const auto add = [&](const BrowserButton& b, std::function<void()> action) {
+        buttons_->Add({.pictures = &context_->skin.Get(SkinScreen::FrameBrowser, b.picture),
+                       .position = b.position,
+                       .hit = b.hit,
+                       .action = std::move(action),
+                       .feedback = PressFeedback::PictureThenClick});
+    };
+    add(kBack, [this] { Back(); });
+    add(kPrevious, [this] { PreviousPage(); });
+    add(kNext, [this] { NextPage(); });
+    // The cells act on release only: no pictures, no press feedback.
+    for (int cell = 0; cell < kBrowserCells; ++cell) {
+        buttons_->Add({.hit = HitOf(kCells[static_cast<size_t>(cell)].hit),
+                       .action = [this, cell] { ActivateCell(cell); },
+                       .feedback = PressFeedback::None});
+    }
+}
+
+int FrameBrowserScreen::ItemCount() const {
+    return view_ == BrowserView::Packs ? context_->packs.Count() : context_->frames.Count();
+}
+
+void FrameBrowserScreen::ResetToPacksView() {
+    view_ = BrowserView::Packs;
+    pageStart_ = 0;
+}
+
+void FrameBrowserScreen::ShowView(BrowserView view) {
+    view_ = view;
+    pageStart_ = 0;
+    Invalidate(false);
+}
+
+void FrameBrowserScreen::PaintSurface(QPainter& painter) {
+    if (!context_) return;
+    DrawImageAt(painter, context_->skin.Get(SkinScreen::Common, "view_frames_bg.png").normal, 0, 0);
+    buttons_->Draw(painter);
+    const QFont captionFont = FontFromLogFont(context_->labelFont);
+    PrepareSmoothing(painter);
+    for (int cell = 0; cell < kBrowserCells; ++cell) {
+        const int item = pageStart_ + cell;
+        if (item >= ItemCount()) break;
+        const BrowserCell& place = kCells[static_cast<size_t>(cell)];
+        if (view_ == BrowserView::Packs) {
+            const Image& label = context_->packs.packs[static_cast<size_t>(item)].label;
+            DrawImageAt(painter, label, place.thumbnail.x(), place.thumbnail.y());
+            continue;
+        }
+        // A frame without a thumbnail leaves its whole cell blank, caption included.
+        const Image& thumbnail = context_->frames.Thumbnail(item);
+        if (!thumbnail.HasPicture()) continue;
+        DrawImageAt(painter, thumbnail, place.thumbnail.x(), place.thumbnail.y());
+        DrawString(painter, captionFont, EncodeAnsi(FrameCaption(context_->frames.Name(item))),
+                   place.caption, Qt::black, true);
+    }
+}
+
+void FrameBrowserScreen::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !buttons_) return;
+    buttons_->Press(event->position().toPoint());
+}
+
+void FrameBrowserScreen::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !buttons_) return;
+    buttons_->Release(event->position().toPoint());
+}
+
+void FrameBrowserScreen::NextPage() {
+    pageStart_ = NextPageStart(pageStart_, ItemCount());
+    Invalidate(false);
+}
+
+void FrameBrowserScreen::PreviousPage() {
+    pageStart_ = PreviousPageStart(pageStart_);
+    Invalidate(false);
+}
+
+void FrameBrowserScreen::ActivateCell(int cell) {
+    const int item = pageStart_ + cell;
+    // A cell that shows no item does nothing.
+    if (item < 0 || item >= ItemCount()) return;
+    const BrowserCell& place = kCells[static_cast<size_t>(cell)];
+    const Image& loading = context_->skin.Get(SkinScreen::Common, "loading.png").normal;
+    const QRect area(place.highlight, QSize(loading.Width(), loading.Height()));
+    DrawNow(area, [&](QPainter& painter) {
+        DrawImageWithAlpha(painter, loading, loading.Picture().rect(), area, kCellHighlightOpacity);
+    });
+    if (view_ == BrowserView::Packs) {
+        const std::string pack = context_->packs.packs[static_cast<size_t>(item)].name;
+        OpenFramePack(context_->packLayer, context_->frames, context_->creation,
+                      kPackListFolder, pack, notice_.get());
+        ShowView(BrowserView::Frames);
+        return;
+    }
+    context_->creation.framePosition = item;
+    ChooseFrame(context_->packLayer, context_->frames, context_->creation, context_->canvas,
+                context_->settings, context_->projectNumber);
+    // Showing the canvas repaints it with the new frame.
+    Leave(ScreenId::Framing);
+}
+
+void FrameBrowserScreen::Back() {
+    if (view_ == BrowserView::Frames) {
+        ShowView(BrowserView::Packs);
+        return;
+    }
+    Leave(openedFromFraming_ ? ScreenId::Framing : ScreenId::MainMenu);
+}
+
+void FrameBrowserScreen::Leave(ScreenId screen) {
+    openedFromFraming_ = false;
+    context_->screens.SwitchTo(screen);
 }
 
 }  // namespace velmora

@@ -1,14 +1,111 @@
 #pragma once
 // FRAME_BROWSE, the frame browser screen "Aldervue Frame Browser": the installed frame packs
-// and the frames of one pack, from which a frame is chosen for the creation.
+// and the frames of one pack, six to a page, from which a frame is chosen for the creation.
+// The packs view shows each pack's label; a click opens the pack (building its thumbnail index
+// on first use) and shows its frames with their names; a click on a frame chooses it and goes
+// on to the framing screen.
+#include <QRect>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "frames/browser_paging.h"
 #include "platform/surface_window.h"
+#include "shell/screen_id.h"
 
 namespace velmora {
+
+namespace platform {
+class SettingsStore;
+}
+class CanvasGeometry;
+class ClickSound;
+class IndexFeedback;
+class IndexNotice;
+class ScreenSwitcher;
+class Skin;
+class SkinButtons;
+struct Creation;
+struct FrameList;
+struct LogFont;
+struct PackLayer;
+struct PackList;
+
+// What the browser works with, owned by the App and handed over once after the windows are
+// made.
+struct FrameBrowserContext {
+    Skin& skin;
+    PackLayer& packLayer;
+    ClickSound& click;
+    ScreenSwitcher& screens;
+    const PackList& packs;
+    FrameList& frames;
+    Creation& creation;
+    CanvasGeometry& canvas;
+    platform::SettingsStore& settings;
+    int32_t& projectNumber;
+    const LogFont& labelFont;
+    const LogFont& noticeFont;
+};
+
+struct BrowserCell {
+    QPoint thumbnail;  // top-left of the label or frame thumbnail
+    QRect caption;     // frame name, centred
+    QRect hit;         // exclusive bounds: left < x < right, top < y < bottom
+    QPoint highlight;  // top-left of the loading picture shown when clicked
+};
+// Cells 0 to 5, left to right, top row first.
+const BrowserCell& BrowserCellAt(int cell);
+
+inline constexpr double kCellHighlightOpacity = 0.65;
 
 class FrameBrowserScreen : public platform::SurfaceWindow {
     Q_OBJECT
 public:
     explicit FrameBrowserScreen(QWidget* backWindow);
+    ~FrameBrowserScreen() override;
+
+    // Hands over what the screen works with; the buttons are made here. Until then the screen
+    // paints nothing and ignores clicks.
+    void Attach(FrameBrowserContext context);
+
+    // The packs view at its first page; a new creation started from the main menu asks this.
+    void ResetToPacksView();
+    // Set by the framing screen's Load frame before it shows the browser: Back from the packs
+    // view then returns to the framing screen. Cleared whenever the browser is left, so a later
+    // visit from the main menu returns to the main menu.
+    void SetOpenedFromFraming(bool opened) { openedFromFraming_ = opened; }
+    bool OpenedFromFraming() const { return openedFromFraming_; }
+
+    BrowserView View() const { return view_; }
+    int PageStart() const { return pageStart_; }
+
+    // The notice and wait cursor of an index build, for whoever opens a pack (a project load
+    // opens one while the browser is hidden). Valid once attached.
+    IndexFeedback* IndexFeedbackOf();
+
+protected:
+    void PaintSurface(QPainter& painter) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void MakeButtons();
+    int ItemCount() const;
+    void ShowView(BrowserView view);
+    void NextPage();
+    void PreviousPage();
+    void ActivateCell(int cell);
+    void Back();
+    void Leave(ScreenId screen);
+
+    std::optional<FrameBrowserContext> context_;
+    std::unique_ptr<SkinButtons> buttons_;
+    std::unique_ptr<IndexNotice> notice_;
+    BrowserView view_ = BrowserView::Packs;
+    int pageStart_ = 0;
+    bool openedFromFraming_ = false;
 };
 
 }  // namespace velmora

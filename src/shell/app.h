@@ -3,6 +3,7 @@
 // through StartUp and runs the message loop; nothing else is global.
 #include "imaging/image.h"
 #include "imaging/log_font.h"
+#include "frames/frame_list.h"
 #include "frames/pack_list.h"
 #include "pack/pack_layer.h"
 #include "platform/dialogs.h"
@@ -45,6 +46,7 @@ struct App {
     ClickSound click{QString()};         // GameArt/click.wav of the install directory
     WebSite webSite;                     // the WebSite setting, or the shipped help pages
     PackList packList;                   // the installed frame packs, listed after the splash
+    FrameList frameList;                 // the frames of the pack opened last
     std::unique_ptr<platform::Dialogs> dialogs;  // the real dialogs; tests install scripted ones
     Creation creation;
     WindowSet windows;

@@ -1,5 +1,6 @@
 #include "shell/screen_contexts.h"
 
+#include "frames/frame_browser_screen.h"
 #include "frames/pack_list.h"
 #include "options/options_screen.h"
 #include "shell/app.h"
@@ -24,6 +25,21 @@ void AttachScreens(App& app) {
         .options = *w.options,
         .projectNumber = app.projectNumber,
         .listFramePacks = [&app] { ListFramePacks(app.packList, app.installDirectory.path); },
+        .resetFrameBrowser = [&w] { w.frameBrowser->ResetToPacksView(); },
+    });
+    w.frameBrowser->Attach({
+        .skin = app.skin,
+        .packLayer = app.packLayer,
+        .click = app.click,
+        .screens = app.screens,
+        .packs = app.packList,
+        .frames = app.frameList,
+        .creation = app.creation,
+        .canvas = *w.canvas,
+        .settings = app.settingsStore,
+        .projectNumber = app.projectNumber,
+        .labelFont = app.labelFont,
+        .noticeFont = app.noticeFont,
     });
     w.options->Attach({
         .skin = app.skin,
