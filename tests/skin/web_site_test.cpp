@@ -1,0 +1,78 @@
+// The maker's web site: the setting or the shipped help pages, page addresses, and what is
+// opened.
+#include <gtest/gtest.h>
+
+#include "platform/settings.h"
+#include "platform/shell_open.h"
+#include "shell/web_site.h"
+#include "support/temp_install_dir.h"
+#include "support/url_recorder.h"
+
+namespace velmora {
+namespace {
+
+class WebSiteTest : public ::testing::Test {
+protected:
+    WebSiteTest() : store_(dir_.File("settings.ini")), site_(store_, InstallDirectory()) {}
+    QString InstallDirectory() const { return dir_.Path() + "my program/"; }
+
+    test::TempInstallDir dir_;
+    platform::SettingsStore store_;
+    WebSite site_;
+};
+
+TEST_F(WebSiteTest, WithoutTheSettingThePagesAreTheShippedHelp) {
+    const QString help = InstallDirectory() + "help/";
+    EXPECT_EQ(QUrl(site_.PageAddress(WebPage::Root)), QUrl::fromLocalFile(help + "index.html"));
+    EXPECT_EQ(QUrl(site_.PageAddress(WebPage::FramePacks)),
+              QUrl::fromLocalFile(help + "alv_frame_packs.html"));
+    EXPECT_EQ(QUrl(site_.PageAddress(WebPage::Updates)),
+              QUrl::fromLocalFile(help + "alv_updates.html"));
+    EXPECT_EQ(QUrl(site_.PageAddress(WebPage::Support)),
+              QUrl::fromLocalFile(help + "alv_support.html"));
+    // The space in the folder name is encoded, and the address is one the opener accepts.
+    EXPECT_TRUE(site_.Address().contains("my%20program"));
+    EXPECT_FALSE(platform::WebAddressUrl(site_.PageAddress(WebPage::Support)).isEmpty());
+}
+
+TEST_F(WebSiteTest, TheSettingNamesTheSite) {
+    struct Case {
+        const char* setting;
+        WebPage page;
+        const char* address;
+    } cases[] = {
+        {"https://frames.example", WebPage::Updates, "https://frames.example/alv_updates.html"},
+        {"https://frames.example/", WebPage::Support, "https://frames.example/alv_support.html"},
+        {"  http://frames.example/site  ", WebPage::FramePacks,
+         "http://frames.example/site/alv_frame_packs.html"},
+        {"https://frames.example/", WebPage::Root, "https://frames.example/"},
+        {"file:///srv/help", WebPage::Root, "file:///srv/help/index.html"},
+    };
+    for (const Case& c : cases) {
+        store_.WriteText(platform::setting::kWebSite, c.setting);
+        EXPECT_EQ(site_.PageAddress(c.page), c.address) << c.setting;
+    }
+}
+
+TEST_F(WebSiteTest, AnEmptySettingFallsBackToTheHelpPages) {
+    store_.WriteText(platform::setting::kWebSite, "   ");
+    EXPECT_EQ(site_.Address(), DefaultWebSiteAddress(InstallDirectory()));
+}
+
+TEST_F(WebSiteTest, OpensOnlyWebAndFileAddresses) {
+    test::UrlRecorder urls;
+    EXPECT_TRUE(site_.Open(WebPage::Updates));
+    store_.WriteText(platform::setting::kWebSite, "https://frames.example");
+    EXPECT_TRUE(site_.Open(WebPage::Support));
+    for (const char* refused : {"javascript:alert(1)", "mailto:a@b.example", "ftp://x.example",
+                                "xterm -e rm"}) {
+        store_.WriteText(platform::setting::kWebSite, refused);
+        EXPECT_FALSE(site_.Open(WebPage::Updates)) << refused;
+    }
+    ASSERT_EQ(urls.Opened().size(), 2u);
+    EXPECT_EQ(urls.Opened()[0].scheme(), "file");
+    EXPECT_EQ(urls.Opened()[1], QUrl("https://frames.example/alv_support.html"));
+}
+
+}  // namespace
+}  // namespace velmora
