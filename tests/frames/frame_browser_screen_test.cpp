@@ -1,0 +1,319 @@
+// The frame browser: its two views, paging, cells, Back, the press look and the index notice,
+// driven with real mouse events and read back from the window's pixels.
+#include <QCoreApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "frames/browser_paging.h"
+#include "frames/frame_browser_screen.h"
+#include "frames/frame_fixtures.h"
+#include "frames/frame_list.h"
+#include "frames/index_notice.h"
+#include "frames/pack_list.h"
+#include "imaging/log_font.h"
+#include "pack/pack_layer.h"
+#include "platform/settings.h"
+#include "shell/click_sound.h"
+#include "shell/screen_switcher.h"
+#include "shell/skin.h"
+#include "support/temp_install_dir.h"
+#include "support/zip_writer.h"
+#include "workspace/creation.h"
+#include "workspace/print_size.h"
+#include "workspace/recording_canvas.h"
+
+namespace velmora {
+namespace {
+
+constexpr QColor kBackground(40, 40, 90);
+constexpr QColor kNormal(0, 160, 0);
+constexpr QColor kPressed(220, 0, 0);
+constexpr QColor kLoading(255, 255, 255);
+constexpr QPoint kNextButton(440, 470);
+constexpr QPoint kPreviousButton(340, 470);
+constexpr QPoint kBackButton(720, 560);
+
+Image Solid(QSize size, QColor colour) {
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    return Image(picture);
+}
+
+void Settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+QPoint CellCentre(int cell) { return BrowserCellAt(cell).hit.center(); }
+
+// True when some pixel of the rectangle is darker than the background: text was drawn there.
+bool HasInk(const QImage& surface, const QRect& rect) {
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            if (qGray(surface.pixel(x, y)) < 20) return true;
+        }
+    }
+    return false;
+}
+
+class FrameBrowserTest : public ::testing::Test {
+protected:
+    FrameBrowserTest()
+        : layer_(test::MakeLayer(dir_.Path())),
+          frames_(std::make_unique<FrameList>()),
+          settings_(dir_.File("settings.ini")),
+          click_(dir_.Path()),
+          labelFont_(LabelFont()),
+          noticeFont_(NoticeFont()) {
+        skin_.Get(SkinScreen::Common, "view_frames_bg.png").normal = Solid({800, 600}, kBackground);
+        skin_.Get(SkinScreen::Common, "loading.png").normal = Solid({100, 100}, kLoading);
+        for (const char* name : {"Back.png", "view_frames_prev.png", "view_frames_next.png"}) {
+            SkinPicture& picture = skin_.Get(SkinScreen::FrameBrowser, name);
+            picture.normal = Solid({30, 30}, kNormal);
+            picture.pressed = Solid({30, 30}, kPressed);
+        }
+        back_.resize(800, 600);
+        browser_ = new FrameBrowserScreen(&back_);
+        menu_ = new QWidget(&back_);
+        framing_ = new QWidget(&back_);
+        screens_.SetScreen(ScreenId::MainMenu, menu_);
+        screens_.SetScreen(ScreenId::Framing, framing_);
+        screens_.SetScreen(ScreenId::FrameBrowser, browser_);
+        menu_->hide();
+        framing_->hide();
+        browser_->Attach({.skin = skin_,
+                          .packLayer = *layer_,
+                          .click = click_,
+                          .screens = screens_,
+                          .packs = packs_,
+                          .frames = *frames_,
+                          .creation = creation_,
+                          .canvas = canvas_,
+                          .settings = settings_,
+                          .projectNumber = projectNumber_,
+                          .labelFont = labelFont_,
+                          .noticeFont = noticeFont_});
+    }
+
+    void Show() {
+        ListFramePacks(packs_, dir_.Path());
+        back_.show();
+        browser_->show();
+        Settle();
+    }
+    void Click(QPoint point) {
+        QTest::mouseClick(browser_, Qt::LeftButton, {}, point);
+        Settle();
+    }
+    QColor Pixel(QPoint point) const { return browser_->Surface().pixelColor(point); }
+    void MakePacks(int count) {
+        for (int i = 0; i < count; ++i) dir_.MakeDir(QString("6X4/pack%1").arg(i));
+    }
+
+    test::TempInstallDir dir_;
+    std::unique_ptr<PackLayer> layer_;
+    std::unique_ptr<FrameList> frames_;
+    platform::SettingsStore settings_;
+    ClickSound click_;
+    LogFont labelFont_;
+    LogFont noticeFont_;
+    Skin skin_;
+    PackList packs_;
+    Creation creation_;
+    test::RecordingCanvas canvas_;
+    int32_t projectNumber_ = 0;
+    QWidget back_;
+    FrameBrowserScreen* browser_ = nullptr;
+    QWidget* menu_ = nullptr;
+    QWidget* framing_ = nullptr;
+    ScreenSwitcher screens_;
+};
+
+TEST(BrowserPaging, FollowsTheNextAndPreviousRules) {
+    struct Case {
+        int count;
+        std::vector<int> nexts;  // page starts after each next page from 0
+    };
+    const Case cases[] = {{8, {2, 2}}, {4, {0}}, {13, {6, 7, 7}}, {6, {0}}, {12, {6, 6}}, {0, {0}}};
+    for (const Case& c : cases) {
+        int start = 0;
+        for (const int expected : c.nexts) {
+            start = NextPageStart(start, c.count);
+            EXPECT_EQ(start, expected) << c.count;
+        }
+    }
+    EXPECT_EQ(PreviousPageStart(7), 1);
+    EXPECT_EQ(PreviousPageStart(1), 0);
+    EXPECT_EQ(PreviousPageStart(0), 0);
+}
+
+TEST_F(FrameBrowserTest, EightPacksPageZeroTwoTwoZero) {
+    MakePacks(8);
+    Show();
+    ASSERT_EQ(browser_->PageStart(), 0);
+    Click(kNextButton);
+    EXPECT_EQ(browser_->PageStart(), 2);
+    Click(kNextButton);
+    EXPECT_EQ(browser_->PageStart(), 2);
+    Click(kPreviousButton);
+    EXPECT_EQ(browser_->PageStart(), 0);
+}
+
+TEST_F(FrameBrowserTest, ThirteenFramesPageForwardAndBack) {
+    QList<QByteArray> names;
+    for (int i = 0; i < 13; ++i) names << QString("f%1.png").arg(i, 2, 10, QChar('0')).toUtf8();
+    ASSERT_TRUE(test::WriteFramePak(dir_.Path(), "6X4", "Gold", test::ColouredFrames(names)));
+    Show();
+    Click(CellCentre(0));
+    ASSERT_EQ(browser_->View(), BrowserView::Frames);
+    std::vector<int> starts;
+    for (QPoint button : {kNextButton, kNextButton, kPreviousButton, kPreviousButton}) {
+        Click(button);
+        starts.push_back(browser_->PageStart());
+    }
+    EXPECT_EQ(starts, (std::vector<int>{6, 7, 1, 0}));
+}
+
+TEST_F(FrameBrowserTest, PacksViewShowsLabelsAndBlankCellsForPacksWithout) {
+    ASSERT_TRUE(test::WriteTag(dir_.Path(), "Autumn"));
+    dir_.MakeDir("6X4/Beach");
+    Show();
+    const QPoint label0 = BrowserCellAt(0).thumbnail + QPoint(96, 64);
+    const QPoint label1 = BrowserCellAt(1).thumbnail + QPoint(96, 64);
+    EXPECT_EQ(Pixel(label0), QColor(Qt::darkCyan));
+    EXPECT_EQ(Pixel(label1), kBackground);
+    EXPECT_EQ(Pixel(BrowserCellAt(2).thumbnail + QPoint(96, 64)), kBackground);
+    EXPECT_EQ(Pixel({702 + 5, 544 + 5}), kNormal);
+}
+
+TEST_F(FrameBrowserTest, APressShowsThePressedPictureAndClicksUntilTheNextRelease) {
+    MakePacks(2);
+    Show();
+    QTest::mousePress(browser_, Qt::LeftButton, {}, kNextButton);
+    EXPECT_EQ(Pixel({421 + 5, 456 + 5}), kPressed);
+    EXPECT_EQ(click_.PlayCount(), 1);
+    QTest::mouseRelease(browser_, Qt::LeftButton, {}, {10, 10});  // released elsewhere
+    EXPECT_EQ(Pixel({421 + 5, 456 + 5}), kNormal);
+    EXPECT_EQ(browser_->PageStart(), 0);
+    // Cells have no press look and no click.
+    QTest::mousePress(browser_, Qt::LeftButton, {}, CellCentre(0));
+    EXPECT_EQ(click_.PlayCount(), 1);
+    QTest::mouseRelease(browser_, Qt::LeftButton, {}, {10, 10});
+}
+
+TEST_F(FrameBrowserTest, OpeningAPackBuildsItsIndexUnderTheNoticeThenShowsCaptions) {
+    ASSERT_TRUE(test::WriteFramePak(dir_.Path(), "6X4", "Gold",
+                                    test::ColouredFrames({"rose01.png", "ivy.png", "oak.png"})));
+    Show();
+    QTest::mouseClick(browser_, Qt::LeftButton, {}, CellCentre(0));
+    // Before the repaint runs, the window still shows what was drawn straight onto it: the
+    // clicked cell's highlight, the notice and the full progress bar.
+    const QColor highlight = Pixel(BrowserCellAt(0).highlight + QPoint(50, 50));
+    // White at 65 % over the background: 0.65 x 255 + 0.35 x (40, 40, 90).
+    EXPECT_NEAR(highlight.red(), 180, 2);
+    EXPECT_NEAR(highlight.blue(), 197, 2);
+    EXPECT_TRUE(HasInk(browser_->Surface(), kNoticeRect));
+    const QRect bar = kProgressRect.adjusted(1, 1, -1, -1);
+    EXPECT_EQ(Pixel(bar.topLeft()), Pixel(bar.bottomRight() - QPoint(1, 0)));  // filled to the end
+
+    Settle();
+    ASSERT_EQ(browser_->View(), BrowserView::Frames);
+    EXPECT_EQ(creation_.packName, "Gold");
+    EXPECT_FALSE(HasInk(browser_->Surface(), kNoticeRect));  // the paint draws no notice
+    for (int cell = 0; cell < 3; ++cell) {
+        EXPECT_NE(Pixel(BrowserCellAt(cell).thumbnail + QPoint(96, 64)), kBackground) << cell;
+        EXPECT_TRUE(HasInk(browser_->Surface(), BrowserCellAt(cell).caption)) << cell;
+    }
+    EXPECT_EQ(Pixel(BrowserCellAt(3).thumbnail + QPoint(96, 64)), kBackground);
+}
+
+TEST_F(FrameBrowserTest, ASecondOpeningShowsNoNotice) {
+    ASSERT_TRUE(test::WriteFramePak(dir_.Path(), "6X4", "Gold", test::ColouredFrames({"a.png"})));
+    Show();
+    Click(CellCentre(0));
+    Click(kBackButton);
+    ASSERT_EQ(browser_->View(), BrowserView::Packs);
+    QTest::mouseClick(browser_, Qt::LeftButton, {}, CellCentre(0));
+    EXPECT_FALSE(HasInk(browser_->Surface(), kNoticeRect));
+    Settle();
+    EXPECT_TRUE(frames_->Thumbnail(0).HasPicture());
+}
+
+TEST_F(FrameBrowserTest, AFrameWithoutThumbnailIsBlankButChoosable) {
+    ASSERT_TRUE(test::WriteFourFormatPack(dir_.Path(), "Gold", {"a.png"}));
+    Show();
+    Click(CellCentre(0));
+    ASSERT_TRUE(test::WriteFourFormatPack(dir_.Path(), "Gold", {"a.png", "b.png"}));
+    Click(kBackButton);
+    Click(CellCentre(0));  // reopened: b.png has no thumbnail file
+    EXPECT_EQ(Pixel(BrowserCellAt(1).thumbnail + QPoint(96, 64)), kBackground);
+    EXPECT_FALSE(HasInk(browser_->Surface(), BrowserCellAt(1).caption));
+
+    Click(CellCentre(1));
+
+    EXPECT_EQ(creation_.framePosition, 1);
+    EXPECT_EQ(creation_.frameName, "b.png");
+    EXPECT_TRUE(FrameImageOf(creation_, kPrintSize4x6)->HasPicture());
+    EXPECT_EQ(projectNumber_, 1);
+    EXPECT_TRUE(browser_->isHidden());
+    EXPECT_FALSE(framing_->isHidden());
+    EXPECT_EQ(browser_->View(), BrowserView::Frames);  // kept for the next visit
+}
+
+TEST_F(FrameBrowserTest, CellsWithoutAnItemIgnoreClicks) {
+    MakePacks(4);
+    Show();
+    Click(CellCentre(5));
+    EXPECT_EQ(browser_->View(), BrowserView::Packs);
+    EXPECT_EQ(Pixel(BrowserCellAt(5).highlight + QPoint(50, 50)), kBackground);
+    EXPECT_TRUE(creation_.packName.empty());
+}
+
+TEST_F(FrameBrowserTest, BackLeadsToPacksThenToWhereTheBrowserWasOpenedFrom) {
+    ASSERT_TRUE(test::WriteFramePak(dir_.Path(), "6X4", "Gold", test::ColouredFrames({"a.png"})));
+    Show();
+    browser_->SetOpenedFromFraming(true);
+    Click(CellCentre(0));
+    Click(kBackButton);
+    EXPECT_EQ(browser_->View(), BrowserView::Packs);
+    EXPECT_FALSE(browser_->isHidden());
+
+    Click(kBackButton);
+    EXPECT_FALSE(framing_->isHidden());
+    EXPECT_TRUE(browser_->isHidden());
+    EXPECT_FALSE(browser_->OpenedFromFraming());
+
+    screens_.SwitchTo(ScreenId::FrameBrowser);
+    Click(kBackButton);
+    EXPECT_FALSE(menu_->isHidden());
+    EXPECT_TRUE(browser_->isHidden());
+}
+
+TEST_F(FrameBrowserTest, ChoosingAFrameClearsTheOpenedFromFramingFlag) {
+    ASSERT_TRUE(test::WriteFourFormatPack(dir_.Path(), "Gold", {"a.png"}));
+    Show();
+    browser_->SetOpenedFromFraming(true);
+    Click(CellCentre(0));
+    Click(CellCentre(0));
+    ASSERT_FALSE(framing_->isHidden());
+    EXPECT_FALSE(browser_->OpenedFromFraming());
+}
+
+TEST_F(FrameBrowserTest, ResetReturnsToThePacksViewAtItsFirstPage) {
+    ASSERT_TRUE(test::WriteFramePak(dir_.Path(), "6X4", "Gold", test::ColouredFrames({"a.png"})));
+    MakePacks(8);
+    Show();
+    Click(kNextButton);
+    Click(CellCentre(0));
+    ASSERT_EQ(browser_->View(), BrowserView::Frames);
+    browser_->ResetToPacksView();
+    EXPECT_EQ(browser_->View(), BrowserView::Packs);
+    EXPECT_EQ(browser_->PageStart(), 0);
+}
+
+}  // namespace
+}  // namespace velmora
