@@ -1,6 +1,7 @@
 // The frame browser: its two views, paging, cells, Back, the press look and the index notice,
 // driven with real mouse events and read back from the window's pixels.
 #include <QCoreApplication>
+#include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "frames/index_notice.h"
 #include "frames/pack_list.h"
 #include "imaging/log_font.h"
+#include "imaging/text.h"
 #include "pack/pack_layer.h"
 #include "platform/settings.h"
 #include "shell/click_sound.h"
@@ -46,6 +48,17 @@ void Settle() {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
+}
+
+// A caption as the browser draws it, on the plain background.
+QImage CaptionPicture(const QByteArray& text, const QRect& rect) {
+    QImage picture(800, 600, QImage::Format_RGB32);
+    picture.fill(kBackground);
+    QPainter painter(&picture);
+    PrepareSmoothing(painter);
+    DrawString(painter, FontFromLogFont(LabelFont()), text, rect, Qt::black, true);
+    painter.end();
+    return picture.copy(rect);
 }
 
 QPoint CellCentre(int cell) { return BrowserCellAt(cell).hit.center(); }
@@ -229,6 +242,10 @@ TEST_F(FrameBrowserTest, OpeningAPackBuildsItsIndexUnderTheNoticeThenShowsCaptio
         EXPECT_TRUE(HasInk(browser_->Surface(), BrowserCellAt(cell).caption)) << cell;
     }
     EXPECT_EQ(Pixel(BrowserCellAt(3).thumbnail + QPoint(96, 64)), kBackground);
+    // Sorted: ivy.png, oak.png, rose01.png. The caption is the name without its extension.
+    const QRect caption = BrowserCellAt(2).caption;
+    EXPECT_EQ(browser_->Surface().copy(caption), CaptionPicture("rose01", caption));
+    EXPECT_NE(browser_->Surface().copy(caption), CaptionPicture("rose01.png", caption));
 }
 
 TEST_F(FrameBrowserTest, ASecondOpeningShowsNoNotice) {
