@@ -1,0 +1,79 @@
+# Helpers for the tests of the main menu and the options screen; source after e2e_lib.sh.
+#
+#   menu_fake_browser               put a stand-in for the desktop's opener first on PATH; the
+#                                   addresses it is asked to open are listed in $MENU_OPENED
+#   menu_wait_for_menu REF [s]      wait until the splash (grabbed in REF) has given way to the
+#                                   menu: the Exit button's area no longer looks as in REF
+#   menu_wait_change REF X Y W H [s]    wait until that region differs from REF; grabs to $MENU_SHOT
+#   menu_differs A B X Y W H [MIN]  true when the region's mean colour in A and B differs by MIN
+#   menu_brightness FILE X Y W H    the region's mean of R + G + B
+#   menu_setting NAME               the value of NAME in the settings file (empty when absent)
+#   menu_wait_exit [s]              wait for the program to end; fails unless its status is 0
+#   menu_type TEXT                  replace the text of the focused field by TEXT
+
+MENU_OPENED="$E2E_DIR/opened"
+MENU_SHOT="$E2E_DIR/latest.png"
+
+menu_fake_browser() {
+    mkdir -p "$E2E_DIR/bin"
+    cat >"$E2E_DIR/bin/xdg-open" <<SCRIPT
+#!/bin/sh
+printf '%s\n' "\$*" >>"$MENU_OPENED"
+SCRIPT
+    chmod +x "$E2E_DIR/bin/xdg-open"
+    export PATH="$E2E_DIR/bin:$PATH"
+    : >"$MENU_OPENED"
+}
+
+menu_brightness() {
+    local mean r g b
+    mean=$(velmora_region_mean "$@")
+    read -r r g b <<<"$mean"
+    echo $((r + g + b))
+}
+
+menu_differs() {
+    local a=$1 b=$2 x=$3 y=$4 w=$5 h=$6 min=${7:-30} ma mb d
+    ma=$(menu_brightness "$a" "$x" "$y" "$w" "$h")
+    mb=$(menu_brightness "$b" "$x" "$y" "$w" "$h")
+    d=$((ma - mb))
+    [ "${d#-}" -ge "$min" ]
+}
+
+menu_wait_change() {
+    local ref=$1 x=$2 y=$3 w=$4 h=$5 seconds=${6:-10} tries
+    tries=$((seconds * 10))
+    while [ "$tries" -gt 0 ]; do
+        velmora_grab "$MENU_SHOT"
+        menu_differs "$ref" "$MENU_SHOT" "$x" "$y" "$w" "$h" && return 0
+        sleep 0.1
+        tries=$((tries - 1))
+    done
+    e2e_fail "region ${w}x${h}+${x}+${y} did not change within ${seconds}s"
+}
+
+menu_wait_for_menu() {
+    menu_wait_change "$1" 708 537 70 40 "${2:-15}"
+}
+
+menu_setting() {
+    sed -n "s/^$1=//p" "$(velmora_settings_file)" | tr -d '\r'
+}
+
+menu_wait_exit() {
+    local seconds=${1:-10} tries status=0
+    tries=$((seconds * 10))
+    while kill -0 "$VELMORA_PID" 2>/dev/null && [ "$tries" -gt 0 ]; do
+        sleep 0.1
+        tries=$((tries - 1))
+    done
+    kill -0 "$VELMORA_PID" 2>/dev/null && e2e_fail "the program did not end within ${seconds}s"
+    wait "$VELMORA_PID" || status=$?
+    VELMORA_PID=
+    [ "$status" -eq 0 ] || e2e_fail "the program exited with status $status: $(cat "$E2E_DIR/stderr")"
+}
+
+menu_type() {
+    xdotool key --clearmodifiers ctrl+a BackSpace
+    [ -z "$1" ] || xdotool type --delay 30 "$1"
+}
