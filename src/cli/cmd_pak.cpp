@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -61,12 +62,15 @@ std::optional<uint32_t> ParseCount(const QString& text) {
     return static_cast<uint32_t>(value);
 }
 
+// The entries as the archive stores them: the layer keeps them sorted by hash for lookup.
 int List(PackLayer& layer) {
-    const std::vector<PackEntry>& entries = layer.registry.head->entries;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const PackEntry& e = entries[i];
+    std::vector<PackEntry> entries = layer.registry.head->entries;
+    std::sort(entries.begin(), entries.end(), [](const PackEntry& a, const PackEntry& b) {
+        return a.directoryIndex < b.directoryIndex;
+    });
+    for (const PackEntry& e : entries) {
         WriteBytes(QString("%1\t%2\t%3\t%4\t%5\t")
-                       .arg(i)
+                       .arg(e.directoryIndex)
                        .arg(e.method)
                        .arg(e.compressedSize)
                        .arg(e.uncompressedSize)

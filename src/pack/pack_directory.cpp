@@ -67,7 +67,9 @@ PackOpenResult ReadEntries(const PackFile& file, const EndRecord& end,
     uint64_t position = end.directoryStart;
     unsigned char header[kCentralHeaderBytes];
     char name[kPackMaxNameLength + 1];
-    for (PackEntry& entry : entries) {
+    for (uint32_t index = 0; index < entries.size(); ++index) {
+        PackEntry& entry = entries[index];
+        entry.directoryIndex = index;
         if (!file.ReadExactly(position, header, kCentralHeaderBytes)) {
             return PackOpenResult::TruncatedDirectory;
         }

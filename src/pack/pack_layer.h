@@ -58,6 +58,7 @@ struct PackEntry {
     uint32_t method = 0;  // 0 stored, 8 deflated
     int32_t nameHash = 0;
     std::array<char, kPackNameFieldBytes> name{};  // first 128 bytes, zero-terminated
+    uint32_t directoryIndex = 0;  // position in the archive's central directory
 
     QByteArrayView Name() const;  // up to the first NUL
 };

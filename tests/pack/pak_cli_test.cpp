@@ -49,20 +49,20 @@ class PakCliTest : public ::testing::Test {
     QByteArray png_;
 };
 
-TEST_F(PakCliTest, ListShowsEveryEntryInTheLayersOrder) {
+TEST_F(PakCliTest, ListShowsEveryEntryInStoredOrder) {
     const CliRun run = RunPak({"list", Pak()});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QList<QByteArray> lines = run.out.trimmed().split('\n');
     ASSERT_EQ(lines.size(), 3);
-    // Index, then ascending name hash; the hash column is the hash of the name column.
-    int32_t previous = INT32_MIN;
+    // The archive's own order (not the hash order of lookups); the hash column is the hash of
+    // the name column.
+    const QByteArray stored[] = {"b.txt", "Frames/Gold.png", "a.txt"};
     for (int i = 0; i < lines.size(); ++i) {
         const QList<QByteArray> fields = lines[i].split('\t');
         ASSERT_EQ(fields.size(), 6) << lines[i].constData();
         EXPECT_EQ(fields[0].toInt(), i);
+        EXPECT_EQ(fields[5], stored[i]);
         EXPECT_EQ(fields[4].toInt(), PackNameHash(fields[5]));
-        EXPECT_GE(fields[4].toInt(), previous);
-        previous = fields[4].toInt();
     }
     EXPECT_TRUE(run.out.contains("\t0\t16\t16\t" + QByteArray::number(PackNameHash("b.txt")) +
                                  "\tb.txt\n"));
