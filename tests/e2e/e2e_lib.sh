@@ -11,6 +11,8 @@
 #   velmora_expect_region FILE X Y W H R G B [TOLERANCE]   fail unless the mean is that colour
 #   velmora_stop                    end the program with a termination request; fails unless it
 #                                   exits with status 0
+#   velmora_wait_exit [SECONDS]     wait for the program to end by itself; fails unless it does
+#                                   so in time with status 0
 #   e2e_fail MESSAGE                report and end the test with failure
 # Every test runs in its own temporary HOME and XDG folders, removed at exit.
 
@@ -122,6 +124,19 @@ velmora_expect_region() {
 velmora_stop() {
     kill -TERM "$VELMORA_PID"
     local status=0
+    wait "$VELMORA_PID" || status=$?
+    VELMORA_PID=
+    [ "$status" -eq 0 ] || e2e_fail "the program exited with status $status: $(cat "$E2E_DIR/stderr")"
+}
+
+velmora_wait_exit() {
+    local seconds=${1:-10} tries status=0
+    tries=$((seconds * 10))
+    while kill -0 "$VELMORA_PID" 2>/dev/null; do
+        [ "$tries" -gt 0 ] || e2e_fail "the program did not end within ${seconds}s"
+        sleep 0.1
+        tries=$((tries - 1))
+    done
     wait "$VELMORA_PID" || status=$?
     VELMORA_PID=
     [ "$status" -eq 0 ] || e2e_fail "the program exited with status $status: $(cat "$E2E_DIR/stderr")"
