@@ -7,30 +7,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "riff_bytes.h"
 #include "style.h"
 
 namespace velmora::art {
 
 namespace {
-
-void PutU32(QByteArray& out, uint32_t v) {
-    char bytes[4];
-    qToLittleEndian(v, bytes);
-    out.append(bytes, 4);
-}
-
-void PutU16(QByteArray& out, uint16_t v) {
-    char bytes[2];
-    qToLittleEndian(v, bytes);
-    out.append(bytes, 2);
-}
-
-void PutChunk(QByteArray& out, const char id[4], const QByteArray& body) {
-    out.append(id, 4);
-    PutU32(out, static_cast<uint32_t>(body.size()));
-    out.append(body);
-    if (body.size() % 2) out.append('\0');  // RIFF chunks are padded to an even size
-}
 
 QImage DrawFrame(int index) {
     QImage image(kCursorSide, kCursorSide, QImage::Format_ARGB32);

@@ -7,21 +7,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "riff_bytes.h"
+
 namespace velmora::art {
 
 namespace {
-
-void PutU32(QByteArray& out, uint32_t v) {
-    char bytes[4];
-    qToLittleEndian(v, bytes);
-    out.append(bytes, 4);
-}
-
-void PutU16(QByteArray& out, uint16_t v) {
-    char bytes[2];
-    qToLittleEndian(v, bytes);
-    out.append(bytes, 2);
-}
 
 // A small wooden tap: two damped tones (the body and its ring) and a short breath of noise at
 // the strike, rising in a fraction of a millisecond and fading to silence before the end.
