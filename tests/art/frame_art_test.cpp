@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 
+#include "built_art.h"
 #include "pack/pack_layer.h"
 #include "pack_rules.h"
 
@@ -39,10 +40,10 @@ class FramePackArt : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         out_ = std::make_unique<QTemporaryDir>();
-        ranOk_ = RunArtTool(out_->path());
+        ranOk_ = velmora::test::CopyBuiltArt(out_->path());
     }
     static void TearDownTestSuite() { out_.reset(); }
-    void SetUp() override { ASSERT_TRUE(ranOk_) << "velmora-art failed"; }
+    void SetUp() override { ASSERT_TRUE(ranOk_) << "the build drew no art"; }
 
     static QString Out() { return out_->path() + "/"; }
     static QStringList Packs() {

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 
+#include "built_art.h"
 #include "pack/pack_layer.h"
 #include "skin_art.h"
 #include "skin_table.h"
@@ -174,17 +175,13 @@ uint16_t U16(const QByteArray& b, qsizetype at) {
     return at + 2 <= b.size() ? qFromLittleEndian<uint16_t>(b.constData() + at) : 0;
 }
 
-// velmora-art runs once for the whole suite; every picture is then read through the pack
-// layer, as the program reads it.
+// The art the build drew, copied once for the suite; every picture is then read through the
+// pack layer, as the program reads it.
 class SkinArtTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         dir_ = std::make_unique<QTemporaryDir>();
-        QProcess tool;
-        tool.start(VELMORA_ART_TOOL, {dir_->path()});
-        toolFinished_ = tool.waitForFinished(120000) && tool.exitStatus() == QProcess::NormalExit &&
-                        tool.exitCode() == 0;
-        toolOutput_ = tool.readAllStandardError();
+        toolFinished_ = test::CopyBuiltArt(dir_->path());
         layer_ = std::make_unique<PackLayer>();
         layer_->installDirectory = dir_->path() + "/";
         opened_ = OpenPackArchive(*layer_, "GameArt", "Game.Pak") == PackOpenResult::Opened;
@@ -202,7 +199,7 @@ protected:
         dir_.reset();
     }
     void SetUp() override {
-        ASSERT_TRUE(toolFinished_) << toolOutput_.toStdString();
+        ASSERT_TRUE(toolFinished_) << "the build drew no art into " VELMORA_BUILT_ART_DIR;
         ASSERT_TRUE(opened_);
     }
 
@@ -214,7 +211,6 @@ protected:
     static inline std::unique_ptr<std::map<QString, QImage>> pictures_;
     static inline bool toolFinished_ = false;
     static inline bool opened_ = false;
-    static inline QByteArray toolOutput_;
 };
 
 TEST_F(SkinArtTest, ArtTableListsTheSkinTableInLoadOrder) {
