@@ -5,6 +5,7 @@
 #include "options/options_screen.h"
 #include "workspace/canvas_window.h"
 
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -65,6 +66,35 @@ TEST(ScreenSwitching, FramingScreenShowsTheCanvasWithTheKeyboardFocus) {
     app.windows.options->setFocus();
     app.screens.SwitchTo(ScreenId::Framing);
     EXPECT_TRUE(app.windows.canvas->hasFocus());
+}
+
+// Counts the key presses that reach a widget.
+class KeyCounter : public QObject {
+public:
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) ++presses;
+        return false;
+    }
+};
+
+TEST(ScreenSwitching, FullScreenKeysReachTheCanvasAfterSwitchingToTheFramingScreen) {
+    test::ShellTestWorld world;
+    world.WriteSetting(platform::setting::kFullScreen, 1);
+    App& app = world.Start();
+    QWidget* top = app.windows.topLevel.get();
+    top->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+
+    KeyCounter counter;
+    app.windows.canvas->installEventFilter(&counter);
+    app.screens.SwitchTo(ScreenId::Framing);
+    EXPECT_TRUE(app.windows.canvas->hasFocus());
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : top, Qt::Key_Space);
+    QTest::keyClick(top, Qt::Key_Delete);
+    EXPECT_EQ(counter.presses, 2);
 }
 
 TEST(ScreenSwitching, OtherScreensLeaveTheCanvasHidden) {
