@@ -43,6 +43,9 @@ bool WriteThumbnailFile(const Image& thumbnail, const QString& path) {
     if (png.isEmpty()) return false;
     QTemporaryFile aside(path + ".XXXXXX");
     if (!aside.open() || aside.write(png) != png.size() || !aside.flush()) return false;
+    // Temporary files are private; an index file is as readable as any other file written.
+    aside.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                         QFile::ReadOther);
     aside.close();
     // rename() replaces path atomically; a link planted there is replaced, not followed.
     if (::rename(QFile::encodeName(aside.fileName()).constData(),
