@@ -110,16 +110,30 @@ void StartToMenuPainted(benchmark::State& state) {
 }
 BENCHMARK(StartToMenuPainted)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
+QByteArray ClickBytes() {
+    QFile file(SkinFilePath(InstallPath(), kClickFile));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // No sound server: the click must return at once (the button acts right after).
 void ClickWithoutSoundServer(benchmark::State& state) {
-    QFile file(SkinFilePath(InstallPath(), kClickFile));
-    const QByteArray wave = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const QByteArray wave = ClickBytes();
     if (wave.isEmpty()) state.SkipWithError("no click.wav");
     qunsetenv("PULSE_SERVER");
     qputenv("XDG_RUNTIME_DIR", g_install->path().toUtf8());  // no pulse/native socket here
     for (auto _ : state) platform::PlayWaveSync(wave);
 }
 BENCHMARK(ClickWithoutSoundServer)->Unit(benchmark::kMicrosecond);
+
+// A server named by PULSE_SERVER that is not there.
+void ClickWithAMissingNamedServer(benchmark::State& state) {
+    const QByteArray wave = ClickBytes();
+    if (wave.isEmpty()) state.SkipWithError("no click.wav");
+    qputenv("PULSE_SERVER", ("unix:" + g_install->path() + "/no-such-socket").toUtf8());
+    for (auto _ : state) platform::PlayWaveSync(wave);
+    qunsetenv("PULSE_SERVER");
+}
+BENCHMARK(ClickWithAMissingNamedServer)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
