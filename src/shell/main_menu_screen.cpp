@@ -60,8 +60,8 @@ constexpr CalibrationDefault kCalibration[] = {
 }  // namespace
 
 QRect PreviewRect(int width, int height) {
-    int drawnWidth = width;
-    int drawnHeight = height;
+    int drawnWidth = 0;
+    int drawnHeight = 0;
     if (width > height) {
         drawnWidth = kPreviewBox.width();
         drawnHeight = static_cast<int>(static_cast<double>(height) / width * kPreviewBox.width());
