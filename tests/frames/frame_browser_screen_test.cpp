@@ -1,6 +1,7 @@
 // The frame browser: its two views, paging, cells, Back, the press look and the index notice,
 // driven with real mouse events and read back from the window's pixels.
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "frames/frame_browser_screen.h"
 #include "frames/frame_fixtures.h"
 #include "frames/frame_list.h"
+#include "frames/frame_pack.h"
 #include "frames/index_notice.h"
 #include "frames/pack_list.h"
 #include "imaging/log_font.h"
@@ -330,6 +332,26 @@ TEST_F(FrameBrowserTest, ResetReturnsToThePacksViewAtItsFirstPage) {
     browser_->ResetToPacksView();
     EXPECT_EQ(browser_->View(), BrowserView::Packs);
     EXPECT_EQ(browser_->PageStart(), 0);
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// A project load opens its pack with "4X6" while the browser is hidden: the index is built all
+// the same, from the 6X4 pictures, its notice unseen.
+TEST_F(FrameBrowserTest, AnIndexIsBuiltWhileTheBrowserIsHidden) {
+    ASSERT_TRUE(test::WriteFourFormatPack(dir_.Path(), "Gold", {"a.png", "b.png"}));
+    Show();
+    browser_->hide();
+    const IndexResult result = OpenFramePack(*layer_, *frames_, creation_, "4X6", "Gold",
+                                             browser_->IndexFeedbackOf());
+    EXPECT_EQ(result.source, IndexResult::Source::Built);
+    EXPECT_EQ(result.missing, 0);
+    EXPECT_TRUE(browser_->isHidden());
+    EXPECT_TRUE(QFileInfo::exists(dir_.File("6X4/Gold/TAGS/b.vm0")));
 }
 
 }  // namespace
