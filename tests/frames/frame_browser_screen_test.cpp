@@ -334,12 +334,6 @@ TEST_F(FrameBrowserTest, ResetReturnsToThePacksViewAtItsFirstPage) {
     EXPECT_EQ(browser_->PageStart(), 0);
 }
 
-}  // namespace
-}  // namespace velmora
-
-namespace velmora {
-namespace {
-
 // A project load opens its pack with "4X6" while the browser is hidden: the index is built all
 // the same, from the 6X4 pictures, its notice unseen.
 TEST_F(FrameBrowserTest, AnIndexIsBuiltWhileTheBrowserIsHidden) {
