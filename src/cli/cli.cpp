@@ -2,9 +2,7 @@
 
 #include <QCoreApplication>
 
-#include <optional>
-#include <string>
-
+#include "platform/install_directory.h"
 #include "platform/settings.h"
 
 namespace velmora::cli {
@@ -26,16 +24,7 @@ void Print(const QString& text) {
 
 QString ResolveInstallDirectory() {
     const platform::SettingsStore store(platform::SettingsStore::DefaultPath());
-    if (store.ExistedAtStart()) {
-        const std::optional<std::string> installPath =
-            store.ReadText(platform::setting::kInstallPath);
-        if (installPath && !installPath->empty()) {
-            QString path = QString::fromStdString(*installPath);
-            if (!path.endsWith('/')) path += '/';
-            return path;
-        }
-    }
-    return QCoreApplication::applicationDirPath() + "/";
+    return platform::ReadInstallDirectory(store, QCoreApplication::applicationDirPath()).path;
 }
 
 }  // namespace velmora::cli

@@ -38,7 +38,7 @@ std::unique_ptr<App> StartUp(const StartupPaths& paths) {
     // The store notes here whether the settings file existed before this start.
     auto app = std::make_unique<App>(paths.settingsFile);
     app->settings = platform::ReadStartupSettings(app->settingsStore);
-    app->installDirectory = DetermineInstallDirectory(app->settingsStore, paths.executableFolder);
+    app->installDirectory = platform::DetermineInstallDirectory(app->settingsStore, paths.executableFolder);
     app->projectNumber = app->settings.currentFrame;
 
     app->labelFont = LabelFont();

@@ -9,7 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/settings.h"
 #include "shell/click_sound.h"
-#include "shell/install_directory.h"
+#include "platform/install_directory.h"
 #include "shell/screen_switcher.h"
 #include "shell/skin.h"
 #include "shell/web_site.h"
@@ -36,7 +36,7 @@ struct App {
 
     platform::SettingsStore settingsStore;
     platform::StartupSettings settings;  // read once at start-up, clamped
-    InstallDirectory installDirectory;
+    platform::InstallDirectory installDirectory;
     int32_t projectNumber = 0;           // the current project; CurrentFrame at start-up
     LogFont labelFont;                   // the main menu's version line, frame captions
     LogFont noticeFont;                  // the notice while a thumbnail index is built

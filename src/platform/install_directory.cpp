@@ -1,8 +1,8 @@
-#include "shell/install_directory.h"
+#include "platform/install_directory.h"
 
 #include "platform/settings.h"
 
-namespace velmora {
+namespace velmora::platform {
 
 QString WithTrailingSeparator(const QString& folder) {
     QString path = folder;
@@ -11,21 +11,23 @@ QString WithTrailingSeparator(const QString& folder) {
     return path;
 }
 
-InstallDirectory DetermineInstallDirectory(platform::SettingsStore& store,
-                                           const QString& executableFolder) {
+InstallDirectory ReadInstallDirectory(const SettingsStore& store, const QString& executableFolder) {
     InstallDirectory result;
     if (store.ExistedAtStart()) {
-        const std::optional<std::string> installPath = store.ReadText(platform::setting::kInstallPath);
+        const std::optional<std::string> installPath = store.ReadText(setting::kInstallPath);
         if (installPath && !installPath->empty()) {
             result.path = WithTrailingSeparator(QString::fromStdString(*installPath));
             return result;
         }
         result.fellBackToExecutableFolder = true;
-    } else {
-        store.EnsureExists();
     }
     result.path = WithTrailingSeparator(executableFolder);
     return result;
 }
 
-}  // namespace velmora
+InstallDirectory DetermineInstallDirectory(SettingsStore& store, const QString& executableFolder) {
+    if (!store.ExistedAtStart()) store.EnsureExists();
+    return ReadInstallDirectory(store, executableFolder);
+}
+
+}  // namespace velmora::platform

@@ -1,5 +1,5 @@
 // The install-directory rule: the executable's folder on a first start, else InstallPath.
-#include "shell/install_directory.h"
+#include "platform/install_directory.h"
 
 #include "platform/settings.h"
 
@@ -9,7 +9,7 @@
 
 #include <optional>
 
-namespace velmora {
+namespace velmora::platform {
 namespace {
 
 TEST(InstallDirectory, FirstStartCreatesTheSettingsAndTakesTheExecutableFolder) {
