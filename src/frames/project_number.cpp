@@ -5,7 +5,7 @@
 #include <limits>
 #include <optional>
 
-#include "pack/install_path.h"
+#include "frames/project_paths.h"
 #include "platform/settings.h"
 
 namespace velmora {
@@ -15,16 +15,11 @@ namespace {
 constexpr int kMaxProjectNumberTries = 100000;
 
 bool ProjectExists(const QString& installDirectory, int32_t number) {
-    return QFileInfo::exists(ProjectFilePath(installDirectory, number, ".jpg")) ||
-           QFileInfo::exists(ProjectFilePath(installDirectory, number, ".alv"));
+    return QFileInfo::exists(ProjectJpegPath(installDirectory, number)) ||
+           QFileInfo::exists(ProjectFilePath(installDirectory, number));
 }
 
 }  // namespace
-
-QString ProjectFilePath(const QString& installDirectory, int32_t number, const char* extension) {
-    const QString name = QString::asprintf("frame_%.5d", number) + QString::fromLatin1(extension);
-    return JoinInstallPath(installDirectory, {"MyFrames", name});
-}
 
 void AllocateProjectNumber(platform::SettingsStore& settings, const QString& installDirectory,
                            int32_t& projectNumber) {

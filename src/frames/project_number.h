@@ -10,10 +10,6 @@ namespace platform {
 class SettingsStore;
 }
 
-// The file of project number under install directory + "MyFrames": "frame_%.5d" + extension
-// (".jpg" or ".alv").
-QString ProjectFilePath(const QString& installDirectory, int32_t number, const char* extension);
-
 // Takes a new project number: projectNumber := FrameCount (kept when the value is missing) + 1,
 // skipping numbers whose JPEG or project file already exists in MyFrames, so a lost or edited
 // settings file never makes a new project overwrite a saved one; the result is written back

@@ -11,7 +11,7 @@
 #include "pack/pack_layer.h"
 #include "platform/pump.h"
 #include "platform/settings.h"
-#include "projects/project_paths.h"
+#include "frames/project_paths.h"
 #include "shell/screen_geometry.h"
 #include "shell/screen_switcher.h"
 #include "shell/skin.h"

@@ -1,7 +1,7 @@
 #include "shell/skin.h"
 
 #include "pack/pack_layer.h"
-#include "projects/project_paths.h"
+#include "frames/project_paths.h"
 #include "shell/skin_paths.h"
 
 namespace velmora {

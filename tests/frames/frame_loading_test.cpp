@@ -5,6 +5,7 @@
 #include "frames/frame_library_fixture.h"
 #include "frames/frame_loading.h"
 #include "frames/project_number.h"
+#include "frames/project_paths.h"
 #include "support/zip_writer.h"
 #include "workspace/print_size.h"
 
@@ -163,7 +164,8 @@ TEST(ProjectNumber, SkipsNumbersThatAlreadyHaveSavedProjects) {
 
     EXPECT_EQ(projectNumber, 7);
     EXPECT_EQ(settings.ReadNumber(platform::setting::kFrameCount), 7);
-    EXPECT_EQ(ProjectFilePath(install.Path(), 42, ".alv"), install.Path() + "MyFrames/frame_00042.alv");
+    EXPECT_EQ(ProjectFilePath(install.Path(), 42), install.Path() + "MyFrames/frame_00042.alv");
+    EXPECT_EQ(ProjectJpegPath(install.Path(), 7), install.Path() + "MyFrames/frame_00007.jpg");
 }
 
 TEST_F(FrameLibraryTest, ChoosingAPositionOutsideTheListDoesNothing) {

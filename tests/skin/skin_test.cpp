@@ -10,7 +10,7 @@
 #include <string>
 
 #include "pack/pack_layer.h"
-#include "projects/project_paths.h"
+#include "frames/project_paths.h"
 #include "shell/skin.h"
 #include "shell/skin_paths.h"
 #include "support/temp_install_dir.h"
