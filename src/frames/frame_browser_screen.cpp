@@ -41,14 +41,9 @@ const std::array<BrowserCell, kBrowserCells> kCells = {{
     {{573, 305}, {555, 444, 234, 24}, Range(556, 778, 302, 436), {557, 302}},
 }};
 
-struct BrowserButton {
-    const char* picture;
-    QPoint position;
-    HitRect hit;
-};
-constexpr BrowserButton kBack{"Back.png", {702, 544}, {702, 544, 745, 582}};
-constexpr BrowserButton kPrevious{"view_frames_prev.png", {317, 456}, {317, 456, 360, 490}};
-constexpr BrowserButton kNext{"view_frames_next.png", {421, 456}, {421, 456, 460, 490}};
+constexpr ButtonPlace kBack{"Back.png", {702, 544}, {702, 544, 745, 582}};
+constexpr ButtonPlace kPrevious{"view_frames_prev.png", {317, 456}, {317, 456, 360, 490}};
+constexpr ButtonPlace kNext{"view_frames_next.png", {421, 456}, {421, 456, 460, 490}};
 
 HitRect HitOf(const QRect& range) {
     return {range.left(), range.top(), range.right(), range.bottom()};
@@ -79,7 +74,7 @@ IndexFeedback* FrameBrowserScreen::IndexFeedbackOf() { return notice_.get(); }
 
 void FrameBrowserScreen::MakeButtons() {
     buttons_ = std::make_unique<SkinButtons>(*this, context_->click);
-    const auto add = [&](const BrowserButton& b, std::function<void()> action) {
+    const auto add = [&](const ButtonPlace& b, std::function<void()> action) {
         buttons_->Add({.pictures = &context_->skin.Get(SkinScreen::FrameBrowser, b.picture),
                        .position = b.position,
                        .hit = b.hit,

@@ -36,18 +36,13 @@ constexpr int kFieldHeight = 24;
 // How much of a field's text Done looks at.
 constexpr int kMaxFieldText = 255;
 
-struct OptionButton {
-    const char* picture;
-    QPoint position;
-    HitRect hit;
-};
-constexpr OptionButton kDone{"Back.png", {702, 544}, {702, 544, 745, 582}};
-constexpr OptionButton kWebSite{"website.png", {80, 477}, {80, 477, 298, 510}};
-constexpr OptionButton kUpdates{"updates.png", {298, 477}, {298, 477, 511, 510}};
-constexpr OptionButton kSupport{"support.png", {510, 477}, {510, 477, 730, 510}};
-constexpr OptionButton kFolder{"folder.png", {614, 368}, {614, 368, 662, 410}};
-constexpr OptionButton kFullScreen{"full_screen.png", {282, 387}, {282, 387, 321, 430}};
-constexpr OptionButton kWindowed{"windowed.png", {413, 387}, {413, 387, 454, 430}};
+constexpr ButtonPlace kDone{"Back.png", {702, 544}, {702, 544, 745, 582}};
+constexpr ButtonPlace kWebSite{"website.png", {80, 477}, {80, 477, 298, 510}};
+constexpr ButtonPlace kUpdates{"updates.png", {298, 477}, {298, 477, 511, 510}};
+constexpr ButtonPlace kSupport{"support.png", {510, 477}, {510, 477, 730, 510}};
+constexpr ButtonPlace kFolder{"folder.png", {614, 368}, {614, 368, 662, 410}};
+constexpr ButtonPlace kFullScreen{"full_screen.png", {282, 387}, {282, 387, 321, 430}};
+constexpr ButtonPlace kWindowed{"windowed.png", {413, 387}, {413, 387, 454, 430}};
 
 struct Choice {
     int32_t value;
@@ -144,7 +139,7 @@ void OptionsScreen::MakeButtons() {
     Skin& skin = context_->skin;
     platform::StartupSettings& settings = context_->settings;
     const auto pictures = [&](const char* name) { return &skin.Get(SkinScreen::Options, name); };
-    const auto plain = [&](const OptionButton& b, std::function<void()> action) {
+    const auto plain = [&](const ButtonPlace& b, std::function<void()> action) {
         buttons_->Add({.pictures = pictures(b.picture), .position = b.position, .hit = b.hit,
                        .action = std::move(action), .feedback = PressFeedback::PictureThenClick});
     };
@@ -154,7 +149,7 @@ void OptionsScreen::MakeButtons() {
     plain(kSupport, [this] { context_->webSite.Open(WebPage::Support); });
     plain(kFolder, [this] { ChoosePhotoFolder(); });
 
-    const auto mode = [&](const OptionButton& b, int32_t value) {
+    const auto mode = [&](const ButtonPlace& b, int32_t value) {
         buttons_->Add({.pictures = pictures(b.picture), .position = b.position, .hit = b.hit,
                        .action = [this, value] {
                            Choose(context_->settings.fullScreen, platform::setting::kFullScreen,

@@ -30,18 +30,13 @@ constexpr HitRect kContinueHit{75, 226, 430, 439};
 constexpr QRect kLoadingRect(75, 226, 358, 214);
 constexpr double kLoadingOpacity = 0.65;
 
-struct MenuButton {
-    const char* picture;
-    QPoint position;
-    HitRect hit;
-};
 // In drawing order: Exit, Frame photo, View frames, Add frames, View projects, Options.
-constexpr MenuButton kExit{"exit.png", {708, 537}, {660, 540, 780, 580}};
-constexpr MenuButton kFramePhoto{"frame_photo.png", {503, 154}, {514, 164, 734, 204}};
-constexpr MenuButton kViewFrames{"view_frames.png", {503, 211}, {514, 224, 734, 262}};
-constexpr MenuButton kAddFrames{"add_frames.png", {503, 274}, {514, 284, 734, 322}};
-constexpr MenuButton kViewProjects{"view_projects.png", {503, 331}, {514, 346, 734, 382}};
-constexpr MenuButton kOptions{"options.png", {503, 392}, {514, 406, 734, 442}};
+constexpr ButtonPlace kExit{"exit.png", {708, 537}, {660, 540, 780, 580}};
+constexpr ButtonPlace kFramePhoto{"frame_photo.png", {503, 154}, {514, 164, 734, 204}};
+constexpr ButtonPlace kViewFrames{"view_frames.png", {503, 211}, {514, 224, 734, 262}};
+constexpr ButtonPlace kAddFrames{"add_frames.png", {503, 274}, {514, 284, 734, 322}};
+constexpr ButtonPlace kViewProjects{"view_projects.png", {503, 331}, {514, 346, 734, 382}};
+constexpr ButtonPlace kOptions{"options.png", {503, 392}, {514, 406, 734, 442}};
 
 // Shown in an option field when its setting is missing: the values that leave a print as it
 // is (no offset, full scale).
@@ -93,7 +88,7 @@ void MainMenuScreen::Attach(MainMenuContext context) {
 
 void MainMenuScreen::MakeButtons() {
     buttons_ = std::make_unique<SkinButtons>(*this, context_->click);
-    const auto add = [&](const MenuButton& b, std::function<void()> action) {
+    const auto add = [&](const ButtonPlace& b, std::function<void()> action) {
         buttons_->Add({.pictures = &context_->skin.Get(SkinScreen::MainMenu, b.picture),
                        .position = b.position,
                        .hit = b.hit,

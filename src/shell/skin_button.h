@@ -35,6 +35,14 @@ struct HitRect {
     }
 };
 
+// Where a screen puts a button: the name of its normal picture in the skin table, where the
+// pictures are drawn, and the rectangle that answers to the mouse.
+struct ButtonPlace {
+    const char* picture;
+    QPoint position;
+    HitRect hit;
+};
+
 enum class PressFeedback {
     ClickThenPicture,  // play the click, then show the pressed picture
     PictureThenClick,  // show the pressed picture, then play the click
