@@ -7,36 +7,16 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <functional>
 
 #include "pack/pack_layer.h"
+#include "support/program_run.h"
 
 namespace {
 
 const char* const kFormats[] = {"8X10", "10X8", "4X6", "6X4"};
-
-struct CliRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-CliRun RunCli(const QString& program, const QStringList& args) {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("XDG_RUNTIME_DIR");
-    process.setProcessEnvironment(env);
-    process.start(program, args);
-    CliRun run;
-    if (!process.waitForFinished(60000)) return run;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
 
 // A tiny frame: an opaque border of the given colour around a transparent opening.
 QImage TinyFrame(int width, int height, QColor colour) {
@@ -91,8 +71,8 @@ protected:
         }
     }
 
-    CliRun Make(const QString& name) const {
-        return RunCli(VELMORA_CLI, {"make-pack", Source(), name, "--install-dir", Install()});
+    velmora::test::ProgramRun Make(const QString& name) const {
+        return velmora::test::RunProgram(VELMORA_CLI, {"make-pack", Source(), name, "--install-dir", Install()});
     }
 
     QTemporaryDir source_;
@@ -101,7 +81,7 @@ protected:
 
 TEST_F(MakePack, InstallsEveryFormatReadableByTheProgram) {
     WriteFrames({"rose.png", "Amber.png", "ivy.png"});
-    const CliRun run = Make("Garden Things");
+    const velmora::test::ProgramRun run = Make("Garden Things");
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains("Garden Things")) << run.out.toStdString();
 
@@ -177,7 +157,7 @@ TEST_F(MakePack, FailureWhileMovingIntoPlaceRestoresWhatWasThere) {
     }
     WriteFile(Install() + "/4X6", "not a folder");
     const QStringList before = Tree(Install());
-    const CliRun run = Make("Mine");
+    const velmora::test::ProgramRun run = Make("Mine");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains("4X6")) << run.err.toStdString();
     EXPECT_EQ(Tree(Install()), before);
@@ -186,7 +166,7 @@ TEST_F(MakePack, FailureWhileMovingIntoPlaceRestoresWhatWasThere) {
 TEST_F(MakePack, FailureInAFreshInstallDirectoryRemovesTheFoldersItMade) {
     WriteFrames({"any.png"});
     WriteFile(Install() + "/6X4", "not a folder");  // the last format cannot be made
-    const CliRun run = Make("Mine");
+    const velmora::test::ProgramRun run = Make("Mine");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(Tree(Install()), QStringList{"6X4"});
 }
@@ -209,7 +189,7 @@ TEST_P(MakePackRefuses, WritesNothing) {
     const QByteArray pakBefore = ReadAll(Install() + "/4X6/Existing/frame.pak");
 
     GetParam().spoil(Source());
-    const CliRun run = Make(GetParam().packName);
+    const velmora::test::ProgramRun run = Make(GetParam().packName);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(GetParam().reason)) << run.err.toStdString();
     EXPECT_EQ(Tree(Install()), before);
@@ -276,7 +256,7 @@ TEST(MakePackCommand, UsageErrorsExitWithTwo) {
     for (const QStringList& args : {QStringList{"make-pack"}, QStringList{"make-pack", "only-src"},
                                     QStringList{"make-pack", "a", "b", "--install-dir"},
                                     QStringList{"make-pack", "a", "b", "--bogus"}}) {
-        EXPECT_EQ(RunCli(VELMORA_CLI, args).exitCode, 2) << args.join(' ').toStdString();
+        EXPECT_EQ(velmora::test::RunProgram(VELMORA_CLI, args).exitCode, 2) << args.join(' ').toStdString();
     }
 }
 
@@ -292,7 +272,7 @@ TEST(MakePackCommand, InstallsBesideTheProgramByDefault) {
         ASSERT_TRUE(TinyFrame(size.width(), size.height(), Qt::black)
                         .save(source.filePath(QString("%1/edge.png").arg(format)), "PNG"));
     }
-    const CliRun run = RunCli(program, {"make-pack", source.path(), "Beside"});
+    const velmora::test::ProgramRun run = velmora::test::RunProgram(program, {"make-pack", source.path(), "Beside"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     for (const char* format : kFormats) {
         EXPECT_TRUE(QFileInfo::exists(programDir.filePath(QString("%1/Beside/frame.pak").arg(format))));

@@ -6,16 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QProcess>
 #include <QTemporaryDir>
 
-namespace {
+#include "support/program_run.h"
 
-struct CliRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+namespace {
 
 class SettingsCommand : public ::testing::Test {
 protected:
@@ -28,19 +23,8 @@ protected:
         file.write(ini);
     }
 
-    CliRun Run(const QStringList& args) const {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_CONFIG_HOME", config_.path());
-        env.remove("XDG_RUNTIME_DIR");
-        process.setProcessEnvironment(env);
-        process.start(VELMORA_CLI, args);
-        CliRun run;
-        if (!process.waitForFinished(30000)) return run;
-        run.exitCode = process.exitCode();
-        run.out = QString::fromUtf8(process.readAllStandardOutput());
-        run.err = QString::fromUtf8(process.readAllStandardError());
-        return run;
+    velmora::test::ProgramRun Run(const QStringList& args) const {
+        return velmora::test::RunProgram(VELMORA_CLI, args, config_.path());
     }
 
     // The Name=value lines, in order.
@@ -63,7 +47,7 @@ protected:
 };
 
 TEST_F(SettingsCommand, WithoutSettingsFileShowsDefaultsAndTheProgramFolder) {
-    const CliRun run = Run({"settings"});
+    const velmora::test::ProgramRun run = Run({"settings"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
 
@@ -101,7 +85,7 @@ TEST_F(SettingsCommand, ShowsStoredValuesWithTheirClamps) {
         "PhotoPath=/home/ann/Pictures\n"
         "HORZ_OFF=-12\n"
         "VERT_PCT=97\n");
-    const CliRun run = Run({"settings"});
+    const velmora::test::ProgramRun run = Run({"settings"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QMap<QString, QString> v = Values(run.out);
     EXPECT_EQ(v.value("FullScreen"), "2");
@@ -133,7 +117,7 @@ TEST_F(SettingsCommand, KeepsValuesAboveTheClamps) {
 }
 
 TEST_F(SettingsCommand, ExtraArgumentsAreAUsageError) {
-    const CliRun run = Run({"settings", "--all"});
+    const velmora::test::ProgramRun run = Run({"settings", "--all"});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.out.isEmpty());
     EXPECT_TRUE(run.err.startsWith("usage: velmora-cli settings")) << run.err.toStdString();
@@ -145,7 +129,7 @@ TEST_F(SettingsCommand, UnreadableSettingsFileFailsWithAReason) {
     if (QFile(SettingsFile()).open(QIODevice::ReadOnly)) {
         GTEST_SKIP() << "running with rights that read any file";
     }
-    const CliRun run = Run({"settings"});
+    const velmora::test::ProgramRun run = Run({"settings"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.startsWith("velmora-cli: ")) << run.err.toStdString();
     EXPECT_EQ(run.err.count('\n'), 1);
@@ -153,7 +137,7 @@ TEST_F(SettingsCommand, UnreadableSettingsFileFailsWithAReason) {
 
 TEST_F(SettingsCommand, SettingsPathThatIsNoFileFailsWithAReason) {
     ASSERT_TRUE(QDir().mkpath(SettingsFile()));
-    const CliRun run = Run({"settings"});
+    const velmora::test::ProgramRun run = Run({"settings"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.out.isEmpty());
     EXPECT_EQ(run.err, "velmora-cli: cannot read the settings file " + SettingsFile() + "\n");

@@ -4,21 +4,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "frames/frame_fixtures.h"
+#include "support/program_run.h"
 #include "support/temp_install_dir.h"
 #include "support/zip_writer.h"
 
 namespace velmora {
 namespace {
-
-struct CliRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
 
 class FrameCommands : public ::testing::Test {
 protected:
@@ -27,19 +21,8 @@ protected:
                              "[General]\nInstallPath=" + install_.Path().toUtf8() + "\n");
     }
 
-    CliRun Run(const QStringList& args) const {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_CONFIG_HOME", config_.path());
-        env.remove("XDG_RUNTIME_DIR");
-        process.setProcessEnvironment(env);
-        process.start(VELMORA_CLI, args);
-        CliRun run;
-        if (!process.waitForFinished(30000)) return run;
-        run.exitCode = process.exitCode();
-        run.out = QString::fromUtf8(process.readAllStandardOutput());
-        run.err = QString::fromUtf8(process.readAllStandardError());
-        return run;
+    test::ProgramRun Run(const QStringList& args) const {
+        return test::RunProgram(VELMORA_CLI, args, config_.path());
     }
 
     QTemporaryDir config_;
@@ -53,7 +36,7 @@ TEST_F(FrameCommands, PacksListsNameFramesAndLabel) {
     install_.MakeDir("6X4/Wood");
     install_.MakeDir("6X4/.git");
 
-    const CliRun run = Run({"packs"});
+    const test::ProgramRun run = Run({"packs"});
 
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, "Gold\t3\tyes\nWood\t0\tno\n");
@@ -62,7 +45,7 @@ TEST_F(FrameCommands, PacksListsNameFramesAndLabel) {
 TEST_F(FrameCommands, FramesListsThePackInBrowserOrder) {
     ASSERT_TRUE(test::WriteFramePak(install_.Path(), "6X4", "Gold",
                                     test::ColouredFrames({"b.png", "A.png", "c.png"})));
-    const CliRun run = Run({"frames", "Gold"});
+    const test::ProgramRun run = Run({"frames", "Gold"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, "A.png\nb.png\nc.png\n");
 }
@@ -72,8 +55,8 @@ TEST_F(FrameCommands, IndexBuildsOnceThenLoads) {
     frames.push_back({"c.png", "broken"});
     ASSERT_TRUE(test::WriteFramePak(install_.Path(), "6X4", "Gold", frames));
 
-    const CliRun first = Run({"index", "Gold"});
-    const CliRun second = Run({"index", "Gold"});
+    const test::ProgramRun first = Run({"index", "Gold"});
+    const test::ProgramRun second = Run({"index", "Gold"});
 
     ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
     EXPECT_EQ(first.out, "built 3, 1 missing\n");
@@ -87,7 +70,7 @@ TEST_F(FrameCommands, RefusesPacksThatAreNotInstalledOrNotPlainNames) {
     for (const QString& pack : {QString("Missing"), QString("../4X6/Gold"), QString(".."),
                                 QString("/tmp")}) {
         for (const char* command : {"frames", "index"}) {
-            const CliRun run = Run({command, pack});
+            const test::ProgramRun run = Run({command, pack});
             EXPECT_EQ(run.exitCode, 1) << command << " " << pack.toStdString();
             EXPECT_TRUE(run.out.isEmpty());
         }

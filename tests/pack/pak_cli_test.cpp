@@ -4,30 +4,17 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
 
 #include "pack/pack_layer.h"
+#include "support/program_run.h"
 #include "support/temp_install_dir.h"
 #include "support/zip_writer.h"
 
 namespace velmora::test {
 namespace {
 
-struct CliRun {
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
-
-CliRun RunPak(const QStringList& args) {
-    QProcess process;
-    process.start(VELMORA_CLI, QStringList{"pak"} + args);
-    CliRun run;
-    if (!process.waitForFinished(60000)) return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+ProgramRun RunPak(const QStringList& args) {
+    return RunProgram(VELMORA_CLI, QStringList{"pak"} + args);
 }
 
 class PakCliTest : public ::testing::Test {
@@ -50,7 +37,7 @@ class PakCliTest : public ::testing::Test {
 };
 
 TEST_F(PakCliTest, ListShowsEveryEntryInStoredOrder) {
-    const CliRun run = RunPak({"list", Pak()});
+    const ProgramRun run = RunPak({"list", Pak()});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QList<QByteArray> lines = run.out.trimmed().split('\n');
     ASSERT_EQ(lines.size(), 3);
@@ -71,7 +58,7 @@ TEST_F(PakCliTest, ListShowsEveryEntryInStoredOrder) {
 }
 
 TEST_F(PakCliTest, NamesAndFind) {
-    CliRun run = RunPak({"names", Pak()});
+    ProgramRun run = RunPak({"names", Pak()});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, "a.txt\nb.txt\nFrames/Gold.png\n");
 
@@ -100,7 +87,7 @@ TEST_F(PakCliTest, CatSkipsAndCounts) {
         {{"a.txt", "--skip", "1500", "--count", "2000"}, deflated.mid(1500, 2000)},
     };
     for (const Case& c : cases) {
-        const CliRun run = RunPak(QStringList{"cat", Pak()} + c.args);
+        const ProgramRun run = RunPak(QStringList{"cat", Pak()} + c.args);
         EXPECT_EQ(run.exitCode, 0) << c.args.join(' ').toStdString();
         EXPECT_EQ(run.out, c.out) << c.args.join(' ').toStdString();
     }
@@ -113,7 +100,7 @@ TEST_F(PakCliTest, CatOfAnEntryThatCannotBeOpenedFails) {
     ZipEntry outside = StoredEntry("outside", "data");
     outside.localHeaderOffsetField = 1u << 30;
     ASSERT_TRUE(WriteZipFile(Pak(), MakeZip({outside})));
-    const CliRun run = RunPak({"cat", Pak(), "outside"});
+    const ProgramRun run = RunPak({"cat", Pak(), "outside"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.out.isEmpty());
     EXPECT_TRUE(run.err.contains("cannot be opened")) << run.err.toStdString();
@@ -121,7 +108,7 @@ TEST_F(PakCliTest, CatOfAnEntryThatCannotBeOpenedFails) {
 
 TEST_F(PakCliTest, DecodeWritesAPngOneColumnNarrower) {
     const QString out = install_.File("out.png");
-    const CliRun run = RunPak({"decode", Pak(), "frames/gold.png", out});
+    const ProgramRun run = RunPak({"decode", Pak(), "frames/gold.png", out});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, "39x30\n");
     const QImage written(out, "PNG");
@@ -147,7 +134,7 @@ TEST_F(PakCliTest, RejectedArchivesSayWhy) {
     for (const Case& c : cases) {
         ASSERT_TRUE(WriteFileBytes(Pak(), c.bytes));
         for (const char* command : {"list", "names"}) {
-            const CliRun run = RunPak({command, Pak()});
+            const ProgramRun run = RunPak({command, Pak()});
             EXPECT_EQ(run.exitCode, 1) << c.reason;
             EXPECT_TRUE(run.out.isEmpty());
             const QStringList lines = run.err.trimmed().split('\n');
@@ -156,7 +143,7 @@ TEST_F(PakCliTest, RejectedArchivesSayWhy) {
             EXPECT_TRUE(lines[0].contains(c.reason)) << lines[0].toStdString();
         }
     }
-    const CliRun missing = RunPak({"list", install_.File("nothing.pak")});
+    const ProgramRun missing = RunPak({"list", install_.File("nothing.pak")});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_TRUE(missing.err.contains("no such file"));
     EXPECT_EQ(RunPak({"list"}).exitCode, 2);
