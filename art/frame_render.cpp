@@ -101,14 +101,14 @@ Rgb Shade(const SurfacePoint& p, float gx, float gy) {
     float hx = kLightX, hy = kLightY, hz = kLightZ + 1;
     const float hl = std::sqrt(hx * hx + hy * hy + hz * hz);
     hx /= hl, hy /= hl, hz /= hl;
-    const float spec = p.gloss * std::pow(std::max(0.0f, nx * hx + ny * hy + nz * hz), p.shininess);
+    const float specular = p.gloss * std::pow(std::max(0.0f, nx * hx + ny * hy + nz * hz), p.shininess);
     if (p.metallic) {
         const Rgb tint = Mix(p.albedo, {1, 1, 1}, 0.45f);
         const Rgb base = Scale(p.albedo, 0.36f + 1.0f * diffuse);
-        return {base.r + tint.r * spec, base.g + tint.g * spec, base.b + tint.b * spec};
+        return {base.r + tint.r * specular, base.g + tint.g * specular, base.b + tint.b * specular};
     }
     const Rgb base = Scale(p.albedo, 0.6f + 0.76f * diffuse);
-    return {base.r + spec * 0.85f, base.g + spec * 0.85f, base.b + spec * 0.85f};
+    return {base.r + specular * 0.85f, base.g + specular * 0.85f, base.b + specular * 0.85f};
 }
 }  // namespace
 

@@ -38,17 +38,17 @@ void PlayWaveSync(const QByteArray& wav) {
     const std::optional<std::string> server = ServerAddress();
     if (!server) return;
 
-    pa_sample_spec spec{};
-    spec.format = PA_SAMPLE_S16NE;
-    spec.rate = static_cast<uint32_t>(sound->sampleRate);
-    spec.channels = static_cast<uint8_t>(sound->channels);
-    if (pa_sample_spec_valid(&spec) == 0) return;
+    pa_sample_spec sampleFormat{};
+    sampleFormat.format = PA_SAMPLE_S16NE;
+    sampleFormat.rate = static_cast<uint32_t>(sound->sampleRate);
+    sampleFormat.channels = static_cast<uint8_t>(sound->channels);
+    if (pa_sample_spec_valid(&sampleFormat) == 0) return;
 
     // A connection per sound: a click is rare, and a server that went away in between is then
     // never met through a stale connection.
     int error = 0;
     pa_simple* stream = pa_simple_new(server->empty() ? nullptr : server->c_str(), "Velmora",
-                                      PA_STREAM_PLAYBACK, nullptr, "click", &spec, nullptr,
+                                      PA_STREAM_PLAYBACK, nullptr, "click", &sampleFormat, nullptr,
                                       nullptr, &error);
     if (stream == nullptr) return;
     const size_t bytes = sound->samples.size() * sizeof(int16_t);

@@ -58,26 +58,26 @@ QByteArray IconFile(const QImage& image, QPoint hotspot, bool cursor, IconPayloa
     return file;
 }
 
-QByteArray AniFile(const AniSpec& spec) {
-    const uint32_t steps = spec.sequence.empty() ? static_cast<uint32_t>(spec.icons.size())
-                                                 : static_cast<uint32_t>(spec.sequence.size());
-    const uint32_t flags = 1 | (spec.sequence.empty() ? 0 : 2);
-    const QByteArray header = Le32(36) + Le32(static_cast<uint32_t>(spec.icons.size())) +
+QByteArray AniFile(const AniSpec& fixture) {
+    const uint32_t steps = fixture.sequence.empty() ? static_cast<uint32_t>(fixture.icons.size())
+                                                 : static_cast<uint32_t>(fixture.sequence.size());
+    const uint32_t flags = 1 | (fixture.sequence.empty() ? 0 : 2);
+    const QByteArray header = Le32(36) + Le32(static_cast<uint32_t>(fixture.icons.size())) +
                               Le32(steps) + Le32(0) + Le32(0) + Le32(0) + Le32(0) +
-                              Le32(spec.displayRate) + Le32(flags);
+                              Le32(fixture.displayRate) + Le32(flags);
     QByteArray body = "ACON" + RiffChunk("anih", header);
-    if (!spec.rates.empty()) {
+    if (!fixture.rates.empty()) {
         QByteArray rates;
-        for (uint32_t r : spec.rates) rates += Le32(r);
+        for (uint32_t r : fixture.rates) rates += Le32(r);
         body += RiffChunk("rate", rates);
     }
-    if (!spec.sequence.empty()) {
+    if (!fixture.sequence.empty()) {
         QByteArray sequence;
-        for (uint32_t s : spec.sequence) sequence += Le32(s);
+        for (uint32_t s : fixture.sequence) sequence += Le32(s);
         body += RiffChunk("seq ", sequence);
     }
     QByteArray frames = "fram";
-    for (const QByteArray& icon : spec.icons) frames += RiffChunk("icon", icon);
+    for (const QByteArray& icon : fixture.icons) frames += RiffChunk("icon", icon);
     body += RiffChunk("LIST", frames);
     return "RIFF" + Le32(static_cast<uint32_t>(body.size())) + body;
 }

@@ -25,7 +25,7 @@ struct AniSpec {
     std::vector<uint32_t> sequence{}; // frame per step; empty: no "seq " chunk
     uint32_t displayRate = 6;
 };
-QByteArray AniFile(const AniSpec& spec);
+QByteArray AniFile(const AniSpec& fixture);
 
 // A solid square of `color`, `side` pixels wide.
 QImage SolidImage(int side, QRgb color);
