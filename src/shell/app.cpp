@@ -1,8 +1,8 @@
 #include "shell/app.h"
 
-#include "shell/back_window.h"
 #include "shell/main_menu_screen.h"
 #include "shell/screen_contexts.h"
+#include "shell/skin_paths.h"
 #include "platform/qt_dialogs.h"
 #include "workspace/canvas_window.h"
 #include "workspace/framing_screen.h"
@@ -52,7 +52,7 @@ std::unique_ptr<App> StartUp(const StartupPaths& paths) {
     AttachScreens(*app);
     ShowBackWindow(app->windows);
 
-    app->splash = DecodeImageFile(app->installDirectory.path + "GameArt/SplashScreen.jpg");
+    app->splash = DecodeImageFile(SkinFilePath(app->installDirectory.path, kSplashFile));
     CreateTextEditor(app->windows);
     app->creation.printSize = kPrintSize6x4;
     return app;

@@ -7,9 +7,9 @@
 #include "frames/pack_list.h"
 #include "pack/pack_layer.h"
 #include "platform/dialogs.h"
+#include "platform/install_directory.h"
 #include "platform/settings.h"
 #include "shell/click_sound.h"
-#include "platform/install_directory.h"
 #include "shell/screen_switcher.h"
 #include "shell/skin.h"
 #include "shell/web_site.h"
@@ -31,6 +31,8 @@ struct StartupPaths {
 // The settings store's default file and the running executable's folder.
 StartupPaths DefaultStartupPaths();
 
+// Members are destroyed in reverse order: the windows go first, while the screen switcher and
+// all the state their screens hold references to still exist. Keep them last.
 struct App {
     explicit App(const QString& settingsFile);
 
@@ -49,8 +51,8 @@ struct App {
     FrameList frameList;                 // the frames of the pack opened last
     std::unique_ptr<platform::Dialogs> dialogs;  // the real dialogs; tests install scripted ones
     Creation creation;
-    WindowSet windows;
     ScreenSwitcher screens;
+    WindowSet windows;
 };
 
 // Start-up up to the message loop: settings, install directory, project number, every window
