@@ -135,7 +135,6 @@ PackOpenResult OpenPackArchive(PackLayer& layer, const QString& folder, const QS
     if (result == PackOpenResult::Opened)
         result = ReadEntries(*archive->file, end, archive->entries);
     if (result != PackOpenResult::Opened) return result;  // the file closes with the archive
-    archive->entryCount = end.entryCount;
     // Stable, so entries of equal hash keep their directory order.
     std::stable_sort(
         archive->entries.begin(), archive->entries.end(),

@@ -66,8 +66,8 @@ struct PackEntry {
 struct PackArchive {
     std::shared_ptr<PackFile> file;  // shared with the read slots that use it
     QString path;
-    uint32_t entryCount = 0;
-    std::vector<PackEntry> entries;  // ascending name hash, stable
+    // One per record the end record counts, in ascending name hash (stable).
+    std::vector<PackEntry> entries;
     std::unique_ptr<PackArchive> next;
 };
 
@@ -87,9 +87,7 @@ struct PackStream {
     uint64_t dataStart = 0;  // file offset of the entry's first data byte
     uint32_t consumed = 0;   // stored bytes taken so far
     uint32_t compressedSize = 0;
-    uint32_t uncompressedSize = 0;
     std::shared_ptr<PackFile> file;  // the archive's file; closing the slot leaves it open
-    bool sharedFile = true;
     bool deflated = false;                   // compressed size differs from uncompressed size
     std::unique_ptr<PackInflater> inflater;  // decompressor and its 1024-byte input buffer
 

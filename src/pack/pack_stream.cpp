@@ -143,9 +143,7 @@ OpenedPackEntry OpenPackEntry(PackLayer& layer, QByteArrayView name) {
 
     stream.dataStart = *dataStart;
     stream.compressedSize = entry.compressedSize;
-    stream.uncompressedSize = entry.uncompressedSize;
     stream.file = file;
-    stream.sharedFile = true;
     stream.deflated = entry.compressedSize != entry.uncompressedSize;
     if (stream.deflated) {
         stream.inflater = std::make_unique<PackInflater>();

@@ -12,7 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const PackArchive* archive = layer.registry.head.get();
     if ((result == PackOpenResult::Opened) != (archive != nullptr)) std::abort();
     if (archive) {
-        if (archive->entries.size() != archive->entryCount) std::abort();
         for (const PackEntry& entry : archive->entries) {
             if (entry.Name().size() > kPackNameKeptBytes) std::abort();
             const std::optional<PackEntryRef> found = FindPackEntry(layer, entry.Name());

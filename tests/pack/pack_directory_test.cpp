@@ -151,7 +151,7 @@ TEST_F(DirectoryTest, ZeroEntriesOpenAndListNothing) {
     orphan.listed = false;
     ASSERT_EQ(Open(MakeZip({orphan})), PackOpenResult::Opened);
     ASSERT_NE(Layer().registry.head, nullptr);
-    EXPECT_EQ(Layer().registry.head->entryCount, 0u);
+    EXPECT_TRUE(Layer().registry.head->entries.empty());
     EXPECT_FALSE(FindPackEntry(Layer(), "orphan.png"));
     Layer().frameNames.count = 7;
     ListPackNames(Layer());
