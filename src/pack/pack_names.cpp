@@ -16,10 +16,6 @@ unsigned char FoldAscii(char c) {
     return (u >= 'A' && u <= 'Z') ? static_cast<unsigned char>(u - 'A' + 'a') : u;
 }
 
-QByteArrayView FieldName(const char* field, size_t capacity) {
-    return QByteArrayView(field, qsizetype(strnlen(field, capacity)));
-}
-
 }  // namespace
 
 QByteArrayView UpToNul(QByteArrayView name) {
@@ -52,12 +48,12 @@ int32_t PackNameHash(QByteArrayView name) {
 }
 
 QByteArrayView PackEntry::Name() const {
-    return FieldName(name.data(), name.size());
+    return UpToNul(QByteArrayView(name.data(), qsizetype(name.size())));
 }
 
 QByteArrayView FrameNameTable::Name(int index) const {
     if (index < 0 || index >= count) return {};
-    return FieldName(names[index].data(), names[index].size());
+    return UpToNul(QByteArrayView(names[index].data(), qsizetype(names[index].size())));
 }
 
 std::optional<PackEntryRef> FindPackEntry(const PackLayer& layer, QByteArrayView name) {
