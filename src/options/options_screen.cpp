@@ -57,24 +57,25 @@ constexpr int kQualityTop = 107;
 constexpr int kQualityBottom = 148;
 
 // The grow-step and rotation-step rows share their columns.
+constexpr int kStepCount = 5;
 struct StepColumn {
     int x;
     int hitLeft;
     int hitRight;
 };
-constexpr StepColumn kStepColumns[] = {
+constexpr StepColumn kStepColumns[kStepCount] = {
     {331, 331, 378}, {397, 395, 448}, {452, 452, 497}, {514, 514, 560}, {573, 573, 620}};
-constexpr const char* kGrowPictures[] = {"shrink_1.png", "shrink_2.png", "shrink_3.png",
-                                         "shrink_4.png", "shrink_5.png"};
-constexpr const char* kRotationPictures[] = {"rotation_1.png", "rotation_2.png", "rotation_3.png",
-                                             "rotation_4.png", "rotation_5.png"};
+constexpr const char* kGrowPictures[kStepCount] = {"shrink_1.png", "shrink_2.png", "shrink_3.png",
+                                                   "shrink_4.png", "shrink_5.png"};
+constexpr const char* kRotationPictures[kStepCount] = {
+    "rotation_1.png", "rotation_2.png", "rotation_3.png", "rotation_4.png", "rotation_5.png"};
 constexpr int kGrowTop = 197;
 constexpr int kGrowBottom = 240;
 constexpr int kRotationTop = 286;
 constexpr int kRotationBottom = 329;
 
 bool IsQuality(int32_t value) { return value == 30 || value == 60 || value == 100; }
-bool IsStep(int32_t value) { return 1 <= value && value <= 5; }
+bool IsStep(int32_t value) { return 1 <= value && value <= kStepCount; }
 
 // A button of a choice row: lit when it is the choice in effect; the whole row is left out
 // while the value in effect is none that the row offers.
@@ -176,34 +177,26 @@ void OptionsScreen::MakeButtons() {
                            return ChoiceLook(IsQuality(settings.compValue), settings.compValue == value);
                        }});
     }
-    for (int n = 1; n <= 5; ++n) {
-        const StepColumn& c = kStepColumns[n - 1];
-        buttons_->Add({.pictures = pictures(kGrowPictures[n - 1]), .position = {c.x, kGrowTop},
-                       .hit = {c.hitLeft, kGrowTop, c.hitRight, kGrowBottom},
-                       .action = [this, n] {
-                           Choose(context_->settings.growStep, platform::setting::kGrowStep, n);
-                       },
-                       .feedback = PressFeedback::PictureThenClick,
-                       .look = [&settings, n] {
-                           return ChoiceLook(IsStep(settings.growStep), settings.growStep == n);
-                       }});
-    }
+    // A row of step choices 1 to 5, one per column.
+    const auto stepRow = [&](const char* const (&names)[kStepCount], int top, int bottom,
+                             int32_t& step, const char* setting, PressFeedback feedback,
+                             bool redrawOnRelease) {
+        for (int n = 1; n <= kStepCount; ++n) {
+            const StepColumn& c = kStepColumns[n - 1];
+            buttons_->Add({.pictures = pictures(names[n - 1]), .position = {c.x, top},
+                           .hit = {c.hitLeft, top, c.hitRight, bottom},
+                           .action = [this, &step, setting, n] { Choose(step, setting, n); },
+                           .feedback = feedback,
+                           .look = [&step, n] { return ChoiceLook(IsStep(step), step == n); },
+                           .redrawOnRelease = redrawOnRelease});
+        }
+    };
+    stepRow(kGrowPictures, kGrowTop, kGrowBottom, settings.growStep, platform::setting::kGrowStep,
+            PressFeedback::PictureThenClick, true);
     // The rotation row shows no pressed look, makes no sound and is not redrawn on release;
     // the repaint after a choice shows it.
-    for (int n = 1; n <= 5; ++n) {
-        const StepColumn& c = kStepColumns[n - 1];
-        buttons_->Add({.pictures = pictures(kRotationPictures[n - 1]),
-                       .position = {c.x, kRotationTop},
-                       .hit = {c.hitLeft, kRotationTop, c.hitRight, kRotationBottom},
-                       .action = [this, n] {
-                           Choose(context_->settings.rotStep, platform::setting::kRotStep, n);
-                       },
-                       .feedback = PressFeedback::None,
-                       .look = [&settings, n] {
-                           return ChoiceLook(IsStep(settings.rotStep), settings.rotStep == n);
-                       },
-                       .redrawOnRelease = false});
-    }
+    stepRow(kRotationPictures, kRotationTop, kRotationBottom, settings.rotStep,
+            platform::setting::kRotStep, PressFeedback::None, false);
 }
 
 void OptionsScreen::PaintSurface(QPainter& painter) {
