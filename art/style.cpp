@@ -44,25 +44,6 @@ QPainterPath Rounded(const QRectF& box, double radius = kCornerRadius) {
     return path;
 }
 
-}  // namespace
-
-PlateTones ButtonTones(ButtonLook look) {
-    switch (look) {
-    case ButtonLook::Pressed:
-        return {Mix(Tone::Well, Tone::WalnutDeep, 0.5), Mix(Tone::WalnutDeep, Tone::Walnut, 0.6),
-                ToneColour(Tone::BrassLight), ToneColour(Tone::BrassLight)};
-    case ButtonLook::Lit:
-        return {ToneColour(Tone::BrassLight), ToneColour(Tone::Brass),
-                ToneColour(Tone::BrassDark), ToneColour(Tone::Ink)};
-    case ButtonLook::Normal:
-        break;
-    }
-    return {ToneColour(Tone::WalnutLight), Mix(Tone::Walnut, Tone::WalnutLight, 0.35),
-            ToneColour(Tone::Brass), ToneColour(Tone::Cream)};
-}
-
-namespace {
-
 uint32_t Hash(uint32_t x) {
     x ^= x >> 16;
     x *= 0x7feb352dU;
@@ -101,6 +82,30 @@ QColor Mix(Tone a, Tone b, double t) {
     auto lerp = [t](int u, int v) { return static_cast<int>(std::lround(u + (v - u) * t)); };
     return QColor(lerp(ca.red(), cb.red()), lerp(ca.green(), cb.green()),
                   lerp(ca.blue(), cb.blue()));
+}
+
+Tone ButtonInk(ButtonLook look) {
+    switch (look) {
+    case ButtonLook::Pressed: return Tone::BrassLight;
+    case ButtonLook::Lit: return Tone::Ink;
+    case ButtonLook::Normal: break;
+    }
+    return Tone::Cream;
+}
+
+PlateTones ButtonTones(ButtonLook look) {
+    const QColor ink = ToneColour(ButtonInk(look));
+    switch (look) {
+    case ButtonLook::Pressed:
+        return {Mix(Tone::Well, Tone::WalnutDeep, 0.5), Mix(Tone::WalnutDeep, Tone::Walnut, 0.6),
+                ToneColour(Tone::BrassLight), ink};
+    case ButtonLook::Lit:
+        return {ToneColour(Tone::BrassLight), ToneColour(Tone::Brass), ToneColour(Tone::BrassDark), ink};
+    case ButtonLook::Normal:
+        break;
+    }
+    return {ToneColour(Tone::WalnutLight), Mix(Tone::Walnut, Tone::WalnutLight, 0.35),
+            ToneColour(Tone::Brass), ink};
 }
 
 bool LoadStyleFonts(QString* error) {
@@ -228,9 +233,7 @@ void DrawButton(QPainter& painter, const QRectF& plate, ButtonLook look, const B
         LabelStyle style;
         style.pixelSize = face.labelPixels;
         style.bold = true;
-        style.ink = look == ButtonLook::Lit       ? Tone::Ink
-                    : look == ButtonLook::Pressed ? Tone::BrassLight
-                                                  : Tone::Cream;
+        style.ink = ButtonInk(look);
         DrawLabel(painter, labelBox, face.label, style);
     }
     painter.restore();

@@ -78,6 +78,8 @@ void DrawLabel(QPainter& painter, const QRectF& box, const QString& text,
 Tone LabelInkFor(Tone background);
 
 enum class ButtonLook { Normal, Pressed, Lit };
+// The tone of a button's label and icon in one look.
+Tone ButtonInk(ButtonLook look);
 // The colours of a button plate in one look: fill from the lit top to the bottom, rim, label.
 struct PlateTones {
     QColor top, bottom, rim, ink;
