@@ -10,55 +10,35 @@ namespace velmora::art {
 
 namespace {
 
-void Caption(QPainter& p, const QRectF& box, const QString& text, int pixels, bool bold, Tone ink,
-             Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-    LabelStyle style;
-    style.pixelSize = pixels;
-    style.bold = bold;
-    style.ink = ink;
-    style.align = align;
-    DrawLabel(p, box, text, style);
-}
-
 // A row title with its explanation under it, as on the options screen.
 void RowTitle(QPainter& p, int top, const QString& title, const QString& detail) {
-    Caption(p, QRectF(40, top, 270, 22), title, 18, true, Tone::Cream);
-    Caption(p, QRectF(40, top + 22, 280, 18), detail, 13, false, Tone::CreamDim);
+    DrawCaption(p, QRectF(40, top, 270, 22), title, 18, true, Tone::Cream);
+    DrawCaption(p, QRectF(40, top + 22, 280, 18), detail, 13, false, Tone::CreamDim);
 }
 
 void MainMenu(QPainter& p) {
-    LabelStyle mark;
-    mark.pixelSize = 58;
-    mark.bold = true;
-    mark.ink = Tone::Brass;
-    mark.align = Qt::AlignLeft | Qt::AlignVCenter;
-    DrawLabel(p, QRectF(70, 40, 420, 70), "Velmora", mark);
+    DrawCaption(p, QRectF(70, 40, 420, 70), "Velmora", 58, true, Tone::Brass);
     DrawBrassRule(p, QPointF(72, 112), QPointF(400, 112));
-    Caption(p, QRectF(72, 118, 400, 24), "Photo framing studio", 18, false, Tone::CreamDim);
+    DrawCaption(p, QRectF(72, 118, 400, 24), "Photo framing studio", 18, false, Tone::CreamDim);
 
     // The menu: a panel behind the five commands.
     DrawPanel(p, QRectF(496, 144, 250, 312));
 
     // The last creation, framed; a click anywhere on it reopens it.
-    Caption(p, QRectF(102, 174, 302, 24), "Continue your last creation", 17, true, Tone::Cream,
+    DrawCaption(p, QRectF(102, 174, 302, 24), "Continue your last creation", 17, true, Tone::Cream,
             Qt::AlignCenter);
     const QRectF well(112, 220, 282, 226);
     DrawMoulding(p, well, 13);
     DrawWell(p, well);
-    Caption(p, well.adjusted(20, 0, -20, 0), "Your last creation\nappears here", 14, false,
+    DrawCaption(p, well.adjusted(20, 0, -20, 0), "Your last creation\nappears here", 14, false,
             Tone::CreamDim, Qt::AlignCenter);
-    Caption(p, QRectF(102, 468, 302, 20), "Click the picture to reopen it", 14, false,
+    DrawCaption(p, QRectF(102, 468, 302, 20), "Click the picture to reopen it", 14, false,
             Tone::CreamDim, Qt::AlignCenter);
 }
 
 void Framing(QPainter& p) {
-    LabelStyle mark;
-    mark.pixelSize = 28;
-    mark.bold = true;
-    mark.ink = Tone::Brass;
-    mark.align = Qt::AlignLeft | Qt::AlignVCenter;
-    DrawLabel(p, QRectF(24, 14, 200, 40), "Velmora", mark);
-    Caption(p, QRectF(330, 18, 156, 34), "Print format", 15, false, Tone::CreamDim,
+    DrawCaption(p, QRectF(24, 14, 200, 40), "Velmora", 28, true, Tone::Brass);
+    DrawCaption(p, QRectF(330, 18, 156, 34), "Print format", 15, false, Tone::CreamDim,
             Qt::AlignRight | Qt::AlignVCenter);
 
     // The canvas stands here (at most 500 x 400 at 164, 82): a calm, even well.
@@ -73,12 +53,12 @@ void Framing(QPainter& p) {
 
     // Tools for the photo, left; size, loading and frame stepping, right; outputs, bottom.
     DrawPanel(p, QRectF(40, 104, 66, 372));
-    Caption(p, QRectF(40, 82, 66, 20), "Photo", 13, true, Tone::CreamDim, Qt::AlignCenter);
+    DrawCaption(p, QRectF(40, 82, 66, 20), "Photo", 13, true, Tone::CreamDim, Qt::AlignCenter);
     DrawPanel(p, QRectF(699, 86, 98, 382));
-    Caption(p, QRectF(699, 226, 98, 18), "Size", 13, false, Tone::CreamDim, Qt::AlignCenter);
-    Caption(p, QRectF(699, 392, 98, 18), "Step frame", 13, false, Tone::CreamDim, Qt::AlignCenter);
+    DrawCaption(p, QRectF(699, 226, 98, 18), "Size", 13, false, Tone::CreamDim, Qt::AlignCenter);
+    DrawCaption(p, QRectF(699, 392, 98, 18), "Step frame", 13, false, Tone::CreamDim, Qt::AlignCenter);
     DrawPanel(p, QRectF(180, 502, 426, 46));
-    Caption(p, QRectF(60, 508, 112, 34), "Share", 15, false, Tone::CreamDim,
+    DrawCaption(p, QRectF(60, 508, 112, 34), "Share", 15, false, Tone::CreamDim,
             Qt::AlignRight | Qt::AlignVCenter);
 }
 
@@ -97,7 +77,7 @@ void FrameBrowser(QPainter& p) {
     const QRectF captions[6] = {{26, 266, 234, 24}, {288, 266, 234, 24}, {555, 266, 234, 24},
                                 {26, 444, 234, 24}, {288, 444, 234, 24}, {555, 444, 234, 24}};
     Cells(p, thumbs, QSize(192, 128), captions);
-    Caption(p, QRectF(358, 470, 64, 20), "Page", 13, false, Tone::CreamDim, Qt::AlignCenter);
+    DrawCaption(p, QRectF(358, 470, 64, 20), "Page", 13, false, Tone::CreamDim, Qt::AlignCenter);
 }
 
 void ProjectBrowser(QPainter& p) {
@@ -106,33 +86,33 @@ void ProjectBrowser(QPainter& p) {
     const QPoint boxes[6] = {{32, 122}, {292, 122}, {558, 122}, {32, 302}, {292, 302}, {558, 302}};
     const QRectF none[6] = {};
     Cells(p, boxes, QSize(220, 132), none);
-    Caption(p, QRectF(306, 535, 158, 34), "Page", 14, false, Tone::CreamDim, Qt::AlignCenter);
+    DrawCaption(p, QRectF(306, 535, 158, 34), "Page", 14, false, Tone::CreamDim, Qt::AlignCenter);
 }
 
 void Options(QPainter& p) {
     DrawScreenTitle(p, "Options", "");
     RowTitle(p, 106, "JPEG quality", "Quality of the pictures you save");
-    Caption(p, QRectF(303, 150, 100, 16), "Smaller file", 13, false, Tone::CreamDim, Qt::AlignCenter);
-    Caption(p, QRectF(546, 150, 100, 16), "Best picture", 13, false, Tone::CreamDim, Qt::AlignCenter);
+    DrawCaption(p, QRectF(303, 150, 100, 16), "Smaller file", 13, false, Tone::CreamDim, Qt::AlignCenter);
+    DrawCaption(p, QRectF(546, 150, 100, 16), "Best picture", 13, false, Tone::CreamDim, Qt::AlignCenter);
     RowTitle(p, 196, "Grow step", "Size change for each Grow or Shrink");
     RowTitle(p, 285, "Rotation step", "Degrees for each step of Turn");
     RowTitle(p, 386, "Screen mode", "Takes effect at the next start");
-    Caption(p, QRectF(326, 398, 84, 20), "Full screen", 14, false, Tone::Cream);
-    Caption(p, QRectF(458, 398, 84, 20), "Windowed", 14, false, Tone::Cream);
-    Caption(p, QRectF(560, 413, 156, 18), "Default photo folder", 13, false, Tone::Cream,
+    DrawCaption(p, QRectF(326, 398, 84, 20), "Full screen", 14, false, Tone::Cream);
+    DrawCaption(p, QRectF(458, 398, 84, 20), "Windowed", 14, false, Tone::Cream);
+    DrawCaption(p, QRectF(560, 413, 156, 18), "Default photo folder", 13, false, Tone::Cream,
             Qt::AlignCenter);
     DrawBrassRule(p, QPointF(40, 452), QPointF(760, 452));
-    Caption(p, QRectF(40, 477, 38, 33), "Web", 14, true, Tone::CreamDim);
+    DrawCaption(p, QRectF(40, 477, 38, 33), "Web", 14, true, Tone::CreamDim);
 
     // Print calibration: one caption over each number field (40 x 24 at y 530).
-    Caption(p, QRectF(20, 530, 140, 24), "Print calibration", 14, true, Tone::CreamDim,
+    DrawCaption(p, QRectF(20, 530, 140, 24), "Print calibration", 14, true, Tone::CreamDim,
             Qt::AlignRight | Qt::AlignVCenter);
     const int fields[4] = {168, 268, 442, 582};
     const char* names[4] = {"Horizontal offset", "Vertical offset", "Horizontal scale %",
                             "Vertical scale %"};
     for (int i = 0; i < 4; ++i) {
         DrawWell(p, QRectF(fields[i] - 2, 528, 44, 28));
-        Caption(p, QRectF(fields[i] + 20 - 70, 512, 140, 17), names[i], 13, false, Tone::Cream,
+        DrawCaption(p, QRectF(fields[i] + 20 - 70, 512, 140, 17), names[i], 13, false, Tone::Cream,
                 Qt::AlignCenter);
     }
 }
@@ -143,18 +123,13 @@ void TextEditor(QPainter& p, QSize size) {
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1));
     p.restore();
-    LabelStyle title;
-    title.pixelSize = 20;
-    title.bold = true;
-    title.ink = Tone::Brass;
-    title.align = Qt::AlignLeft | Qt::AlignVCenter;
-    DrawLabel(p, QRectF(24, 14, 260, 28), "Text layer", title);
-    Caption(p, QRectF(30, 50, 251, 20), "Your text", 14, true, Tone::Cream);
+    DrawCaption(p, QRectF(24, 14, 260, 28), "Text layer", 20, true, Tone::Brass);
+    DrawCaption(p, QRectF(30, 50, 251, 20), "Your text", 14, true, Tone::Cream);
     DrawWell(p, QRectF(27, 69, 257, 134), Tone::Paper);
-    Caption(p, QRectF(24, 230, 190, 20), "Typeface", 14, true, Tone::Cream);
+    DrawCaption(p, QRectF(24, 230, 190, 20), "Typeface", 14, true, Tone::Cream);
     DrawWell(p, QRectF(21, 249, 196, 170), Tone::Paper);
-    Caption(p, QRectF(222, 194, 118, 18), "Style", 13, false, Tone::CreamDim, Qt::AlignCenter);
-    Caption(p, QRectF(226, 366, 72, 20), "Cancel", 14, false, Tone::CreamDim,
+    DrawCaption(p, QRectF(222, 194, 118, 18), "Style", 13, false, Tone::CreamDim, Qt::AlignCenter);
+    DrawCaption(p, QRectF(226, 366, 72, 20), "Cancel", 14, false, Tone::CreamDim,
             Qt::AlignRight | Qt::AlignVCenter);
 }
 

@@ -98,20 +98,21 @@ void DrawNameplate(QPainter& painter, const QRectF& box) {
     painter.restore();
 }
 
+void DrawCaption(QPainter& painter, const QRectF& box, const QString& text, int pixels, bool bold,
+                 Tone ink, Qt::Alignment align) {
+    LabelStyle style;
+    style.pixelSize = pixels;
+    style.bold = bold;
+    style.ink = ink;
+    style.align = align;
+    DrawLabel(painter, box, text, style);
+}
+
 void DrawScreenTitle(QPainter& painter, const QString& title, const QString& subtitle) {
-    LabelStyle big;
-    big.pixelSize = 30;
-    big.bold = true;
-    big.ink = Tone::Brass;
-    big.align = Qt::AlignLeft | Qt::AlignVCenter;
-    DrawLabel(painter, QRectF(40, 26, 600, 40), title, big);
+    DrawCaption(painter, QRectF(40, 26, 600, 40), title, 30, true, Tone::Brass);
     DrawBrassRule(painter, QPointF(40, 70), QPointF(320, 70));
     if (!subtitle.isEmpty()) {
-        LabelStyle small;
-        small.pixelSize = 15;
-        small.ink = Tone::CreamDim;
-        small.align = Qt::AlignLeft | Qt::AlignVCenter;
-        DrawLabel(painter, QRectF(40, 76, 640, 22), subtitle, small);
+        DrawCaption(painter, QRectF(40, 76, 640, 22), subtitle, 15, false, Tone::CreamDim);
     }
 }
 

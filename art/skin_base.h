@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "style.h"
+
 namespace velmora::art {
 
 // The wood all screens share. Drawn at the same size with the same seed, two screens have the
@@ -21,6 +23,10 @@ void DrawMoulding(QPainter& painter, const QRectF& inner, double width);
 
 // A brass nameplate, the light strip on which black captions are drawn.
 void DrawNameplate(QPainter& painter, const QRectF& box);
+
+// A caption in the style's type: engraved, left-aligned and centred vertically unless told.
+void DrawCaption(QPainter& painter, const QRectF& box, const QString& text, int pixels, bool bold,
+                 Tone ink, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
 
 // Title and subtitle of a screen at its top left.
 void DrawScreenTitle(QPainter& painter, const QString& title, const QString& subtitle);

@@ -68,18 +68,9 @@ QImage DrawSplash() {
     p.drawRect(photo.adjusted(-1.5, -1.5, 1.5, 1.5));
     Landscape(p, photo);
 
-    LabelStyle mark;
-    mark.pixelSize = 78;
-    mark.bold = true;
-    mark.ink = Tone::Brass;
-    mark.align = Qt::AlignLeft | Qt::AlignVCenter;
-    DrawLabel(p, QRectF(456, 180, 340, 96), "Velmora", mark);
+    DrawCaption(p, QRectF(456, 180, 340, 96), "Velmora", 78, true, Tone::Brass);
     DrawBrassRule(p, QPointF(460, 282), QPointF(760, 282));
-    LabelStyle tag;
-    tag.pixelSize = 22;
-    tag.ink = Tone::Cream;
-    tag.align = Qt::AlignLeft | Qt::AlignVCenter;
-    DrawLabel(p, QRectF(460, 292, 330, 32), "Photo framing studio", tag);
+    DrawCaption(p, QRectF(460, 292, 330, 32), "Photo framing studio", 22, false, Tone::Cream);
 
     // The light band along the bottom carries the version line.
     const QRectF band(0, 560, 800, 40);
