@@ -32,17 +32,17 @@ std::optional<std::string> ServerAddress() {
 
 }  // namespace
 
-void PlayWaveSync(const QByteArray& wav) {
+bool PlayWaveSync(const QByteArray& wav) {
     const std::optional<DecodedSound> sound = DecodeWave(wav);
-    if (!sound) return;
+    if (!sound) return false;
     const std::optional<std::string> server = ServerAddress();
-    if (!server) return;
+    if (!server) return false;
 
     pa_sample_spec sampleFormat{};
     sampleFormat.format = PA_SAMPLE_S16NE;
     sampleFormat.rate = static_cast<uint32_t>(sound->sampleRate);
     sampleFormat.channels = static_cast<uint8_t>(sound->channels);
-    if (pa_sample_spec_valid(&sampleFormat) == 0) return;
+    if (pa_sample_spec_valid(&sampleFormat) == 0) return false;
 
     // A connection per sound: a click is rare, and a server that went away in between is then
     // never met through a stale connection.
@@ -50,12 +50,12 @@ void PlayWaveSync(const QByteArray& wav) {
     pa_simple* stream = pa_simple_new(server->empty() ? nullptr : server->c_str(), "Velmora",
                                       PA_STREAM_PLAYBACK, nullptr, "click", &sampleFormat, nullptr,
                                       nullptr, &error);
-    if (stream == nullptr) return;
+    if (stream == nullptr) return false;
     const size_t bytes = sound->samples.size() * sizeof(int16_t);
-    if (pa_simple_write(stream, sound->samples.data(), bytes, &error) == 0) {
-        pa_simple_drain(stream, &error);
-    }
+    const bool played = pa_simple_write(stream, sound->samples.data(), bytes, &error) == 0 &&
+                        pa_simple_drain(stream, &error) == 0;
     pa_simple_free(stream);
+    return played;
 }
 
 }  // namespace velmora::platform

@@ -66,23 +66,21 @@ TEST(WaveDecoderTest, RejectsBytesThatAreNoSound) {
     }
     // A data chunk that claims more than there is gives what there is.
     const std::optional<DecodedSound> cut = DecodeWave(QByteArray(good).replace(40, 4, Le32(1u << 30)));
-    if (cut) {
-        EXPECT_LE(cut->samples.size(), 100u);
-    }
+    ASSERT_TRUE(cut.has_value());
+    EXPECT_EQ(cut->samples, Tone(100, 1));
 }
 
 TEST(PlayWaveSyncTest, NoSoundServerMeansNoSoundAndNoFault) {
     const QByteArray previous = qgetenv("PULSE_SERVER");
     qputenv("PULSE_SERVER", "unix:/nonexistent/velmora-test/pulse/native");
-    PlayWaveSync(Wave(44100, 1, Tone(441, 1)));
-    PlayWaveSync(QByteArray("garbage"));
-    PlayWaveSync(QByteArray());
+    EXPECT_FALSE(PlayWaveSync(Wave(44100, 1, Tone(441, 1))));
+    EXPECT_FALSE(PlayWaveSync(QByteArray("garbage")));
+    EXPECT_FALSE(PlayWaveSync(QByteArray()));
     if (previous.isEmpty()) {
         qunsetenv("PULSE_SERVER");
     } else {
         qputenv("PULSE_SERVER", previous);
     }
-    SUCCEED();
 }
 
 }  // namespace
