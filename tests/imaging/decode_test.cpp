@@ -1,9 +1,9 @@
 #include "imaging/image.h"
 #include "picture_fixtures.h"
 #include "support/temp_install_dir.h"
+#include "support/zip_writer.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 #include <gtest/gtest.h>
 
@@ -29,11 +29,6 @@ void ExpectCorners(const Image& image, const Corners& expected) {
     EXPECT_TRUE(test::Near(p.pixelColor(right, bottom), expected.bottomRight));
 }
 
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // Every format the program accepts decodes from its content, whatever the file is called.
 class DecodeFormat : public ::testing::TestWithParam<const char*> {};
 
@@ -42,7 +37,7 @@ TEST_P(DecodeFormat, DecodesPictureByContent) {
     ASSERT_FALSE(bytes.isEmpty()) << "Qt cannot write " << GetParam();
     test::TempInstallDir dir;
     const QString path = dir.File("picture.img");  // no telling suffix
-    ASSERT_TRUE(WriteFile(path, bytes));
+    ASSERT_TRUE(test::WriteFileBytes(path, bytes));
 
     const Image fromFile = DecodeImageFile(path);
     ASSERT_TRUE(fromFile.HasPicture());
@@ -92,10 +87,10 @@ TEST(Decode, TransparencyIsKeptPremultiplied) {
 TEST(Decode, FailuresGiveImageWithoutPicture) {
     test::TempInstallDir dir;
     const QString garbage = dir.File("garbage.jpg");
-    ASSERT_TRUE(WriteFile(garbage, "this is not a picture at all"));
+    ASSERT_TRUE(test::WriteFileBytes(garbage, "this is not a picture at all"));
     const QByteArray jpeg = test::EncodeWithQt(test::QuadrantPicture(), "jpeg");
     const QString truncated = dir.File("truncated.jpg");
-    ASSERT_TRUE(WriteFile(truncated, jpeg.left(20)));
+    ASSERT_TRUE(test::WriteFileBytes(truncated, jpeg.left(20)));
 
     for (const Image& image : {DecodeImageFile(dir.File("missing.png")), DecodeImageFile(garbage),
                                DecodeImageFile(truncated), DecodeImageFile(dir.Path()),
