@@ -5,8 +5,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "ani_fixture.h"
 #include "platform/cursor.h"
 

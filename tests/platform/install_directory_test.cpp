@@ -15,7 +15,7 @@ namespace {
 TEST(InstallDirectory, FirstStartCreatesTheSettingsAndTakesTheExecutableFolder) {
     QTemporaryDir config;
     const QString file = config.filePath("velmora/settings.ini");
-    platform::SettingsStore store(file);
+    SettingsStore store(file);
     ASSERT_FALSE(store.ExistedAtStart());
 
     const InstallDirectory dir = DetermineInstallDirectory(store, "/opt/velmora/bin");
@@ -42,17 +42,17 @@ TEST(InstallDirectory, ExistingSettingsTakeInstallPath) {
         QTemporaryDir config;
         const QString file = config.filePath("velmora/settings.ini");
         {
-            platform::SettingsStore writer(file);
+            SettingsStore writer(file);
             writer.EnsureExists();
-            if (c.installPath) writer.WriteText(platform::setting::kInstallPath, *c.installPath);
+            if (c.installPath) writer.WriteText(setting::kInstallPath, *c.installPath);
         }
-        platform::SettingsStore store(file);
+        SettingsStore store(file);
         ASSERT_TRUE(store.ExistedAtStart());
         const InstallDirectory dir = DetermineInstallDirectory(store, "/opt/velmora/bin");
         EXPECT_EQ(dir.path, c.expected);
         EXPECT_EQ(dir.fellBackToExecutableFolder, c.fellBack);
         // The program never writes InstallPath itself.
-        EXPECT_EQ(store.ReadText(platform::setting::kInstallPath), c.installPath);
+        EXPECT_EQ(store.ReadText(setting::kInstallPath), c.installPath);
     }
 }
 
@@ -63,4 +63,4 @@ TEST(InstallDirectory, TrailingSeparatorIsExactlyOne) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::platform

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace velmora::platform {
 namespace {
 
@@ -160,12 +162,6 @@ TEST(SurfaceWindowTest, PaintRoutineIsNeverNested) {
     EXPECT_EQ(window.paints, 2);  // the request made inside ran afterwards
     EXPECT_EQ(PixelAt(window, 16, 16), qRgb(255, 255, 255));
 }
-
-}  // namespace
-}  // namespace velmora::platform
-
-namespace velmora::platform {
-namespace {
 
 TEST(SurfaceWindowTest, AChildIsPaintedWhenItsHiddenParentIsShown) {
     QWidget parent;
