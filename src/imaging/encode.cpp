@@ -10,8 +10,8 @@
 namespace velmora {
 namespace {
 
+// The writer's format for the type, or empty when no writer takes it (the type compared exactly).
 QByteArray FormatForMimeType(const QByteArray& mimeType) {
-    if (!QImageWriter::supportedMimeTypes().contains(mimeType)) return {};
     const QList<QByteArray> formats = QImageWriter::imageFormatsForMimeType(mimeType);
     return formats.isEmpty() ? QByteArray() : formats.first();
 }
