@@ -3,23 +3,16 @@
 #include "frame_art.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 #include "frame_formats.h"
 #include "frame_label.h"
 #include "frame_packs.h"
 #include "frame_pictures.h"
+#include "output_file.h"
 #include "pak_writer.h"
 #include "style.h"
 
 namespace velmora::art {
-
-namespace {
-bool Fail(QString* error, const QString& why) {
-    if (error) *error = why;
-    return false;
-}
-}  // namespace
 
 bool WriteFramePackArt(const QString& outDir, QString* error) {
     if (!LoadStyleFonts(error)) return false;
@@ -43,10 +36,7 @@ bool WriteFramePackArt(const QString& outDir, QString* error) {
         const QImage sample = RenderFrame(design.frames[design.labelFrame], kLabelWidth, kLabelHeight);
         const QByteArray bmp = EncodeBmp24(DrawPackLabel(design.folderName, design.motto, sample));
         const QString tagPath = QDir(outDir).filePath(QString("%1/%2/tag.bmp").arg(kLabelFormat, design.folderName));
-        QSaveFile tag(tagPath);
-        if (!tag.open(QIODevice::WriteOnly) || tag.write(bmp) != bmp.size() || !tag.commit()) {
-            return Fail(error, "cannot write " + tagPath);
-        }
+        if (!WriteOutputFile(tagPath, bmp, error)) return false;
     }
     return true;
 }

@@ -10,17 +10,13 @@
 #include "frame_formats.h"
 #include "frame_label.h"
 #include "imaging/image.h"
+#include "output_file.h"
 #include "pack_rules.h"
 #include "pak_writer.h"
 
 namespace velmora::art {
 
 namespace {
-
-bool Fail(QString* error, const QString& why) {
-    if (error) *error = why;
-    return false;
-}
 
 std::optional<QByteArray> ReadBounded(const QString& path, QString* error) {
     QFile file(path);

@@ -8,16 +8,13 @@
 
 #include <cstdio>
 
+#include "output_file.h"
+
 namespace velmora::art {
 
 namespace {
 // 2026-01-01 00:00 UTC: every entry carries this time so builds are reproducible.
 constexpr time_t kFixedTime = 1767225600;
-
-bool Fail(QString* error, const QString& why) {
-    if (error) *error = why;
-    return false;
-}
 }  // namespace
 
 bool WritePak(const QString& path, const std::vector<PakFile>& files, QString* error) {

@@ -3,8 +3,8 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImageWriter>
-#include <QSaveFile>
 
+#include "output_file.h"
 #include "pak_writer.h"
 #include "skin_cursor.h"
 #include "skin_pictures.h"
@@ -18,11 +18,6 @@ namespace {
 
 constexpr int kSplashQuality = 92;
 
-bool Fail(QString* error, const QString& why) {
-    if (error) *error = why;
-    return false;
-}
-
 QByteArray Encode(const QImage& image, const char* format, int quality = -1) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -31,14 +26,6 @@ QByteArray Encode(const QImage& image, const char* format, int quality = -1) {
     if (quality >= 0) writer.setQuality(quality);
     if (!writer.write(image)) return {};
     return bytes;
-}
-
-// Written aside and renamed into place, so a failed run leaves the previous file whole.
-bool WriteFile(const QString& path, const QByteArray& bytes, QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return Fail(error, "cannot write " + path);
-    return true;
 }
 
 }  // namespace
@@ -58,9 +45,9 @@ bool WriteSkinArt(const QString& outDir, QString* error) {
 
     const QByteArray splash = Encode(DrawSplash(), "jpeg", kSplashQuality);
     if (splash.isEmpty()) return Fail(error, "cannot encode SplashScreen.jpg");
-    return WriteFile(artDir + "/SplashScreen.jpg", splash, error) &&
-           WriteFile(artDir + "/click.wav", MakeClickWave(), error) &&
-           WriteFile(artDir + "/wait3d.ani", MakeWaitCursor(), error);
+    return WriteOutputFile(artDir + "/SplashScreen.jpg", splash, error) &&
+           WriteOutputFile(artDir + "/click.wav", MakeClickWave(), error) &&
+           WriteOutputFile(artDir + "/wait3d.ani", MakeWaitCursor(), error);
 }
 
 }  // namespace velmora::art
