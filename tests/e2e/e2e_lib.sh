@@ -2,6 +2,9 @@
 # Source this file from a test script; the script gets the program's path as its first argument.
 #
 #   velmora_start                   start the program in a fresh HOME (settings: VELMORA_SETTINGS)
+#   velmora_start_full_screen       start with FullScreen=1 and wait until the window covers the
+#                                   display; sets DISPLAY_W DISPLAY_H and the interface's place
+#                                   INTERFACE_SCALE INTERFACE_X INTERFACE_Y
 #   velmora_wait_window TITLE [s]   wait for the program's window of that title; sets VELMORA_WID
 #   velmora_client_size             print the window's client size as "W H"
 #   velmora_click X Y [BUTTON]      click at client coordinates of the window
@@ -67,6 +70,25 @@ velmora_start() {
     fi
     QT_QPA_PLATFORM=xcb "$VELMORA_APP" >"$E2E_DIR/stdout" 2>"$E2E_DIR/stderr" &
     VELMORA_PID=$!
+}
+
+velmora_start_full_screen() {
+    VELMORA_SETTINGS="FullScreen=1"
+    velmora_start
+    velmora_wait_window "Velmora 2.15"
+    local display
+    display=$(xdotool getdisplaygeometry)
+    # The window manager-less display may take a moment to apply the full-screen size.
+    for _ in $(seq 50); do
+        [ "$(velmora_client_size)" = "$display" ] && break
+        sleep 0.1
+    done
+    [ "$(velmora_client_size)" = "$display" ] || e2e_fail "window is $(velmora_client_size), display is $display"
+    read -r DISPLAY_W DISPLAY_H <<<"$display"
+    # The 800 x 600 interface scaled uniformly and centred: its scale and the bars' widths.
+    read -r INTERFACE_SCALE INTERFACE_X INTERFACE_Y <<<"$(awk -v w="$DISPLAY_W" -v h="$DISPLAY_H" 'BEGIN {
+        s = (w / 800 < h / 600) ? w / 800 : h / 600
+        printf "%f %d %d\n", s, (w - int(800 * s)) / 2, (h - int(600 * s)) / 2 }')"
 }
 
 velmora_settings_file() { echo "$XDG_CONFIG_HOME/velmora/settings.ini"; }

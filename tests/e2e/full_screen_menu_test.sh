@@ -6,21 +6,11 @@
 source "$(dirname "$0")/e2e_lib.sh"
 source "$(dirname "$0")/menu_lib.sh"
 
-VELMORA_SETTINGS="FullScreen=1"
-velmora_start
-velmora_wait_window "Velmora 2.15"
-display=$(xdotool getdisplaygeometry)
-for _ in $(seq 50); do
-    [ "$(velmora_client_size)" = "$display" ] && break
-    sleep 0.1
-done
-[ "$(velmora_client_size)" = "$display" ] || e2e_fail "window is $(velmora_client_size), display is $display"
-read -r width height <<<"$display"
+velmora_start_full_screen
+display="$DISPLAY_W $DISPLAY_H"
+scale=$INTERFACE_SCALE offX=$INTERFACE_X offY=$INTERFACE_Y
 
-# Interface pixel -> display pixel: uniform scale, centred.
-read -r scale offX offY <<<"$(awk -v w="$width" -v h="$height" 'BEGIN {
-    s = (w / 800 < h / 600) ? w / 800 : h / 600
-    printf "%f %d %d\n", s, (w - int(800 * s)) / 2, (h - int(600 * s)) / 2 }')"
+# Interface pixel -> display pixel.
 at() { awk -v s="$scale" -v o="$2" -v v="$1" 'BEGIN { printf "%d", o + (v + 0.5) * s }'; }
 click() { velmora_click "$(at "$1" "$offX")" "$(at "$2" "$offY")"; }
 # A region of the interface, as display pixels: X Y W H.
