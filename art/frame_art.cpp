@@ -32,11 +32,11 @@ bool WriteFramePackArt(const QString& outDir, QString* error) {
                                                                 packs[pack].folderName));
             if (!WritePak(path, files, error)) return false;
         }
-        const FramePackDesign& design = packs[pack];
-        const QImage sample = RenderFrame(design.frames[design.labelFrame], kLabelWidth, kLabelHeight);
-        const QByteArray bmp = EncodeBmp24(DrawPackLabel(design.folderName, design.motto, sample));
-        const QString tagPath = QDir(outDir).filePath(QString("%1/%2/tag.bmp").arg(kLabelFormat, design.folderName));
-        if (!WriteOutputFile(tagPath, bmp, error)) return false;
+        const QString tagPath = QDir(outDir).filePath(
+            QString("%1/%2/tag.bmp").arg(kLabelFormat, packs[pack].folderName));
+        if (!WriteOutputFile(tagPath, EncodeBmp24(DrawDefaultPackLabel(packs[pack])), error)) {
+            return false;
+        }
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The four print formats a frame is drawn in: folder names and output sizes in pixels.
 #include <array>
+#include <cstddef>
 
 namespace velmora::art {
 
@@ -17,8 +18,9 @@ inline constexpr std::array<FrameFormat, 4> kFrameFormats = {{
     {"6X4", 600, 400},
 }};
 
-// The folder that carries a pack's label picture.
-inline constexpr const char* kLabelFormat = "6X4";
+// The format whose folder carries a pack's label picture: 6X4.
+inline constexpr size_t kLabelFormatIndex = 3;
+inline constexpr const char* kLabelFormat = kFrameFormats[kLabelFormatIndex].folder;
 // The label is drawn at the size the frame browser shows it, so it is shown pixel for pixel.
 inline constexpr int kLabelWidth = 192;
 inline constexpr int kLabelHeight = 128;

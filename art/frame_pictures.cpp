@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "frame_formats.h"
+#include "frame_label.h"
 #include "frame_parallel.h"
 
 namespace velmora::art {
@@ -27,6 +28,11 @@ QByteArray EncodePng(const QImage& image) {
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
+}
+
+QImage DrawDefaultPackLabel(const FramePackDesign& pack) {
+    const QImage sample = RenderFrame(pack.frames[pack.labelFrame], kLabelWidth, kLabelHeight);
+    return DrawPackLabel(pack.folderName, pack.motto, sample);
 }
 
 std::vector<FramePicture> DrawAllFramePictures(const std::vector<FramePackDesign>& packs,

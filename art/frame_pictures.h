@@ -29,4 +29,7 @@ QImage WidenForPak(const QImage& frame);
 
 QByteArray EncodePng(const QImage& image);
 
+// A default pack's label: its label frame drawn at the label's size around the pack's name.
+QImage DrawDefaultPackLabel(const FramePackDesign& pack);
+
 }  // namespace velmora::art

@@ -1,18 +1,16 @@
 // Review sheets of the default frame packs: every frame in 6X4 and in 8X10 over a sample
 // photo, with its name, and the pack labels.
 #include <QDir>
-#include <QRegularExpression>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QRegularExpression>
 
 #include "frame_art.h"
 #include "frame_formats.h"
-#include "frame_label.h"
 #include "frame_packs.h"
 #include "frame_pictures.h"
-#include "frame_render.h"
 #include "style.h"
 
 namespace velmora::art {
@@ -100,10 +98,7 @@ bool WriteFrameSheets(const QString& sheetDir, QString* error) {
     labels.fill(Mix(Tone::Charcoal, Tone::Paper, 0.5));
     QPainter p(&labels);
     for (size_t pack = 0; pack < packs.size(); ++pack) {
-        const FramePackDesign& design = packs[pack];
-        const QImage sample = RenderFrame(design.frames[design.labelFrame], kLabelWidth, kLabelHeight);
-        p.drawImage(16 + static_cast<int>(pack) * (kLabelWidth + 16), 16,
-                    DrawPackLabel(design.folderName, design.motto, sample));
+        p.drawImage(16 + static_cast<int>(pack) * (kLabelWidth + 16), 16, DrawDefaultPackLabel(packs[pack]));
     }
     p.end();
     return SaveSheet(labels, QDir(sheetDir).filePath("frame_labels.png"), error);

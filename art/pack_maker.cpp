@@ -150,9 +150,8 @@ std::optional<PackSource> ReadPackSource(const QString& sourceDir, const QString
             source.frames[f].push_back(std::move(*bytes));
         }
     }
-    const size_t labelFormat = 3;  // kFrameFormats[3] is 6X4, the label's format
     const std::optional<QByteArray> tag =
-        MakeTag(sourceDir, packName, source.frames[labelFormat].front(), error);
+        MakeTag(sourceDir, packName, source.frames[kLabelFormatIndex].front(), error);
     if (!tag) return std::nullopt;
     source.tagBmp = *tag;
     return source;
