@@ -109,8 +109,10 @@ QString DescribePackOpenResult(PackOpenResult result) {
         case PackOpenResult::TooShort:
             return "it is shorter than an end of directory record";
         case PackOpenResult::NoEndRecord:
-            return "no end of central directory record in its last 4095 bytes "
-                   "(missing, or an archive comment longer than 4073 bytes)";
+            return QString("no end of central directory record in its last %1 bytes "
+                           "(missing, or an archive comment longer than %2 bytes)")
+                .arg(kEndSearchBytes)
+                .arg(kEndSearchBytes - kEndRecordBytes);
         case PackOpenResult::DirectoryOutsideFile:
             return "its central directory starts outside the file";
         case PackOpenResult::TooManyEntries:
@@ -118,7 +120,7 @@ QString DescribePackOpenResult(PackOpenResult result) {
         case PackOpenResult::UnsupportedMethod:
             return "an entry uses a compression method other than stored or deflated";
         case PackOpenResult::NameTooLong:
-            return "an entry name is longer than 511 bytes";
+            return QString("an entry name is longer than %1 bytes").arg(kPackMaxNameLength);
         case PackOpenResult::TruncatedDirectory:
             return "its central directory is cut short";
     }

@@ -126,7 +126,7 @@ enum class PackOpenResult {
     NameTooLong,
     TruncatedDirectory,
 };
-// One line for a person, e.g. "no end of central directory record in the last 4095 bytes".
+// One line for a person, e.g. "its central directory is cut short".
 QString DescribePackOpenResult(PackOpenResult result);
 
 // Opens install directory + folder + "/" + file and reads its directory; on success the

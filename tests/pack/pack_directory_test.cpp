@@ -133,6 +133,7 @@ TEST_F(DirectoryTest, NameLengthLimitIs511) {
     EXPECT_EQ(Open(MakeZip({StoredEntry("a", "1"), StoredEntry(QByteArray(512, 'n'), "no")})),
               PackOpenResult::NameTooLong);
     EXPECT_EQ(Layer().registry.head->next, nullptr);  // only the first archive registered
+    EXPECT_TRUE(DescribePackOpenResult(PackOpenResult::NameTooLong).contains("511 bytes"));
 }
 
 TEST_F(DirectoryTest, NameWithNulIsMatchedUpToIt) {
