@@ -45,7 +45,7 @@ public:
     bool ExistedAtStart() const { return existedAtStart_; }
 
     std::optional<int32_t> ReadNumber(const char* name) const;
-    // Texts longer than 259 bytes are cut to 259.
+    // Texts end at a NUL and are cut to at most 259 bytes, never inside a UTF-8 character.
     std::optional<std::string> ReadText(const char* name) const;
 
     // Create the file (and its folder) when missing; the first start does this.

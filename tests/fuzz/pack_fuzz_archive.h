@@ -15,7 +15,8 @@ inline const QString& FuzzInstallDirectory() {
     return path;
 }
 
-// Writes the input as "input.pak" and opens it in a fresh layer.
+// Writes the input as "input.pak" in the temporary folder, makes that folder the layer's install
+// directory and opens the archive there.
 inline PackOpenResult OpenFuzzArchive(PackLayer& layer, const uint8_t* data, size_t size) {
     layer.installDirectory = FuzzInstallDirectory();
     const QByteArray path = (layer.installDirectory + "input.pak").toLocal8Bit();
