@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace velmora {
@@ -132,7 +131,7 @@ TEST(StartUp, FullScreenTextEditorShowsInsideTheScaledInterface) {
 
     // Shown, it covers the main menu there: its white background is on the display.
     editor->show();
-    QTest::qWait(20);
+    QCoreApplication::sendPostedEvents();
     FullScreenView* view = app.windows.fullScreenView;
     const QImage shot = view->grab().toImage();
     EXPECT_EQ(shot.pixelColor(view->mapFromScene(QPointF(230.5, 300.5))), Qt::white);
