@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "style.h"
 
@@ -14,18 +15,31 @@ namespace {
 // Icons are drawn on a 24 x 24 grid; the painter is scaled to the box.
 constexpr double kGrid = 24.0;
 
-void Arrow(QPainter& p, bool right) {
+// The path through the points in turn, closed back to the first when asked.
+QPainterPath Path(std::initializer_list<QPointF> points, bool closed = false) {
     QPainterPath path;
-    if (right) {
-        path.moveTo(9, 5);
-        path.lineTo(16, 12);
-        path.lineTo(9, 19);
-    } else {
-        path.moveTo(15, 5);
-        path.lineTo(8, 12);
-        path.lineTo(15, 19);
+    for (const QPointF& point : points) {
+        if (path.elementCount() == 0) path.moveTo(point); else path.lineTo(point);
     }
-    p.drawPath(path);
+    if (closed) path.closeSubpath();
+    return path;
+}
+
+// Runs draw with shapes filled in ink as well as outlined.
+template <typename Draw>
+void Filled(QPainter& p, const QColor& ink, Draw draw) {
+    p.save();
+    p.setBrush(ink);
+    draw();
+    p.restore();
+}
+
+void Arrow(QPainter& p, bool right) {
+    if (right) {
+        p.drawPath(Path({{9, 5}, {16, 12}, {9, 19}}));
+    } else {
+        p.drawPath(Path({{15, 5}, {8, 12}, {15, 19}}));
+    }
 }
 
 void Frame(QPainter& p, const QRectF& outer) {
@@ -70,15 +84,9 @@ void Turn(QPainter& p, double startDegrees, double spanDegrees) {
     // Tangent direction at the end of the arc (counter-clockwise positive in Qt's arc angles).
     const QPointF tangent(-std::sin(end) * sign, -std::cos(end) * sign);
     const QPointF normal(-tangent.y(), tangent.x());
-    QPainterPath head;
-    head.moveTo(tip + tangent * 3.5);
-    head.lineTo(tip - tangent * 1.5 + normal * 3.5);
-    head.lineTo(tip - tangent * 1.5 - normal * 3.5);
-    head.closeSubpath();
-    p.save();
-    p.setBrush(p.pen().color());
-    p.drawPath(head);
-    p.restore();
+    const QPainterPath head =
+        Path({tip + tangent * 3.5, tip - tangent * 1.5 + normal * 3.5, tip - tangent * 1.5 - normal * 3.5}, true);
+    Filled(p, p.pen().color(), [&] { p.drawPath(head); });
 }
 
 void Magnifier(QPainter& p, bool plus) {
@@ -98,28 +106,19 @@ void DrawOnGrid(QPainter& p, Icon icon, const QColor& ink) {
     switch (icon) {
     case Icon::None:
         break;
-    case Icon::Exit: {
+    case Icon::Exit:
         p.drawLine(QPointF(13, 4), QPointF(5, 4));
         p.drawLine(QPointF(5, 4), QPointF(5, 20));
         p.drawLine(QPointF(5, 20), QPointF(13, 20));
         p.drawLine(QPointF(10, 12), QPointF(20, 12));
-        QPainterPath head;
-        head.moveTo(16, 8);
-        head.lineTo(20, 12);
-        head.lineTo(16, 16);
-        p.drawPath(head);
+        p.drawPath(Path({{16, 8}, {20, 12}, {16, 16}}));
         break;
-    }
     case Icon::Back: {
         QPainterPath path;
         path.moveTo(19, 18);
         path.cubicTo(19, 10, 14, 9, 6, 9);
         p.drawPath(path);
-        QPainterPath head;
-        head.moveTo(10, 5);
-        head.lineTo(6, 9);
-        head.lineTo(10, 13);
-        p.drawPath(head);
+        p.drawPath(Path({{10, 5}, {6, 9}, {10, 13}}));
         break;
     }
     case Icon::PhotoFrame:
@@ -168,38 +167,21 @@ void DrawOnGrid(QPainter& p, Icon icon, const QColor& ink) {
         break;
     case Icon::Matte:
         p.drawRect(QRectF(3, 3, 18, 18));
-        p.save();
-        p.setBrush(ink);
-        p.drawRect(QRectF(8, 8, 8, 8));
-        p.restore();
+        Filled(p, ink, [&] { p.drawRect(QRectF(8, 8, 8, 8)); });
         break;
     case Icon::Text:
         p.drawLine(QPointF(5, 5), QPointF(19, 5));
         p.drawLine(QPointF(12, 5), QPointF(12, 20));
         p.drawLine(QPointF(9, 20), QPointF(15, 20));
         break;
-    case Icon::FlipH: {
-        QPainterPath left, right;
-        left.moveTo(10, 5); left.lineTo(10, 19); left.lineTo(3, 19); left.closeSubpath();
-        right.moveTo(14, 5); right.lineTo(14, 19); right.lineTo(21, 19); right.closeSubpath();
-        p.save();
-        p.setBrush(ink);
-        p.drawPath(left);
-        p.restore();
-        p.drawPath(right);
+    case Icon::FlipH:
+        Filled(p, ink, [&] { p.drawPath(Path({{10, 5}, {10, 19}, {3, 19}}, true)); });
+        p.drawPath(Path({{14, 5}, {14, 19}, {21, 19}}, true));
         break;
-    }
-    case Icon::FlipV: {
-        QPainterPath top, bottom;
-        top.moveTo(5, 10); top.lineTo(19, 10); top.lineTo(19, 3); top.closeSubpath();
-        bottom.moveTo(5, 14); bottom.lineTo(19, 14); bottom.lineTo(19, 21); bottom.closeSubpath();
-        p.save();
-        p.setBrush(ink);
-        p.drawPath(top);
-        p.restore();
-        p.drawPath(bottom);
+    case Icon::FlipV:
+        Filled(p, ink, [&] { p.drawPath(Path({{5, 10}, {19, 10}, {19, 3}}, true)); });
+        p.drawPath(Path({{5, 14}, {19, 14}, {19, 21}}, true));
         break;
-    }
     case Icon::Rotate:
         Turn(p, 60, 280);
         break;
@@ -253,20 +235,10 @@ void DrawOnGrid(QPainter& p, Icon icon, const QColor& ink) {
         p.drawLine(QPointF(3, 9), QPointF(21, 9));
         p.drawLine(QPointF(17, 7), QPointF(19, 7));
         break;
-    case Icon::Folder: {
-        QPainterPath folder;
-        folder.moveTo(3, 7);
-        folder.lineTo(3, 19);
-        folder.lineTo(21, 19);
-        folder.lineTo(21, 8);
-        folder.lineTo(11, 8);
-        folder.lineTo(9, 5);
-        folder.lineTo(3, 5);
-        folder.closeSubpath();
-        p.drawPath(folder);
+    case Icon::Folder:
+        p.drawPath(Path({{3, 7}, {3, 19}, {21, 19}, {21, 8}, {11, 8}, {9, 5}, {3, 5}}, true));
         p.drawLine(QPointF(3, 11), QPointF(21, 11));
         break;
-    }
     case Icon::Globe:
         p.drawEllipse(QPointF(12, 12), 8.5, 8.5);
         p.drawEllipse(QPointF(12, 12), 3.8, 8.5);
@@ -286,20 +258,12 @@ void DrawOnGrid(QPainter& p, Icon icon, const QColor& ink) {
         hook.cubicTo(9, 6, 15, 6, 15, 9.5);
         hook.cubicTo(15, 12, 12, 12, 12, 14.5);
         p.drawPath(hook);
-        p.save();
-        p.setBrush(ink);
-        p.drawEllipse(QPointF(12, 17.5), 0.9, 0.9);
-        p.restore();
+        Filled(p, ink, [&] { p.drawEllipse(QPointF(12, 17.5), 0.9, 0.9); });
         break;
     }
-    case Icon::Check: {
-        QPainterPath tick;
-        tick.moveTo(5, 12.5);
-        tick.lineTo(10, 17.5);
-        tick.lineTo(19.5, 6.5);
-        p.drawPath(tick);
+    case Icon::Check:
+        p.drawPath(Path({{5, 12.5}, {10, 17.5}, {19.5, 6.5}}));
         break;
-    }
     case Icon::Cross:
         p.drawLine(QPointF(6.5, 6.5), QPointF(17.5, 17.5));
         p.drawLine(QPointF(17.5, 6.5), QPointF(6.5, 17.5));
@@ -313,11 +277,10 @@ void DrawOnGrid(QPainter& p, Icon icon, const QColor& ink) {
         palette.cubicTo(17, 14.5, 21, 16, 21, 11);
         palette.cubicTo(21, 6.5, 17, 3.5, 12, 3.5);
         p.drawPath(palette);
-        p.save();
-        p.setBrush(ink);
-        for (const QPointF c : {QPointF(8, 9), QPointF(12.5, 7.5), QPointF(16.5, 9.5), QPointF(7.5, 14)})
-            p.drawEllipse(c, 1.3, 1.3);
-        p.restore();
+        Filled(p, ink, [&] {
+            for (const QPointF c : {QPointF(8, 9), QPointF(12.5, 7.5), QPointF(16.5, 9.5), QPointF(7.5, 14)})
+                p.drawEllipse(c, 1.3, 1.3);
+        });
         break;
     }
     case Icon::Trash:
@@ -351,15 +314,7 @@ void DrawOnGrid(QPainter& p, Icon icon, const QColor& ink) {
         glass.cubicTo(16.5, 9, 13, 10, 13, 12);
         glass.cubicTo(13, 14, 16.5, 15, 16.5, 20.5);
         p.drawPath(glass);
-        QPainterPath sand;
-        sand.moveTo(9, 20);
-        sand.lineTo(12, 16);
-        sand.lineTo(15, 20);
-        sand.closeSubpath();
-        p.save();
-        p.setBrush(ink);
-        p.drawPath(sand);
-        p.restore();
+        Filled(p, ink, [&] { p.drawPath(Path({{9, 20}, {12, 16}, {15, 20}}, true)); });
         break;
     }
     }
