@@ -3,6 +3,9 @@
 // into its "Paks" folder.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QImage>
+
 #include <memory>
 
 #include "pack/pack_layer.h"
@@ -40,6 +43,15 @@ class PackTest : public ::testing::Test {
     TempInstallDir install_;
     std::unique_ptr<PackLayer> layer_ = std::make_unique<PackLayer>();  // large: on the heap
 };
+
+// The picture as the bytes of a PNG file, for entries that hold pictures.
+inline QByteArray PngBytes(const QImage& picture) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
 
 // 0, 1, 2, ... 255, 0, 1, ... : every position distinguishable within a short entry.
 inline QByteArray CountingBytes(int size) {

@@ -1,7 +1,6 @@
 // DecodePackImage: through the temporary file, one column narrower, the file gone afterwards.
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -23,18 +22,10 @@ QImage ColumnPicture(int width, int height) {
     return picture;
 }
 
-QByteArray Png(const QImage& picture) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
-}
-
 TEST_F(ImageTest, DropsTheRightmostColumnAndDeletesTheTemporaryFile) {
     const QImage picture = ColumnPicture(40, 30);
-    ASSERT_EQ(Open(MakeZip({StoredEntry("stored.png", Png(picture)),
-                            DeflatedEntry("deflated.png", Png(picture))})),
+    ASSERT_EQ(Open(MakeZip({StoredEntry("stored.png", PngBytes(picture)),
+                            DeflatedEntry("deflated.png", PngBytes(picture))})),
               PackOpenResult::Opened);
     for (const char* name : {"stored.png", "DEFLATED.png"}) {
         const Image image = DecodePackImage(Layer(), name, "temp.img");
@@ -51,7 +42,7 @@ TEST_F(ImageTest, DropsTheRightmostColumnAndDeletesTheTemporaryFile) {
 
 TEST_F(ImageTest, NothingToDecodeGivesNoneAndLeavesNoFile) {
     ASSERT_EQ(Open(MakeZip({StoredEntry("text.png", "not a picture"), StoredEntry("empty.png", ""),
-                            StoredEntry("narrow.png", Png(ColumnPicture(1, 5)))})),
+                            StoredEntry("narrow.png", PngBytes(ColumnPicture(1, 5)))})),
               PackOpenResult::Opened);
     for (const char* name : {"missing.png", "text.png", "empty.png", "narrow.png"}) {
         const Image image = DecodePackImage(Layer(), name, "tempframe.img");
@@ -64,7 +55,7 @@ TEST_F(ImageTest, APlantedLinkAtTheTemporaryNameIsReplacedNotFollowed) {
     const QString victim = Install().File("victim.txt");
     ASSERT_TRUE(WriteFileBytes(victim, "keep me"));
     ASSERT_TRUE(QFile::link(victim, Install().File("temp.img")));
-    ASSERT_EQ(Open(MakeZip({StoredEntry("a.png", Png(ColumnPicture(8, 4)))})),
+    ASSERT_EQ(Open(MakeZip({StoredEntry("a.png", PngBytes(ColumnPicture(8, 4)))})),
               PackOpenResult::Opened);
     const Image image = DecodePackImage(Layer(), "a.png", "temp.img");
     EXPECT_EQ(image.Width(), 7);
@@ -76,7 +67,7 @@ TEST_F(ImageTest, APlantedLinkAtTheTemporaryNameIsReplacedNotFollowed) {
 }
 
 TEST_F(ImageTest, AnUnwritableInstallDirectoryGivesNone) {
-    ASSERT_EQ(Open(MakeZip({StoredEntry("a.png", Png(ColumnPicture(8, 4)))})),
+    ASSERT_EQ(Open(MakeZip({StoredEntry("a.png", PngBytes(ColumnPicture(8, 4)))})),
               PackOpenResult::Opened);
     Layer().installDirectory = Install().File("no/such/folder") + "/";
     EXPECT_TRUE(DecodePackImage(Layer(), "a.png", "temp.img").IsNone());

@@ -1,11 +1,11 @@
 // velmora-cli pak, run as a program on a small archive written by the test.
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 
 #include "pack/pack_layer.h"
+#include "pack_fixture.h"
 #include "support/program_run.h"
 #include "support/temp_install_dir.h"
 #include "support/zip_writer.h"
@@ -22,9 +22,7 @@ class PakCliTest : public ::testing::Test {
     void SetUp() override {
         QImage picture(40, 30, QImage::Format_RGB32);
         picture.fill(qRgb(10, 20, 30));
-        QBuffer buffer(&png_);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "PNG");
+        png_ = PngBytes(picture);
         ZipArchive archive = MakeZip({StoredEntry("b.txt", "0123456789abcdef"),
                                       DeflatedEntry("Frames/Gold.png", png_),
                                       DeflatedEntry("a.txt", CompressibleBytes(5000))});
