@@ -8,15 +8,15 @@ namespace velmora::test {
 
 class TempInstallDir {
 public:
-    TempInstallDir() { dir_.setAutoRemove(true); }
     // The directory path ending with "/", as the program keeps its install directory.
     QString Path() const { return dir_.path() + "/"; }
     // Absolute path of a file or folder below the directory.
     QString File(const QString& relative) const { return dir_.filePath(relative); }
     // Makes a folder below the directory (with parents) and returns its path.
     QString MakeDir(const QString& relative) const {
-        QDir().mkpath(dir_.filePath(relative));
-        return dir_.filePath(relative);
+        const QString path = dir_.filePath(relative);
+        QDir().mkpath(path);
+        return path;
     }
 
 private:

@@ -1,1 +1,0 @@
-#include "support/temp_install_dir.h"
