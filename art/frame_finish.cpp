@@ -98,8 +98,6 @@ SurfacePoint EvaluateFinish(const Finish& finish, const FinishSample& at) {
         p.metallic = true;
         break;
     case Material::Paint:
-        p.albedo = Paper(finish, at, false);
-        break;
     case Material::Mat:
         p.albedo = Paper(finish, at, false);
         break;

@@ -134,7 +134,8 @@ QImage RenderFrame(const FrameDesign& design, int width, int height) {
 
     // Pass 1: the height of every pixel and what it is made of.
     std::vector<float> heights(static_cast<size_t>(width) * height, 0.0f);
-    std::vector<int> finishOf(heights.size(), -1);  // -1 opening, >= 0 finish, <= -2 mat
+    // -1 opening, >= 0 a finish, -2 - m mat m's paper, -1000 - m mat m's cut (bevel, groove).
+    std::vector<int> finishOf(heights.size(), -1);
     std::vector<float> raisedOf(heights.size(), 0.0f);
     const float openingLevel = -static_cast<float>(design.mats.size()) * bevel * 0.5f;
     for (int y = 0; y < height; ++y) {

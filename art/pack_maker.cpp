@@ -18,10 +18,13 @@ namespace velmora::art {
 
 namespace {
 
+// The file's bytes; refused when larger than kMaxFrameFileBytes, checked before reading and
+// again on what was read (the file may grow in between).
 std::optional<QByteArray> ReadBounded(const QString& path, QString* error) {
+    const QString tooLarge = QString("%1: larger than %2 MB").arg(path).arg(kMaxFrameFileBytes >> 20);
     QFile file(path);
     if (file.size() > kMaxFrameFileBytes) {
-        Fail(error, QString("%1: larger than %2 MB").arg(path).arg(kMaxFrameFileBytes >> 20));
+        Fail(error, tooLarge);
         return std::nullopt;
     }
     if (!file.open(QIODevice::ReadOnly)) {
@@ -30,7 +33,7 @@ std::optional<QByteArray> ReadBounded(const QString& path, QString* error) {
     }
     QByteArray bytes = file.read(kMaxFrameFileBytes + 1);
     if (bytes.size() > kMaxFrameFileBytes) {
-        Fail(error, QString("%1: larger than %2 MB").arg(path).arg(kMaxFrameFileBytes >> 20));
+        Fail(error, tooLarge);
         return std::nullopt;
     }
     return bytes;

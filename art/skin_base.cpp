@@ -1,7 +1,6 @@
 #include "skin_base.h"
 
 #include <QLinearGradient>
-#include <QPainterPath>
 #include <QPolygonF>
 
 #include <algorithm>

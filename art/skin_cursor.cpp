@@ -2,7 +2,6 @@
 
 #include <QLinearGradient>
 #include <QPainter>
-#include <QtEndian>
 
 #include <cmath>
 #include <cstdint>

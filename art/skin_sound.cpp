@@ -1,7 +1,5 @@
 #include "skin_sound.h"
 
-#include <QtEndian>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
