@@ -46,4 +46,4 @@ sleep 0.3
 click 720 560
 sleep 0.5
 click 720 560
-menu_wait_exit
+velmora_wait_exit

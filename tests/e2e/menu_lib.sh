@@ -8,7 +8,6 @@
 #   menu_differs A B X Y W H [MIN]  true when the region's mean colour in A and B differs by MIN
 #   menu_brightness FILE X Y W H    the region's mean of R + G + B
 #   menu_setting NAME               the value of NAME in the settings file (empty when absent)
-#   menu_wait_exit [s]              wait for the program to end; fails unless its status is 0
 #   menu_type TEXT                  replace the text of the focused field by TEXT
 
 MENU_OPENED="$E2E_DIR/opened"
@@ -58,19 +57,6 @@ menu_wait_for_menu() {
 
 menu_setting() {
     sed -n "s/^$1=//p" "$(velmora_settings_file)" | tr -d '\r'
-}
-
-menu_wait_exit() {
-    local seconds=${1:-10} tries status=0
-    tries=$((seconds * 10))
-    while kill -0 "$VELMORA_PID" 2>/dev/null && [ "$tries" -gt 0 ]; do
-        sleep 0.1
-        tries=$((tries - 1))
-    done
-    kill -0 "$VELMORA_PID" 2>/dev/null && e2e_fail "the program did not end within ${seconds}s"
-    wait "$VELMORA_PID" || status=$?
-    VELMORA_PID=
-    [ "$status" -eq 0 ] || e2e_fail "the program exited with status $status: $(cat "$E2E_DIR/stderr")"
 }
 
 menu_type() {

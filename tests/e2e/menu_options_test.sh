@@ -73,7 +73,7 @@ path=$(python3 -c 'import sys, urllib.parse; print(urllib.parse.unquote(urllib.p
 grep -q "make-pack" "$path" || e2e_fail "the frame-pack page does not explain make-pack"
 
 velmora_click 720 560
-menu_wait_exit
+velmora_wait_exit
 
 # A restart keeps the choices: Quality 60 is lit again.
 velmora_start
@@ -88,4 +88,4 @@ unlit=$(menu_brightness "$MENU_SHOT" 335 112 40 30)
 velmora_click 720 560
 sleep 0.3
 velmora_click 720 560
-menu_wait_exit
+velmora_wait_exit
