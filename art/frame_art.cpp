@@ -23,9 +23,11 @@ bool WriteFramePackArt(const QString& outDir, QString* error) {
             std::vector<PakFile> files;
             for (const FramePicture& picture : pictures) {
                 if (picture.pack != pack || picture.format != format) continue;
+                const QString& name = packs[pack].frames[picture.frame].fileName;
+                if (picture.png.isEmpty()) return Fail(error, "cannot encode " + name);
                 // Stored, not deflated: PNG is compressed already, and the readers of both
                 // entry kinds are then used by the program.
-                files.push_back({packs[pack].frames[picture.frame].fileName, picture.png, false});
+                files.push_back({name, picture.png, false});
             }
             const QString path = QDir(outDir).filePath(QString("%1/%2/frame.pak")
                                                            .arg(kFrameFormats[format].folder,

@@ -1,8 +1,8 @@
 #include "frame_pictures.h"
 
-#include <QBuffer>
-#include <QPainter>
+#include <algorithm>
 
+#include "encode_image.h"
 #include "frame_formats.h"
 #include "frame_label.h"
 #include "frame_parallel.h"
@@ -20,14 +20,6 @@ QImage WidenForPak(const QImage& frame) {
         out[frame.width()] = in[frame.width() - 1];
     }
     return wide;
-}
-
-QByteArray EncodePng(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }
 
 QImage DrawDefaultPackLabel(const FramePackDesign& pack) {
@@ -50,7 +42,7 @@ std::vector<FramePicture> DrawAllFramePictures(const std::vector<FramePackDesign
         const FrameFormat& format = kFrameFormats[picture.format];
         picture.image = WidenForPak(
             RenderFrame(packs[picture.pack].frames[picture.frame], format.width, format.height));
-        picture.png = EncodePng(picture.image);
+        picture.png = EncodeImage(picture.image, "png");
         if (!keepImages) picture.image = QImage();
     });
     return pictures;

@@ -15,7 +15,7 @@ struct FramePicture {
     size_t frame = 0;
     size_t format = 0;  // index into kFrameFormats
     QImage image;       // the format's output size plus one column (see WidenForPak); kept on request
-    QByteArray png;
+    QByteArray png;     // empty if it could not be encoded
 };
 
 // All pictures, in pack, frame, format order; drawn on all cores. The decoded images are
@@ -26,8 +26,6 @@ std::vector<FramePicture> DrawAllFramePictures(const std::vector<FramePackDesign
 // The program drops a pak picture's rightmost column when it reads it, so a frame is stored
 // one column wider than it shows: the last column is repeated.
 QImage WidenForPak(const QImage& frame);
-
-QByteArray EncodePng(const QImage& image);
 
 // A default pack's label: its label frame drawn at the label's size around the pack's name.
 QImage DrawDefaultPackLabel(const FramePackDesign& pack);

@@ -1,9 +1,8 @@
 #include "skin_art.h"
 
-#include <QBuffer>
 #include <QDir>
-#include <QImageWriter>
 
+#include "encode_image.h"
 #include "output_file.h"
 #include "pak_writer.h"
 #include "skin_cursor.h"
@@ -18,16 +17,6 @@ namespace {
 
 constexpr int kSplashQuality = 92;
 
-QByteArray Encode(const QImage& image, const char* format, int quality = -1) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    if (quality >= 0) writer.setQuality(quality);
-    if (!writer.write(image)) return {};
-    return bytes;
-}
-
 }  // namespace
 
 bool WriteSkinArt(const QString& outDir, QString* error) {
@@ -37,13 +26,13 @@ bool WriteSkinArt(const QString& outDir, QString* error) {
 
     std::vector<PakFile> files;
     for (const SkinPicture& picture : DrawSkinPictures()) {
-        QByteArray png = Encode(picture.image, "png");
+        QByteArray png = EncodeImage(picture.image, "png");
         if (png.isEmpty()) return Fail(error, "cannot encode " + picture.name);
         files.push_back({picture.name, std::move(png), true});
     }
     if (!WritePak(artDir + "/Game.Pak", files, error)) return false;
 
-    const QByteArray splash = Encode(DrawSplash(), "jpeg", kSplashQuality);
+    const QByteArray splash = EncodeImage(DrawSplash(), "jpeg", kSplashQuality);
     if (splash.isEmpty()) return Fail(error, "cannot encode SplashScreen.jpg");
     return WriteOutputFile(artDir + "/SplashScreen.jpg", splash, error) &&
            WriteOutputFile(artDir + "/click.wav", MakeClickWave(), error) &&
