@@ -2,12 +2,11 @@
 // FRAME_BACK, the back window: the 800 x 600 parent of the five screen windows. It paints
 // nothing of its own (its black class background shows only where no screen covers it), and
 // when the system closes it the program ends.
+#include "shell/screen_geometry.h"
+
 #include <QWidget>
 
 namespace velmora {
-
-inline constexpr int kInterfaceWidth = 800;
-inline constexpr int kInterfaceHeight = 600;
 
 inline constexpr const char* kWindowedTitle = "The Velmora 2.15";
 inline constexpr const char* kFullScreenTitle = "Velmora 2.15";

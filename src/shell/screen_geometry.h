@@ -4,8 +4,12 @@
 
 namespace velmora {
 
+// The interface's size: the back window's client area, drawn scaled in full screen.
+inline constexpr int kInterfaceWidth = 800;
+inline constexpr int kInterfaceHeight = 600;
+
 inline void PlaceAsScreen(QWidget& screen) {
-    screen.setGeometry(0, 0, 800, 600);
+    screen.setGeometry(0, 0, kInterfaceWidth, kInterfaceHeight);
     screen.setCursor(Qt::ArrowCursor);
 }
 
