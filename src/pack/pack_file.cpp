@@ -10,7 +10,10 @@
 namespace velmora {
 
 std::shared_ptr<PackFile> PackFile::Open(const QString& path) {
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so a named pipe at the path is refused below instead of waiting for a
+    // writer; reads of a regular file are unaffected by the flag.
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0) return nullptr;
     struct stat status {};
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {

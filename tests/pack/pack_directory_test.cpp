@@ -1,5 +1,8 @@
 // The directory reader: opening, rejecting, lookup, listing and closing.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QFile>
 
 #include "pack/pack_layer.h"
 #include "pack_fixture.h"
@@ -187,6 +190,17 @@ TEST_F(DirectoryTest, PathIsInstallDirectoryFolderAndFile) {
     EXPECT_EQ(Layer().registry.head->path, Install().Path() + "6X4/Roses/frame.pak");
     EXPECT_EQ(OpenPackArchive(Layer(), "6X4", "Missing/frame.pak"), PackOpenResult::CannotOpenFile);
     EXPECT_EQ(Layer().registry.head->next, nullptr);
+}
+
+TEST_F(DirectoryTest, OnlyRegularFilesAreOpened) {
+    // A folder or a named pipe where an archive should be is refused, and the pipe's opening
+    // does not wait for a writer that never comes.
+    Install().MakeDir("Paks/folder.pak");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Install().File("Paks/pipe.pak")).constData(), 0600), 0);
+    for (const char* file : {"folder.pak", "pipe.pak"}) {
+        EXPECT_EQ(OpenPackArchive(Layer(), "Paks", file), PackOpenResult::CannotOpenFile) << file;
+    }
+    EXPECT_EQ(Layer().registry.head, nullptr);
 }
 
 TEST_F(DirectoryTest, MalformedDirectoriesAreRejected) {
