@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 
 namespace velmora {
@@ -65,6 +66,8 @@ Image DecodeFromDevice(QIODevice* device) {
 }  // namespace
 
 Image DecodeImageFile(const QString& path) {
+    // Only regular files: opening a named pipe would wait for a writer that may never come.
+    if (!QFileInfo(path).isFile()) return Image::Failed();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return Image::Failed();
     return DecodeFromDevice(&file);

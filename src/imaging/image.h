@@ -50,9 +50,10 @@ inline constexpr int kMirrorHorizontal = 4;  // no rotation, mirror in x
 inline constexpr int kMirrorVertical = 6;    // no rotation, mirror in y
 
 // Decodes a picture file by its content (JPEG, PNG, BMP, TIFF, GIF, WebP; the name does not
-// matter), applying its EXIF orientation, all eight values. A file that cannot be decoded, is
-// of another format, or whose header claims more than kMaxDecodePixels pixels or a side over
-// kMaxDecodeSide, gives Image::Failed(); the size is checked before pixels are allocated.
+// matter), applying its EXIF orientation, all eight values. A file that is not a regular file
+// (a folder, a named pipe), cannot be decoded, is of another format, or whose header claims more
+// than kMaxDecodePixels pixels or a side over kMaxDecodeSide, gives Image::Failed(); the size is
+// checked before pixels are allocated.
 inline constexpr int64_t kMaxDecodePixels = 100'000'000;
 inline constexpr int kMaxDecodeSide = 30'000;
 Image DecodeImageFile(const QString& path);

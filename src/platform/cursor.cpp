@@ -1,6 +1,7 @@
 #include "platform/cursor.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPixmap>
 
@@ -9,6 +10,8 @@
 namespace velmora::platform {
 
 std::optional<QCursor> LoadAniCursor(const QString& aniPath) {
+    // Only regular files: opening a named pipe would wait for a writer that may never come.
+    if (!QFileInfo(aniPath).isFile()) return std::nullopt;
     QFile file(aniPath);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxAniBytes) return std::nullopt;
     const std::optional<AniCursor> ani = ReadAniCursor(file.read(kMaxAniBytes));

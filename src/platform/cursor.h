@@ -8,7 +8,7 @@
 namespace velmora::platform {
 
 // The first frame of the animated cursor file at `aniPath` as a cursor, or none when the file
-// is missing, too large or unreadable.
+// is missing, not a regular file, too large or unreadable.
 std::optional<QCursor> LoadAniCursor(const QString& aniPath);
 
 // While it lives, the whole application shows the cursor of `aniPath` (first frame), or the

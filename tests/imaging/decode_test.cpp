@@ -4,8 +4,10 @@
 #include "support/zip_writer.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace velmora {
 namespace {
@@ -91,10 +93,14 @@ TEST(Decode, FailuresGiveImageWithoutPicture) {
     const QByteArray jpeg = test::EncodeWithQt(test::QuadrantPicture(), "jpeg");
     const QString truncated = dir.File("truncated.jpg");
     ASSERT_TRUE(test::WriteFileBytes(truncated, jpeg.left(20)));
+    // A named pipe nobody writes to: refused rather than waited on.
+    const QString pipe = dir.File("pipe.jpg");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
 
     for (const Image& image : {DecodeImageFile(dir.File("missing.png")), DecodeImageFile(garbage),
                                DecodeImageFile(truncated), DecodeImageFile(dir.Path()),
-                               DecodeImageBytes({}), DecodeImageBytes("GIF89a")}) {
+                               DecodeImageFile(pipe), DecodeImageBytes({}),
+                               DecodeImageBytes("GIF89a")}) {
         EXPECT_FALSE(image.HasPicture());
         EXPECT_FALSE(image.IsNone());
     }

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "ani_fixture.h"
 #include "platform/cursor.h"
@@ -153,7 +154,10 @@ TEST_F(WaitCursorTest, ShowsTheFileCursorAndRestoresThePreviousOne) {
 }
 
 TEST_F(WaitCursorTest, FallsBackToTheDesktopWaitCursor) {
-    for (const QString& path : {dir_.filePath("missing.ani"), WriteAni("RIFF garbage")}) {
+    // A named pipe nobody writes to is refused rather than waited on.
+    const QString pipe = dir_.filePath("pipe.ani");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& path : {dir_.filePath("missing.ani"), WriteAni("RIFF garbage"), pipe}) {
         SCOPED_TRACE(path.toStdString());
         {
             WaitCursor wait(path);
