@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "frames/frame_archive.h"
 #include "frames/frame_list.h"
-#include "frames/frame_names.h"
 #include "frames/project_number.h"
 #include "pack/pack_layer.h"
 #include "workspace/canvas_layout.h"
@@ -23,9 +23,10 @@ constexpr std::array<int32_t, kPrintSizeCount> kLoadOrder = {kPrintSize10x8, kPr
 Image LoadFrameImage(PackLayer& layer, Creation& creation, const QString& formatFolder,
                      const std::string& packName, QByteArrayView frameName) {
     creation.frameName = frameName.toByteArray().toStdString();
-    if (!IsPlainFileName(QByteArrayView(packName))) return Image();
-    OpenPackArchive(layer, formatFolder, PathComponent(QByteArrayView(packName)) + "/frame.pak");
-    Image frame = DecodePackImage(layer, frameName, kFrameScratchFile);
+    Image frame;
+    if (OpenFrameArchive(layer, formatFolder, packName)) {
+        frame = DecodePackImage(layer, frameName, kFrameScratchFile);
+    }
     ClosePackArchives(layer);
     return frame;
 }

@@ -43,10 +43,10 @@ int ChooseFrame(PackLayer& layer, const FrameList& frames, Creation& creation,
                 int32_t& projectNumber);
 
 // Moves framePosition by direction (+1 or -1) and loads the four formats of the frame there.
-// No wrap-around: past the last frame the position stays on the last, before the first it
-// stays on 0, and nothing is loaded. A position that was outside the list is brought back to
-// the last frame (or -1 for an empty list) and loads nothing. Never takes a project number and
-// never applies the layout. Returns the formats replaced.
+// No wrap-around, and a step that leaves the list loads nothing: past the end the position
+// becomes the last frame (-1 for an empty list), before the start it becomes 0 (in an empty
+// list too). A stale position outside the list comes back the same way. Never takes a project
+// number and never applies the layout. Returns the formats replaced.
 int StepFrame(PackLayer& layer, const FrameList& frames, Creation& creation, int direction);
 
 }  // namespace velmora

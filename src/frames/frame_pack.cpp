@@ -1,7 +1,7 @@
 #include "frames/frame_pack.h"
 
+#include "frames/frame_archive.h"
 #include "frames/frame_list.h"
-#include "frames/frame_names.h"
 #include "pack/pack_layer.h"
 #include "workspace/creation.h"
 
@@ -11,10 +11,7 @@ void ListPackFrames(PackLayer& layer, FrameList& frames, const QString& formatFo
                     const std::string& packName) {
     // The names are listed from the newest archive, so nothing older may be open.
     ClosePackArchives(layer);
-    if (IsPlainFileName(QByteArrayView(packName))) {
-        OpenPackArchive(layer, formatFolder,
-                        PathComponent(QByteArrayView(packName)) + "/frame.pak");
-    }
+    OpenFrameArchive(layer, formatFolder, packName);
     ListPackNames(layer);
     frames.names = layer.frameNames;
     ReleaseFrameThumbnails(frames);

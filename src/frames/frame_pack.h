@@ -19,7 +19,8 @@ void ListPackFrames(PackLayer& layer, FrameList& frames, const QString& formatFo
                     const std::string& packName);
 
 // packName := the name; then ListPackFrames, and the pack's thumbnail index opened or built.
-// framePosition is not changed; archives are closed afterwards. The browser opens packs with "6X4", a project load with "4X6".
+// framePosition is not changed; archives are closed afterwards. The browser opens packs with
+// "6X4", a project load with "4X6".
 IndexResult OpenFramePack(PackLayer& layer, FrameList& frames, Creation& creation,
                           const QString& formatFolder, const std::string& packName,
                           IndexFeedback* feedback);

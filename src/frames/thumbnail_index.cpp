@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include "frames/frame_archive.h"
 #include "frames/frame_list.h"
 #include "frames/frame_loading.h"
 #include "frames/frame_names.h"
@@ -50,8 +51,7 @@ void BuildIndex(PackLayer& layer, FrameList& frames, const std::string& packName
     const int count = frames.Count();
     if (feedback) feedback->BuildStarted(count);
     ClosePackArchives(layer);
-    OpenPackArchive(layer, kPackListFolder,
-                    PathComponent(QByteArrayView(packName)) + "/frame.pak");
+    OpenFrameArchive(layer, kPackListFolder, packName);
     for (int i = 0; i < count; ++i) {
         const QString path = ThumbnailPath(indexFolder, frames.Name(i));
         if (!path.isEmpty()) {
