@@ -1,18 +1,16 @@
 // velmora-cli: the program's libraries from the command line.
-#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include <cstdio>
 #include <vector>
 
 #include "cli/cli.h"
-
 #include "cli/commands.h"
 
 using velmora::cli::Command;
 
 static const std::vector<Command> kCommands = {
-    // Commands are added here as they are written.
+    // One row a command; --help lists them in this order.
     {"settings", "settings", velmora::cli::RunSettings},
     {"make-pack", "make-pack SRC NAME [--install-dir DIR]", velmora::cli::RunMakePack},
     {"pak",

@@ -9,17 +9,23 @@
 
 namespace velmora::cli {
 
-std::optional<std::string> InstalledPackArgument(const QString& install, const QString& name) {
+FrameLibrary::FrameLibrary(const QString& installDirectory)
+    : layer(std::make_unique<PackLayer>()), frames(std::make_unique<FrameList>()) {
+    layer->installDirectory = installDirectory;
+}
+
+std::optional<PackArgument> InstalledPackArgument(const QString& name) {
     const QByteArray bytes = QFile::encodeName(name);
     if (!IsPlainFileName(bytes) || bytes.startsWith('.')) {
         Fail("not a pack name: " + name);
         return std::nullopt;
     }
+    const QString install = ResolveInstallDirectory();
     if (!QFileInfo::exists(install + kPackListFolder + "/" + name)) {
         Fail("no pack named " + name + " in " + install + kPackListFolder);
         return std::nullopt;
     }
-    return bytes.toStdString();
+    return PackArgument{bytes.toStdString(), FrameLibrary(install)};
 }
 
 }  // namespace velmora::cli

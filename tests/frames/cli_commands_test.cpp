@@ -1,8 +1,6 @@
 // velmora-cli packs, frames and index, run as a program over an install directory of its own.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -62,6 +60,15 @@ TEST_F(FrameCommands, IndexBuildsOnceThenLoads) {
     EXPECT_EQ(first.out, "built 3, 1 missing\n");
     EXPECT_EQ(second.out, "loaded 3, 1 missing\n");
     EXPECT_TRUE(QFileInfo::exists(install_.File("6X4/Gold/TAGS/a.vm0")));
+}
+
+TEST_F(FrameCommands, IndexOfAPackWithoutFramesFailsAndMakesNoIndex) {
+    install_.MakeDir("6X4/Empty");
+    const test::ProgramRun run = Run({"index", "Empty"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_TRUE(run.err.contains("the pack has no frames")) << run.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(install_.File("6X4/Empty/TAGS")));
 }
 
 TEST_F(FrameCommands, RefusesPacksThatAreNotInstalledOrNotPlainNames) {
