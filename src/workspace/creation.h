@@ -60,7 +60,7 @@ const Image* FrameImageOf(const Creation& creation, int32_t printSizeCode);
 TextObject* SelectedTextObject(Creation& creation);
 const TextObject* SelectedTextObject(const Creation& creation);
 
-// Releases canvasFrame, then the 10X8, 8X10, 4X6 and 6X4 frame Images, then the photo.
+// Releases canvasFrame, then every format's frame Image, then the photo.
 void ReleaseCreationImages(Creation& creation);
 
 // Empties every slot: state 0 and an empty text; all other bytes keep their values.

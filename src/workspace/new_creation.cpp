@@ -16,12 +16,7 @@ void StartNewCreation(Creation& creation, CanvasGeometry& canvas) {
     creation.frameName.clear();
     creation.packName.clear();
     ClearTextObjects(creation);
-    FrameImageOf(creation, kPrintSize10x8)->Reset();
-    creation.canvasFrame.Reset();
-    FrameImageOf(creation, kPrintSize8x10)->Reset();
-    FrameImageOf(creation, kPrintSize6x4)->Reset();
-    FrameImageOf(creation, kPrintSize4x6)->Reset();
-    creation.photo.Reset();
+    ReleaseCreationImages(creation);
     creation.printSize = kPrintSize6x4;
     ApplyCanvasLayout(creation, kPrintSize6x4, canvas);
 }

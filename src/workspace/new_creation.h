@@ -7,9 +7,9 @@ namespace velmora {
 struct Creation;
 
 // In order: no text selected (and no text active), nextTextSlot 0, no frame position, empty
-// frame and pack names, ClearTextObjects, release of the 10X8 frame Image, canvasFrame, the
-// 8X10, 6X4 and 4X6 frame Images and the photo, printSize 6X4 and its canvas layout. The matte
-// colour and the photo placement stay; the placement is reset when a photo is loaded.
+// frame and pack names, ClearTextObjects, ReleaseCreationImages, printSize 6X4 and its canvas
+// layout. The matte colour and the photo placement stay; the placement is reset when a photo
+// is loaded.
 void StartNewCreation(Creation& creation, CanvasGeometry& canvas);
 
 }  // namespace velmora

@@ -1,8 +1,8 @@
 #include "workspace/photo_box.h"
 
-#include "workspace/creation.h"
-
 #include <optional>
+
+#include "workspace/creation.h"
 
 namespace velmora {
 
@@ -43,7 +43,7 @@ QSize PhotoBox(const Creation& creation, int photoWidth, int photoHeight) {
 
 QRect PhotoRect(const Creation& creation) {
     if (!creation.photo.HasPicture()) return QRect();
-    QSize box = PhotoBox(creation, creation.photo.Width(), creation.photo.Height());
+    const QSize box = PhotoBox(creation, creation.photo.Width(), creation.photo.Height());
     return QRect(QPoint(creation.photoX, creation.photoY), box);
 }
 

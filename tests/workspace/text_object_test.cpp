@@ -112,7 +112,6 @@ TEST(TextObjectText, ReadsUpToTheTerminatorAndNeverPastTheField) {
 
     o.text.fill('x');  // a damaged record without terminator
     EXPECT_EQ(TextObjectText(o), std::string(kTextFieldSize, 'x'));
-
 }
 
 TEST(TextObjectText, StoresAtMost511BytesAndKeepsTheRestOfTheField) {
