@@ -1,9 +1,11 @@
 // The thumbnail index of a 14-frame pack of 600 x 400 frames like the default packs' (RGBA
 // PNG, an opaque moulding around a transparent opening, stored entries).
-//   DecodeFromMemory  the 14 frame pictures decoded from bytes already in memory: the floor
-//   BuildIndex        first opening: every frame decoded through the scratch file, scaled and
-//                     written as a PNG thumbnail
-//   ReopenIndex       later openings: the archive listed and the 14 thumbnail files loaded
+//   DecodeFromMemory: the 14 frame pictures decoded from bytes already in memory, the floor.
+//   ScaleAndWriteThumbnails: 14 decoded frames scaled and written as PNG thumbnails, the part
+//     of a build after the decoding.
+//   BuildIndex: first opening, every frame decoded through the scratch file, scaled and
+//     written as a PNG thumbnail.
+//   ReopenIndex: later openings, the archive listed and the 14 thumbnail files loaded.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -18,6 +20,7 @@
 
 #include "frames/frame_list.h"
 #include "frames/frame_pack.h"
+#include "frames/pack_list.h"
 #include "frames/thumbnail_file.h"
 #include "imaging/image.h"
 #include "pack/pack_layer.h"
@@ -87,15 +90,17 @@ void DecodeFromMemory(benchmark::State& state) {
 }
 BENCHMARK(DecodeFromMemory)->Unit(benchmark::kMillisecond);
 
-// Part of the build: the 14 thumbnails scaled and written as PNG files.
 void ScaleAndWriteThumbnails(benchmark::State& state) {
     PackFixture& fixture = Fixture();
     std::vector<velmora::Image> frames;
-    for (const QByteArray& bytes : fixture.pictures) frames.push_back(velmora::DecodeImageBytes(bytes));
+    for (const QByteArray& bytes : fixture.pictures) {
+        frames.push_back(velmora::DecodeImageBytes(bytes));
+    }
     for (auto _ : state) {
         int i = 0;
         for (const velmora::Image& frame : frames) {
-            const velmora::Image thumbnail = velmora::MakeThumbnail(frame, 192, 128);
+            const velmora::Image thumbnail = velmora::MakeThumbnail(
+                frame, velmora::kThumbnailWidth, velmora::kThumbnailHeight);
             velmora::WriteThumbnailFile(thumbnail,
                                         fixture.dir.filePath(QString("t%1.vm0").arg(i++)));
         }

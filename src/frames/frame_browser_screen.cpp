@@ -86,7 +86,7 @@ void FrameBrowserScreen::MakeButtons() {
     add(kNext, [this] { NextPage(); });
     // The cells act on release only: no pictures, no press feedback.
     for (int cell = 0; cell < kBrowserCells; ++cell) {
-        buttons_->Add({.hit = HitOf(kCells[static_cast<size_t>(cell)].hit),
+        buttons_->Add({.hit = HitOf(BrowserCellAt(cell).hit),
                        .action = [this, cell] { ActivateCell(cell); },
                        .feedback = PressFeedback::None});
     }
@@ -116,7 +116,7 @@ void FrameBrowserScreen::PaintSurface(QPainter& painter) {
     for (int cell = 0; cell < kBrowserCells; ++cell) {
         const int item = pageStart_ + cell;
         if (item >= ItemCount()) break;
-        const BrowserCell& place = kCells[static_cast<size_t>(cell)];
+        const BrowserCell& place = BrowserCellAt(cell);
         if (view_ == BrowserView::Packs) {
             const Image& label = context_->packs.packs[static_cast<size_t>(item)].label;
             DrawImageAt(painter, label, place.thumbnail.x(), place.thumbnail.y());
@@ -155,14 +155,14 @@ void FrameBrowserScreen::ActivateCell(int cell) {
     const int item = pageStart_ + cell;
     // A cell that shows no item does nothing.
     if (item < 0 || item >= ItemCount()) return;
-    const BrowserCell& place = kCells[static_cast<size_t>(cell)];
+    const BrowserCell& place = BrowserCellAt(cell);
     const Image& loading = context_->skin.Get(SkinScreen::Common, "loading.png").normal;
     const QRect area(place.highlight, QSize(loading.Width(), loading.Height()));
     DrawNow(area, [&](QPainter& painter) {
         DrawImageWithAlpha(painter, loading, loading.Picture().rect(), area, kCellHighlightOpacity);
     });
     if (view_ == BrowserView::Packs) {
-        const std::string pack = context_->packs.packs[static_cast<size_t>(item)].name;
+        const std::string& pack = context_->packs.packs[static_cast<size_t>(item)].name;
         OpenFramePack(context_->packLayer, context_->frames, context_->creation,
                       kPackListFolder, pack, notice_.get());
         ShowView(BrowserView::Frames);
