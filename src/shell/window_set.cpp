@@ -48,15 +48,11 @@ WindowSet CreateWindows(bool fullScreen) {
 }
 
 void ShowBackWindow(WindowSet& windows) {
-    if (windows.fullScreenView) {
-        windows.back->show();
+    windows.back->show();
+    if (FullScreenView* view = windows.fullScreenView) {
         // The geometry too, for X sessions without a window manager to honour the state.
-        if (const QScreen* screen = windows.fullScreenView->screen()) {
-            windows.fullScreenView->setGeometry(screen->geometry());
-        }
-        windows.fullScreenView->showFullScreen();
-    } else {
-        windows.back->show();
+        if (const QScreen* screen = view->screen()) view->setGeometry(screen->geometry());
+        view->showFullScreen();
     }
     windows.mainMenu->show();
 }
