@@ -1,6 +1,5 @@
 // The options screen: lit choices and rows left out, press looks and clicks, release-point
 // actions stored at once, Done storing the calibration fields, the photo folder, the web pages.
-#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -13,11 +12,14 @@
 #include "shell/screen_switcher.h"
 #include "shell/skin.h"
 #include "shell/web_site.h"
+#include "support/settle.h"
 #include "support/temp_install_dir.h"
 #include "support/url_recorder.h"
 
 namespace velmora {
 namespace {
+
+using test::Settle;
 
 constexpr QColor kBackground(40, 40, 90);
 constexpr QColor kNormal(0, 160, 0);
@@ -27,13 +29,6 @@ Image Solid(int width, int height, QColor colour) {
     QImage picture(width, height, QImage::Format_RGB32);
     picture.fill(colour);
     return Image(picture);
-}
-
-void Settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
 }
 
 // Where each button's picture is drawn, sampled a few pixels inside its corner.

@@ -17,6 +17,7 @@
 #include "shell/screen_switcher.h"
 #include "shell/skin.h"
 #include "shell/web_site.h"
+#include "support/settle.h"
 #include "support/temp_install_dir.h"
 #include "support/url_recorder.h"
 #include "workspace/canvas_geometry.h"
@@ -24,6 +25,8 @@
 
 namespace velmora {
 namespace {
+
+using test::Settle;
 
 constexpr QColor kSplashColour(250, 250, 250);
 constexpr QColor kBackground(40, 40, 90);
@@ -40,14 +43,6 @@ void WriteSolid(const QString& path, QSize size, QColor colour) {
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(colour);
     ASSERT_TRUE(picture.save(path));
-}
-
-// Runs posted work (paint routines, zero timers) until nothing is left.
-void Settle() {
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
 }
 
 const char* const kButtonPictures[] = {"exit", "frame_photo", "view_frames",
