@@ -13,8 +13,11 @@
 
 #include "pack/pack_layer.h"
 #include "support/program_run.h"
+#include "support/zip_writer.h"
 
 namespace {
+
+using velmora::test::WriteFileBytes;
 
 const char* const kFormats[] = {"8X10", "10X8", "4X6", "6X4"};
 
@@ -48,10 +51,16 @@ QByteArray ReadAll(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+// Writes source/FORMAT/name, a tiny frame of that format's shape, for every format and name.
+void WriteSourceFrames(const QString& source, const QStringList& names, QColor colour) {
+    for (const char* format : kFormats) {
+        ASSERT_TRUE(QDir().mkpath(QString("%1/%2").arg(source, format)));
+        const QSize size = TinySize(format);
+        for (const QString& name : names) {
+            ASSERT_TRUE(TinyFrame(size.width(), size.height(), colour)
+                            .save(QString("%1/%2/%3").arg(source, format, name), "PNG"));
+        }
+    }
 }
 
 class MakePack : public ::testing::Test {
@@ -59,20 +68,13 @@ protected:
     QString Source() const { return source_.path(); }
     QString Install() const { return install_.path(); }
 
-    // Writes SRC/FORMAT/name for every format and name.
     void WriteFrames(const QStringList& names, QColor colour = QColor(120, 70, 30)) const {
-        for (const char* format : kFormats) {
-            ASSERT_TRUE(QDir().mkpath(source_.filePath(format)));
-            for (const QString& name : names) {
-                const QSize size = TinySize(format);
-                ASSERT_TRUE(TinyFrame(size.width(), size.height(), colour)
-                                .save(source_.filePath(QString("%1/%2").arg(format, name)), "PNG"));
-            }
-        }
+        WriteSourceFrames(Source(), names, colour);
     }
 
     velmora::test::ProgramRun Make(const QString& name) const {
-        return velmora::test::RunProgram(VELMORA_CLI, {"make-pack", Source(), name, "--install-dir", Install()});
+        return velmora::test::RunProgram(VELMORA_CLI,
+                                         {"make-pack", Source(), name, "--install-dir", Install()});
     }
 
     QTemporaryDir source_;
@@ -153,9 +155,10 @@ TEST_F(MakePack, FailureWhileMovingIntoPlaceRestoresWhatWasThere) {
     // be made because a file is in the way, so the install stops after two moves.
     for (const char* format : {"8X10", "10X8"}) {
         ASSERT_TRUE(QDir().mkpath(QString("%1/%2/Mine").arg(Install(), format)));
-        WriteFile(QString("%1/%2/Mine/keep.txt").arg(Install(), format), "old");
+        ASSERT_TRUE(
+            WriteFileBytes(QString("%1/%2/Mine/keep.txt").arg(Install(), format), "old"));
     }
-    WriteFile(Install() + "/4X6", "not a folder");
+    ASSERT_TRUE(WriteFileBytes(Install() + "/4X6", "not a folder"));
     const QStringList before = Tree(Install());
     const velmora::test::ProgramRun run = Make("Mine");
     EXPECT_EQ(run.exitCode, 1);
@@ -165,7 +168,8 @@ TEST_F(MakePack, FailureWhileMovingIntoPlaceRestoresWhatWasThere) {
 
 TEST_F(MakePack, FailureInAFreshInstallDirectoryRemovesTheFoldersItMade) {
     WriteFrames({"any.png"});
-    WriteFile(Install() + "/6X4", "not a folder");  // the last format cannot be made
+    // The last format cannot be made.
+    ASSERT_TRUE(WriteFileBytes(Install() + "/6X4", "not a folder"));
     const velmora::test::ProgramRun run = Make("Mine");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(Tree(Install()), QStringList{"6X4"});
@@ -208,7 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"FormatFolderMissing", "Other",
                 [](const QString& s) { QDir(s + "/10X8").removeRecursively(); }, "folder missing"},
         BadCase{"NameWithoutPng", "Other",
-                [](const QString& s) { WriteFile(s + "/8X10/notes.txt", "x"); }, "must end in .png"},
+                [](const QString& s) { ASSERT_TRUE(WriteFileBytes(s + "/8X10/notes.txt", "x")); },
+                "must end in .png"},
         BadCase{"HiddenName", "Other",
                 [](const QString& s) { QFile::copy(s + "/8X10/first.png", s + "/8X10/.x.png"); },
                 "starts with \".\""},
@@ -235,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"TruncatedPng", "Other",
                 [](const QString& s) {
                     const QByteArray png = ReadAll(s + "/6X4/first.png");
-                    WriteFile(s + "/6X4/first.png", png.left(40));
+                    ASSERT_TRUE(WriteFileBytes(s + "/6X4/first.png", png.left(40)));
                 },
                 "cannot be decoded"},
         BadCase{"CaseTwins", "Other",
@@ -248,7 +253,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"HiddenPackName", ".secret", [](const QString&) {}, "starts with \".\""},
         BadCase{"EmptyPackName", "", [](const QString&) {}, "is empty"},
         BadCase{"BrokenTag", "Other",
-                [](const QString& s) { WriteFile(s + "/tag.bmp", "BM not really"); },
+                [](const QString& s) {
+                    ASSERT_TRUE(WriteFileBytes(s + "/tag.bmp", "BM not really"));
+                },
                 "tag.bmp: cannot be decoded"}),
     [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.label); });
 
@@ -266,12 +273,7 @@ TEST(MakePackCommand, InstallsBesideTheProgramByDefault) {
     const QString program = programDir.filePath("velmora-cli");
     ASSERT_TRUE(QFile::copy(VELMORA_CLI, program));
     QTemporaryDir source;
-    for (const char* format : kFormats) {
-        ASSERT_TRUE(QDir().mkpath(source.filePath(format)));
-        const QSize size = TinySize(format);
-        ASSERT_TRUE(TinyFrame(size.width(), size.height(), Qt::black)
-                        .save(source.filePath(QString("%1/edge.png").arg(format)), "PNG"));
-    }
+    ASSERT_NO_FATAL_FAILURE(WriteSourceFrames(source.path(), {"edge.png"}, Qt::black));
     const velmora::test::ProgramRun run = velmora::test::RunProgram(program, {"make-pack", source.path(), "Beside"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     for (const char* format : kFormats) {
