@@ -26,8 +26,8 @@ void AllocateProjectNumber(platform::SettingsStore& settings, const QString& ins
     const std::optional<int32_t> frameCount =
         settings.ReadNumber(platform::setting::kFrameCount);
     int32_t number = frameCount.value_or(projectNumber);
-    // The counter is a 32-bit value; past its end it wraps as the stored value would. The
-    // search for a free number is bounded; MyFrames never holds that many projects.
+    // The counter is a 32-bit value; past its largest value it starts again at 0. The search
+    // for a free number is bounded; MyFrames never holds that many projects.
     int tries = 0;
     do {
         number = number == std::numeric_limits<int32_t>::max() ? 0 : number + 1;

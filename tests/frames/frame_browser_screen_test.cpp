@@ -23,7 +23,6 @@
 #include "shell/screen_switcher.h"
 #include "shell/skin.h"
 #include "support/temp_install_dir.h"
-#include "support/zip_writer.h"
 #include "workspace/creation.h"
 #include "workspace/print_size.h"
 #include "workspace/recording_canvas.h"

@@ -1,5 +1,4 @@
 // Opening a pack, loading a frame in four formats, choosing and stepping frames.
-#include <QDir>
 #include <QFileInfo>
 
 #include "frames/frame_library_fixture.h"

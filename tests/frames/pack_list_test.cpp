@@ -90,7 +90,7 @@ TEST(PackList, UndecodableTagLeavesTheLabelEmpty) {
     ListFramePacks(list, install.Path());
 
     ASSERT_EQ(list.Count(), 1);
-    EXPECT_FALSE(list.packs[0].label.HasPicture());
+    EXPECT_TRUE(list.packs[0].label.IsNone());
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "frames/frame_loading.h"
 #include "frames/thumbnail_file.h"
 #include "support/zip_writer.h"
-#include "workspace/print_size.h"
 
 namespace velmora {
 namespace {
