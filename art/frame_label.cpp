@@ -1,17 +1,12 @@
 #include "frame_label.h"
 
 #include <QPainter>
-#include <QtEndian>
 
 #include "frame_formats.h"
+#include "riff_bytes.h"
 #include "style.h"
 
 namespace velmora::art {
-
-namespace {
-void PutLe16(QByteArray& out, int offset, uint16_t v) { qToLittleEndian(v, out.data() + offset); }
-void PutLe32(QByteArray& out, int offset, uint32_t v) { qToLittleEndian(v, out.data() + offset); }
-}  // namespace
 
 QImage DrawPackLabel(const QString& packName, const QString& motto, const QImage& sample) {
     LoadStyleFonts(nullptr);  // without the files the default face stands in
@@ -67,19 +62,23 @@ QByteArray EncodeBmp24(const QImage& image) {
     const int height = rgb.height();
     const int stride = (width * 3 + 3) & ~3;
     const int headerBytes = 14 + 40;
-    QByteArray out(headerBytes + stride * height, '\0');
-    out[0] = 'B';
-    out[1] = 'M';
-    PutLe32(out, 2, static_cast<uint32_t>(out.size()));
-    PutLe32(out, 10, headerBytes);
-    PutLe32(out, 14, 40);
-    PutLe32(out, 18, static_cast<uint32_t>(width));
-    PutLe32(out, 22, static_cast<uint32_t>(height));
-    PutLe16(out, 26, 1);
-    PutLe16(out, 28, 24);
-    PutLe32(out, 34, static_cast<uint32_t>(stride * height));
-    PutLe32(out, 38, 2835);  // 72 dots per inch
-    PutLe32(out, 42, 2835);
+    const uint32_t pixelBytes = static_cast<uint32_t>(stride * height);
+    QByteArray out("BM");
+    PutU32(out, headerBytes + pixelBytes);  // file size
+    PutU32(out, 0);                         // reserved
+    PutU32(out, headerBytes);               // where the pixels start
+    PutU32(out, 40);                        // BITMAPINFOHEADER
+    PutU32(out, static_cast<uint32_t>(width));
+    PutU32(out, static_cast<uint32_t>(height));  // positive: rows bottom-up
+    PutU16(out, 1);                         // planes
+    PutU16(out, 24);                        // bits per pixel
+    PutU32(out, 0);                         // no compression
+    PutU32(out, pixelBytes);
+    PutU32(out, 2835);  // 72 dots per inch
+    PutU32(out, 2835);
+    PutU32(out, 0);     // colours used
+    PutU32(out, 0);     // important colours
+    out.resize(headerBytes + pixelBytes, '\0');
     for (int y = 0; y < height; ++y) {
         const uchar* in = rgb.constScanLine(height - 1 - y);
         char* row = out.data() + headerBytes + y * stride;

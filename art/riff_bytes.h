@@ -1,5 +1,6 @@
 #pragma once
-// Little-endian writers for the RIFF files the art makes (the click sound and the cursor).
+// Little-endian writers for the binary files the art makes: the click sound and the cursor
+// (RIFF files, hence PutChunk) and the pack labels (BMP).
 #include <QByteArray>
 #include <QtEndian>
 
