@@ -13,6 +13,7 @@
 #include "shell/skin.h"
 #include "shell/web_site.h"
 #include "support/settle.h"
+#include "support/solid_image.h"
 #include "support/temp_install_dir.h"
 #include "support/url_recorder.h"
 
@@ -24,12 +25,6 @@ using test::Settle;
 constexpr QColor kBackground(40, 40, 90);
 constexpr QColor kNormal(0, 160, 0);
 constexpr QColor kLit(220, 0, 0);
-
-Image Solid(int width, int height, QColor colour) {
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(colour);
-    return Image(picture);
-}
 
 // Where each button's picture is drawn, sampled a few pixels inside its corner.
 struct Place {
@@ -50,10 +45,11 @@ protected:
         for (const SkinTableEntry& entry : SkinTable()) {
             if (entry.screen != SkinScreen::Options) continue;
             SkinPicture& picture = skin_.Get(entry.screen, entry.normal);
-            picture.normal = Solid(30, 30, kNormal);
-            picture.pressed = Solid(30, 30, kLit);
+            picture.normal = test::SolidImage(30, 30, kNormal);
+            picture.pressed = test::SolidImage(30, 30, kLit);
         }
-        skin_.Get(SkinScreen::Common, "options_bg.png").normal = Solid(800, 600, kBackground);
+        skin_.Get(SkinScreen::Common, "options_bg.png").normal =
+            test::SolidImage(800, 600, kBackground);
         dialogs_.SetErrorHandler([](const QString& error) { ADD_FAILURE() << error.toStdString(); });
 
         back_.resize(800, 600);

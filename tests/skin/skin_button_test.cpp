@@ -7,16 +7,11 @@
 #include "shell/click_sound.h"
 #include "shell/skin.h"
 #include "shell/skin_button.h"
+#include "support/solid_image.h"
 #include "support/temp_install_dir.h"
 
 namespace velmora {
 namespace {
-
-Image Solid(int width, int height, QColor colour) {
-    QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(colour);
-    return Image(picture);
-}
 
 class TestScreen : public platform::SurfaceWindow {
 public:
@@ -27,10 +22,10 @@ public:
 class SkinButtonsTest : public ::testing::Test {
 protected:
     SkinButtonsTest() : click_(dir_.Path()), buttons_(screen_, click_) {
-        first_.normal = Solid(30, 20, Qt::blue);
-        first_.pressed = Solid(30, 20, Qt::red);
-        second_.normal = Solid(30, 20, Qt::green);
-        second_.pressed = Solid(30, 20, Qt::yellow);
+        first_.normal = test::SolidImage(30, 20, Qt::blue);
+        first_.pressed = test::SolidImage(30, 20, Qt::red);
+        second_.normal = test::SolidImage(30, 20, Qt::green);
+        second_.pressed = test::SolidImage(30, 20, Qt::yellow);
         // Drawn at (10, 10) and (100, 10); the rectangles are the areas inside the pictures.
         buttons_.Add({.pictures = &first_, .position = {10, 10}, .hit = {10, 10, 40, 30},
                       .action = [this] { actions_.push_back(1); }});
@@ -85,8 +80,8 @@ TEST_F(SkinButtonsTest, BoundsAreExclusive) {
 }
 
 TEST_F(SkinButtonsTest, LooksChooseLitOrHiddenAndReleaseRedrawsOnlyMarkedButtons) {
-    SkinPicture lit{Solid(10, 10, Qt::white), Solid(10, 10, Qt::magenta)};
-    SkinPicture hidden{Solid(10, 10, Qt::cyan), Solid(10, 10, Qt::cyan)};
+    SkinPicture lit{test::SolidImage(10, 10, Qt::white), test::SolidImage(10, 10, Qt::magenta)};
+    SkinPicture hidden{test::SolidImage(10, 10, Qt::cyan), test::SolidImage(10, 10, Qt::cyan)};
     SkinButton litButton{.pictures = &lit, .position = {50, 50}, .hit = {50, 50, 60, 60}};
     litButton.look = [] { return ButtonLook::Lit; };
     SkinButton hiddenButton{.pictures = &hidden, .position = {70, 50}, .hit = {70, 50, 80, 60}};
