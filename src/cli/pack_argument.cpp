@@ -4,7 +4,6 @@
 #include <QFileInfo>
 
 #include "cli/cli.h"
-#include "frames/frame_names.h"
 #include "frames/pack_list.h"
 
 namespace velmora::cli {
@@ -16,7 +15,7 @@ FrameLibrary::FrameLibrary(const QString& installDirectory)
 
 std::optional<PackArgument> InstalledPackArgument(const QString& name) {
     const QByteArray bytes = QFile::encodeName(name);
-    if (!IsPlainFileName(bytes) || bytes.startsWith('.')) {
+    if (!IsPackName(bytes)) {
         Fail("not a pack name: " + name);
         return std::nullopt;
     }

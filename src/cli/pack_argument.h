@@ -1,6 +1,6 @@
 #pragma once
-// The frame library as the pack commands use it, and a pack named on the command line: a
-// plain folder name of an installed pack.
+// The frame library as the pack commands use it, and a pack named on the command line: the
+// name of an installed pack.
 #include <QString>
 
 #include <memory>
@@ -27,8 +27,8 @@ struct PackArgument {
 };
 
 // The pack named on the command line, in the library of the resolved install directory, or
-// none (with the reason printed) when the name is not a plain folder name or no such pack is
-// installed under install + "6X4".
+// none (with the reason printed) when the name is not a pack name (IsPackName) or no such
+// pack is installed under install + "6X4".
 std::optional<PackArgument> InstalledPackArgument(const QString& name);
 
 }  // namespace velmora::cli

@@ -20,8 +20,7 @@ std::vector<std::string> PackFolderNames(const QString& folder) {
     std::vector<std::string> names;
     for (const QString& entry : entries) {
         const QByteArray name = QFile::encodeName(entry);
-        if (name.startsWith('.') || name.size() > kMaxPackNameBytes) continue;
-        if (!IsPlainFileName(name)) continue;  // could never be opened
+        if (!IsPackName(name)) continue;
         names.push_back(name.toStdString());
     }
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
@@ -40,6 +39,10 @@ Image MakeLabel(const QString& installDirectory, const std::string& packName) {
 }
 
 }  // namespace
+
+bool IsPackName(QByteArrayView name) {
+    return IsPlainFileName(name) && !name.startsWith('.') && name.size() <= kMaxPackNameBytes;
+}
 
 void ListFramePacks(PackList& list, const QString& installDirectory) {
     list.packs.clear();

@@ -2,6 +2,7 @@
 // PackList: the installed frame packs. A pack is a folder of the 6X4 format folder, with the
 // same folder under 8X10, 10X8 and 4X6; each holds the pack's frame.pak for that format, and
 // the 6X4 folder also its label picture tag.bmp.
+#include <QByteArrayView>
 #include <QString>
 
 #include <string>
@@ -31,9 +32,13 @@ struct PackList {
     int Count() const { return static_cast<int>(packs.size()); }
 };
 
+// True when an entry of the 6X4 folder can be a pack: a plain file name (frame_names.h) of at
+// most kMaxPackNameBytes that does not begin with ".".
+bool IsPackName(QByteArrayView name);
+
 // Fills the list from the entries of install directory + "6X4" (files and folders alike)
-// whose names do not begin with ".", sorted without regard to the case of ASCII letters, at
-// most 100, and makes each pack's label thumbnail. A folder that cannot be listed gives an
+// whose names are pack names, sorted without regard to the case of ASCII letters, at most
+// 100, and makes each pack's label thumbnail. A folder that cannot be listed gives an
 // empty list. Replaces what the list held.
 void ListFramePacks(PackList& list, const QString& installDirectory);
 

@@ -46,6 +46,26 @@ TEST(PackList, NamesBeginningWithADotAreNeverPacks) {
     EXPECT_EQ(NamesOf(list), (std::vector<std::string>{"Gold"}));
 }
 
+TEST(PackList, PackNamesArePlainShortAndNotHidden) {
+    struct Case {
+        QByteArray name;
+        bool pack;
+    };
+    const Case cases[] = {
+        {"Gold", true},
+        {"a..b", true},
+        {QByteArray(kMaxPackNameBytes, 'x'), true},
+        {QByteArray(kMaxPackNameBytes + 1, 'x'), false},
+        {".hidden", false},
+        {"..", false},
+        {"", false},
+        {"a/b", false},
+        {"a\\b", false},
+        {QByteArray("a\0b", 3), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsPackName(c.name), c.pack) << c.name.toStdString();
+}
+
 TEST(PackList, FilesCountAsPacksAndTheOrderIgnoresCase) {
     test::TempInstallDir install;
     install.MakeDir("6X4/beach");
