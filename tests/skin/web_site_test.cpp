@@ -22,14 +22,17 @@ protected:
 };
 
 TEST_F(WebSiteTest, WithoutTheSettingThePagesAreTheShippedHelp) {
+    const struct {
+        WebPage page;
+        const char* file;
+    } pages[] = {{WebPage::Root, "index.html"},
+                 {WebPage::FramePacks, "alv_frame_packs.html"},
+                 {WebPage::Updates, "alv_updates.html"},
+                 {WebPage::Support, "alv_support.html"}};
     const QString help = InstallDirectory() + "help/";
-    EXPECT_EQ(QUrl(site_.PageAddress(WebPage::Root)), QUrl::fromLocalFile(help + "index.html"));
-    EXPECT_EQ(QUrl(site_.PageAddress(WebPage::FramePacks)),
-              QUrl::fromLocalFile(help + "alv_frame_packs.html"));
-    EXPECT_EQ(QUrl(site_.PageAddress(WebPage::Updates)),
-              QUrl::fromLocalFile(help + "alv_updates.html"));
-    EXPECT_EQ(QUrl(site_.PageAddress(WebPage::Support)),
-              QUrl::fromLocalFile(help + "alv_support.html"));
+    for (const auto& p : pages) {
+        EXPECT_EQ(QUrl(site_.PageAddress(p.page)), QUrl::fromLocalFile(help + p.file)) << p.file;
+    }
     // The space in the folder name is encoded, and the address is one the opener accepts.
     EXPECT_TRUE(site_.Address().contains("my%20program"));
     EXPECT_FALSE(platform::WebAddressUrl(site_.PageAddress(WebPage::Support)).isEmpty());
