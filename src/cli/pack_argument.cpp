@@ -5,6 +5,7 @@
 
 #include "cli/cli.h"
 #include "frames/pack_list.h"
+#include "pack/install_path.h"
 
 namespace velmora::cli {
 
@@ -20,8 +21,9 @@ std::optional<PackArgument> InstalledPackArgument(const QString& name) {
         return std::nullopt;
     }
     const QString install = ResolveInstallDirectory();
-    if (!QFileInfo::exists(install + kPackListFolder + "/" + name)) {
-        Fail("no pack named " + name + " in " + install + kPackListFolder);
+    const QString packs = JoinInstallPath(install, {kPackListFolder});
+    if (!QFileInfo::exists(JoinInstallPath(packs, {name}))) {
+        Fail("no pack named " + name + " in " + packs);
         return std::nullopt;
     }
     return PackArgument{bytes.toStdString(), FrameLibrary(install)};
