@@ -45,7 +45,8 @@ void IndexNotice::DrawProgress(int done, int frameCount) {
         const QRect inner = kProgressRect.adjusted(1, 1, -1, -1);
         painter.fillRect(inner, kBarTrack);
         if (frameCount <= 0) return;
-        const int filled = static_cast<int>(static_cast<long long>(inner.width()) * done / frameCount);
+        const int filled =
+            static_cast<int>(static_cast<long long>(inner.width()) * done / frameCount);
         painter.fillRect(QRect(inner.topLeft(), QSize(filled, inner.height())), kBarFill);
     });
 }

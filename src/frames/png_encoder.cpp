@@ -27,7 +27,8 @@ void AppendChunk(QByteArray& out, const char* type, const QByteArray& data) {
     out.append(type, 4);
     out.append(data);
     const auto* crcStart = reinterpret_cast<const Bytef*>(out.constData() + typeStart);
-    AppendBigEndian32(out, static_cast<uint32_t>(crc32(0, crcStart, static_cast<uInt>(4 + data.size()))));
+    AppendBigEndian32(
+        out, static_cast<uint32_t>(crc32(0, crcStart, static_cast<uInt>(4 + data.size()))));
 }
 
 // Each row is its filter byte followed by the row's pixels.

@@ -10,8 +10,12 @@ inline constexpr const char* kProjectFolder = "MyFrames";
 inline QString ProjectBaseName(int projectNumber) {
     return QString::asprintf("frame_%.5d", projectNumber);
 }
-inline QString ProjectJpegName(int projectNumber) { return ProjectBaseName(projectNumber) + ".jpg"; }
-inline QString ProjectFileName(int projectNumber) { return ProjectBaseName(projectNumber) + ".alv"; }
+inline QString ProjectJpegName(int projectNumber) {
+    return ProjectBaseName(projectNumber) + ".jpg";
+}
+inline QString ProjectFileName(int projectNumber) {
+    return ProjectBaseName(projectNumber) + ".alv";
+}
 
 inline QString ProjectFolderPath(const QString& installDirectory) {
     return installDirectory + kProjectFolder + "/";

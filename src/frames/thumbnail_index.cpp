@@ -73,15 +73,17 @@ void LoadIndex(FrameList& frames, const QString& indexFolder) {
         const QString path = ThumbnailPath(indexFolder, frames.Name(i));
         if (path.isEmpty()) continue;
         Image thumbnail = LoadThumbnailFile(path);
-        if (thumbnail.HasPicture()) frames.thumbnails[static_cast<size_t>(i)] = std::move(thumbnail);
+        if (thumbnail.HasPicture()) {
+            frames.thumbnails[static_cast<size_t>(i)] = std::move(thumbnail);
+        }
     }
 }
 
 }  // namespace
 
 QString IndexFolderPath(const QString& installDirectory, const std::string& packName) {
-    return JoinInstallPath(installDirectory,
-                           {kPackListFolder, PathComponent(QByteArrayView(packName)), kIndexFolder});
+    return JoinInstallPath(
+        installDirectory, {kPackListFolder, PathComponent(QByteArrayView(packName)), kIndexFolder});
 }
 
 IndexResult OpenOrBuildIndex(PackLayer& layer, FrameList& frames, const std::string& packName,

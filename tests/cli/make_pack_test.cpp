@@ -245,25 +245,29 @@ INSTANTIATE_TEST_SUITE_P(
                 "cannot be decoded"},
         BadCase{"CaseTwins", "Other",
                 [](const QString& s) {
-                    for (const char* f : kFormats) QFile::copy(QString("%1/%2/first.png").arg(s, f), QString("%1/%2/FIRST.png").arg(s, f));
+                    for (const char* f : kFormats) {
+                        QFile::copy(QString("%1/%2/first.png").arg(s, f),
+                                    QString("%1/%2/FIRST.png").arg(s, f));
+                    }
                 },
                 "apart from case"},
-        BadCase{"PackNameWithSeparator", "../Escaped", [](const QString&) {}, "contains a path separator"},
+        BadCase{"PackNameWithSeparator", "../Escaped", [](const QString&) {},
+                "contains a path separator"},
         BadCase{"PackNameDotDot", "a..b", [](const QString&) {}, "contains \"..\""},
         BadCase{"HiddenPackName", ".secret", [](const QString&) {}, "starts with \".\""},
         BadCase{"EmptyPackName", "", [](const QString&) {}, "is empty"},
-        BadCase{"BrokenTag", "Other",
-                [](const QString& s) {
-                    ASSERT_TRUE(WriteFileBytes(s + "/tag.bmp", "BM not really"));
-                },
-                "tag.bmp: cannot be decoded"}),
+        BadCase{
+            "BrokenTag", "Other",
+            [](const QString& s) { ASSERT_TRUE(WriteFileBytes(s + "/tag.bmp", "BM not really")); },
+            "tag.bmp: cannot be decoded"}),
     [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.label); });
 
 TEST(MakePackCommand, UsageErrorsExitWithTwo) {
     for (const QStringList& args : {QStringList{"make-pack"}, QStringList{"make-pack", "only-src"},
                                     QStringList{"make-pack", "a", "b", "--install-dir"},
                                     QStringList{"make-pack", "a", "b", "--bogus"}}) {
-        EXPECT_EQ(velmora::test::RunProgram(VELMORA_CLI, args).exitCode, 2) << args.join(' ').toStdString();
+        EXPECT_EQ(velmora::test::RunProgram(VELMORA_CLI, args).exitCode, 2)
+            << args.join(' ').toStdString();
     }
 }
 
@@ -274,10 +278,12 @@ TEST(MakePackCommand, InstallsBesideTheProgramByDefault) {
     ASSERT_TRUE(QFile::copy(VELMORA_CLI, program));
     QTemporaryDir source;
     ASSERT_NO_FATAL_FAILURE(WriteSourceFrames(source.path(), {"edge.png"}, Qt::black));
-    const velmora::test::ProgramRun run = velmora::test::RunProgram(program, {"make-pack", source.path(), "Beside"});
+    const velmora::test::ProgramRun run =
+        velmora::test::RunProgram(program, {"make-pack", source.path(), "Beside"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     for (const char* format : kFormats) {
-        EXPECT_TRUE(QFileInfo::exists(programDir.filePath(QString("%1/Beside/frame.pak").arg(format))));
+        EXPECT_TRUE(
+            QFileInfo::exists(programDir.filePath(QString("%1/Beside/frame.pak").arg(format))));
     }
 }
 

@@ -72,7 +72,8 @@ TEST_F(FrameCommands, IndexOfAPackWithoutFramesFailsAndMakesNoIndex) {
 }
 
 TEST_F(FrameCommands, RefusesPacksThatAreNotInstalledOrNotPlainNames) {
-    ASSERT_TRUE(test::WriteFramePak(install_.Path(), "4X6", "Gold", test::ColouredFrames({"a.png"})));
+    ASSERT_TRUE(
+        test::WriteFramePak(install_.Path(), "4X6", "Gold", test::ColouredFrames({"a.png"})));
     const QStringList before = test::TreeOf(install_.Path());
     for (const QString& pack : {QString("Missing"), QString("../4X6/Gold"), QString(".."),
                                 QString("/tmp")}) {

@@ -47,7 +47,9 @@ TEST(FrameNames, CaptionsDropTheExtension) {
         {"abc", "abc"},
         {"Caf\xc3\xa9.png", QString::fromUtf8("Caf\xc3\xa9")},
     };
-    for (const Case& c : cases) EXPECT_EQ(FrameCaption(c.frame), c.caption) << c.frame.toStdString();
+    for (const Case& c : cases) {
+        EXPECT_EQ(FrameCaption(c.frame), c.caption) << c.frame.toStdString();
+    }
 }
 
 TEST(FrameNames, PlainFileNames) {

@@ -34,7 +34,9 @@ public:
 
 QList<QByteArray> FrameNames(int count) {
     QList<QByteArray> names;
-    for (int i = 0; i < count; ++i) names << QString("frame%1.png").arg(i, 2, 10, QChar('0')).toUtf8();
+    for (int i = 0; i < count; ++i) {
+        names << QString("frame%1.png").arg(i, 2, 10, QChar('0')).toUtf8();
+    }
     return names;
 }
 
@@ -58,7 +60,8 @@ protected:
 };
 
 TEST_F(ThumbnailIndexTest, FirstOpeningBuildsTheIndexWithNoticeAndProgress) {
-    ASSERT_TRUE(test::WriteFramePak(Install(), "6X4", "Gold", test::ColouredFrames(FrameNames(14))));
+    ASSERT_TRUE(
+        test::WriteFramePak(Install(), "6X4", "Gold", test::ColouredFrames(FrameNames(14))));
     RecordingFeedback feedback;
 
     const IndexResult result = Open("Gold", "6X4", &feedback);
@@ -79,7 +82,8 @@ TEST_F(ThumbnailIndexTest, FirstOpeningBuildsTheIndexWithNoticeAndProgress) {
 }
 
 TEST_F(ThumbnailIndexTest, SecondOpeningLoadsTheFilesWithoutDecodingTheArchive) {
-    ASSERT_TRUE(test::WriteFramePak(Install(), "6X4", "Gold", test::ColouredFrames(FrameNames(14))));
+    ASSERT_TRUE(
+        test::WriteFramePak(Install(), "6X4", "Gold", test::ColouredFrames(FrameNames(14))));
     Open("Gold");
     const QImage first = frames->Thumbnail(3).Picture();
     // The same names, but nothing in the archive could be decoded any more.
@@ -129,7 +133,8 @@ TEST_F(ThumbnailIndexTest, DeletingTheFolderRebuildsTheIndex) {
 }
 
 TEST_F(ThumbnailIndexTest, ThumbnailFilesArePngOfTheThumbnailSize) {
-    ASSERT_TRUE(test::WriteFramePak(Install(), "6X4", "Gold", test::ColouredFrames({"x.png"}, 300, 200)));
+    ASSERT_TRUE(
+        test::WriteFramePak(Install(), "6X4", "Gold", test::ColouredFrames({"x.png"}, 300, 200)));
     Open("Gold");
 
     QFile file(Tags() + "/x.vm0");
@@ -170,7 +175,8 @@ TEST_F(ThumbnailIndexTest, TraversalNamesWriteNothingOutsideTheIndex) {
     for (const QString& entry : test::TreeOf(Install())) {
         if (!before.contains(entry)) added << entry;
     }
-    EXPECT_EQ(added, (QStringList{"6X4/Gold/TAGS", "6X4/Gold/TAGS/nul.vm0", "6X4/Gold/TAGS/ok.vm0"}));
+    EXPECT_EQ(added,
+              (QStringList{"6X4/Gold/TAGS", "6X4/Gold/TAGS/nul.vm0", "6X4/Gold/TAGS/ok.vm0"}));
     // Only the plain names got thumbnails; the others are blank but still listed.
     EXPECT_EQ(result.frames, 8);
     EXPECT_EQ(result.missing, 6);
