@@ -1,6 +1,5 @@
 // The frame browser: its two views, paging, cells, Back, the press look and the index notice,
 // driven with real mouse events and read back from the window's pixels.
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPainter>
 #include <QTest>
@@ -22,6 +21,7 @@
 #include "shell/click_sound.h"
 #include "shell/screen_switcher.h"
 #include "shell/skin.h"
+#include "support/settle.h"
 #include "support/temp_install_dir.h"
 #include "workspace/creation.h"
 #include "workspace/print_size.h"
@@ -29,6 +29,8 @@
 
 namespace velmora {
 namespace {
+
+using test::Settle;
 
 constexpr QColor kBackground(40, 40, 90);
 constexpr QColor kNormal(0, 160, 0);
@@ -42,13 +44,6 @@ Image Solid(QSize size, QColor colour) {
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(colour);
     return Image(picture);
-}
-
-void Settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
 }
 
 // A caption as the browser draws it, on the plain background.
