@@ -14,12 +14,12 @@
 #include "imaging/ansi.h"
 #include "imaging/log_font.h"
 #include "imaging/text.h"
-#include "pack/install_path.h"
 #include "pack/pack_layer.h"
 #include "shell/screen_geometry.h"
 #include "shell/screen_switcher.h"
 #include "shell/skin.h"
 #include "shell/skin_button.h"
+#include "shell/skin_paths.h"
 #include "workspace/creation.h"
 
 namespace velmora {
@@ -66,7 +66,7 @@ void FrameBrowserScreen::Attach(FrameBrowserContext context) {
     context_.emplace(context);
     notice_ = std::make_unique<IndexNotice>(
         *this, context_->noticeFont,
-        JoinInstallPath(context_->packLayer.installDirectory, {"GameArt", "wait3d.ani"}));
+        SkinFilePath(context_->packLayer.installDirectory, kWaitCursorFile));
     MakeButtons();
 }
 
