@@ -22,6 +22,7 @@
 #include "shell/screen_switcher.h"
 #include "shell/skin.h"
 #include "support/settle.h"
+#include "support/solid_image.h"
 #include "support/temp_install_dir.h"
 #include "workspace/creation.h"
 #include "workspace/print_size.h"
@@ -39,12 +40,6 @@ constexpr QColor kLoading(255, 255, 255);
 constexpr QPoint kNextButton(440, 470);
 constexpr QPoint kPreviousButton(340, 470);
 constexpr QPoint kBackButton(720, 560);
-
-Image Solid(QSize size, QColor colour) {
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(colour);
-    return Image(picture);
-}
 
 // A caption as the browser draws it, on the plain background.
 QImage CaptionPicture(const QByteArray& text, const QRect& rect) {
@@ -78,12 +73,12 @@ protected:
           click_(dir_.Path()),
           labelFont_(LabelFont()),
           noticeFont_(NoticeFont()) {
-        skin_.Get(SkinScreen::Common, "view_frames_bg.png").normal = Solid({800, 600}, kBackground);
-        skin_.Get(SkinScreen::Common, "loading.png").normal = Solid({100, 100}, kLoading);
+        skin_.Get(SkinScreen::Common, "view_frames_bg.png").normal = test::SolidImage(800, 600, kBackground);
+        skin_.Get(SkinScreen::Common, "loading.png").normal = test::SolidImage(100, 100, kLoading);
         for (const char* name : {"Back.png", "view_frames_prev.png", "view_frames_next.png"}) {
             SkinPicture& picture = skin_.Get(SkinScreen::FrameBrowser, name);
-            picture.normal = Solid({30, 30}, kNormal);
-            picture.pressed = Solid({30, 30}, kPressed);
+            picture.normal = test::SolidImage(30, 30, kNormal);
+            picture.pressed = test::SolidImage(30, 30, kPressed);
         }
         back_.resize(800, 600);
         browser_ = new FrameBrowserScreen(&back_);

@@ -20,7 +20,7 @@
 #include "support/settle.h"
 #include "support/temp_install_dir.h"
 #include "support/url_recorder.h"
-#include "workspace/canvas_geometry.h"
+#include "workspace/recording_canvas.h"
 #include "workspace/creation.h"
 
 namespace velmora {
@@ -34,10 +34,6 @@ constexpr QColor kNormal(0, 160, 0);
 constexpr QColor kPressed(220, 0, 0);
 constexpr QColor kPreview(255, 255, 0);
 
-struct FakeCanvas : CanvasGeometry {
-    void Place(const QRect& rect) override { placed = rect; }
-    QRect placed;
-};
 
 void WriteSolid(const QString& path, QSize size, QColor colour) {
     QImage picture(size, QImage::Format_RGB32);
@@ -124,7 +120,7 @@ protected:
     Image splash_;
     LogFont font_ = LabelFont();
     Creation creation_;
-    FakeCanvas canvas_;
+    test::RecordingCanvas canvas_;
     int32_t projectNumber_ = 7;
     std::function<bool(const QString&)> loadProject_;
     std::vector<std::string> calls_;
@@ -333,7 +329,7 @@ TEST_F(MainMenuTest, FramePhotoStartsANewCreationOnTheFramingScreenThenLoadsAPho
     EXPECT_EQ(creation_.printSize, kPrintSize6x4);
     EXPECT_EQ(creation_.selectedText, -1);
     EXPECT_FALSE(creation_.textActive);
-    EXPECT_FALSE(canvas_.placed.isNull());
+    EXPECT_FALSE(canvas_.placements.empty());
 }
 
 TEST_F(MainMenuTest, ContinueOpensTheProjectOrFallsBackToTheFrameBrowser) {
