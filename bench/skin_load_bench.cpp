@@ -16,9 +16,9 @@
 #include "platform/sound.h"
 #include "shell/app.h"
 #include "shell/main_menu_screen.h"
-#include "shell/skin.h"
-#include "shell/skin_paths.h"
-#include "shell/skin_table.h"
+#include "skin/skin.h"
+#include "skin/skin_paths.h"
+#include "skin/skin_table.h"
 #include "shell/window_set.h"
 
 namespace {

@@ -15,11 +15,11 @@
 #include "imaging/log_font.h"
 #include "imaging/text.h"
 #include "pack/pack_layer.h"
-#include "shell/screen_geometry.h"
-#include "shell/screen_switcher.h"
-#include "shell/skin.h"
-#include "shell/skin_button.h"
-#include "shell/skin_paths.h"
+#include "skin/screen_geometry.h"
+#include "skin/screen_switcher.h"
+#include "skin/skin.h"
+#include "skin/skin_button.h"
+#include "skin/skin_paths.h"
 #include "workspace/creation.h"
 
 namespace velmora {

@@ -12,7 +12,7 @@
 
 #include "frames/browser_paging.h"
 #include "platform/surface_window.h"
-#include "shell/screen_id.h"
+#include "skin/screen_id.h"
 
 namespace velmora {
 

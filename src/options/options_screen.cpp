@@ -12,11 +12,11 @@
 #include "options/number_field.h"
 #include "platform/dialogs.h"
 #include "platform/settings.h"
-#include "shell/screen_geometry.h"
-#include "shell/screen_switcher.h"
-#include "shell/skin.h"
-#include "shell/skin_button.h"
-#include "shell/web_site.h"
+#include "skin/screen_geometry.h"
+#include "skin/screen_switcher.h"
+#include "skin/skin.h"
+#include "skin/skin_button.h"
+#include "skin/web_site.h"
 
 namespace velmora {
 

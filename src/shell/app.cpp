@@ -2,7 +2,7 @@
 
 #include "shell/main_menu_screen.h"
 #include "shell/screen_contexts.h"
-#include "shell/skin_paths.h"
+#include "skin/skin_paths.h"
 #include "platform/qt_dialogs.h"
 #include "workspace/canvas_window.h"
 #include "workspace/framing_screen.h"

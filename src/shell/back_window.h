@@ -2,7 +2,7 @@
 // FRAME_BACK, the back window: the 800 x 600 parent of the five screen windows. It paints
 // nothing of its own (its black class background shows only where no screen covers it), and
 // when the system closes it the program ends.
-#include "shell/screen_geometry.h"
+#include "skin/screen_geometry.h"
 
 #include <QWidget>
 

@@ -4,7 +4,7 @@
 // is shown: the background, six buttons and the preview of the project saved last, which a
 // click reopens.
 #include "platform/surface_window.h"
-#include "shell/skin_button.h"
+#include "skin/skin_button.h"
 
 #include <QRect>
 #include <QString>

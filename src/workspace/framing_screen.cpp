@@ -1,6 +1,6 @@
 #include "workspace/framing_screen.h"
 
-#include "shell/screen_geometry.h"
+#include "skin/screen_geometry.h"
 
 namespace velmora {
 

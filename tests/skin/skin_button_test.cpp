@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/surface_window.h"
-#include "shell/click_sound.h"
-#include "shell/skin.h"
-#include "shell/skin_button.h"
+#include "skin/click_sound.h"
+#include "skin/skin.h"
+#include "skin/skin_button.h"
 #include "support/solid_image.h"
 #include "support/temp_install_dir.h"
 

@@ -11,8 +11,8 @@
 
 #include "pack/pack_layer.h"
 #include "frames/project_paths.h"
-#include "shell/skin.h"
-#include "shell/skin_paths.h"
+#include "skin/skin.h"
+#include "skin/skin_paths.h"
 #include "support/temp_install_dir.h"
 #include "support/zip_writer.h"
 

@@ -4,7 +4,7 @@
 
 #include "platform/settings.h"
 #include "platform/shell_open.h"
-#include "shell/web_site.h"
+#include "skin/web_site.h"
 #include "support/temp_install_dir.h"
 #include "support/url_recorder.h"
 

@@ -3,7 +3,7 @@
 // show the target; when the target is the framing screen, show its canvas too and give the
 // canvas the keyboard focus. Windows are never created or destroyed here; the switcher only
 // holds pointers to the windows the window set made.
-#include "shell/screen_id.h"
+#include "skin/screen_id.h"
 
 #include <array>
 #include <optional>

@@ -1,10 +1,10 @@
-#include "shell/skin_button.h"
+#include "skin/skin_button.h"
 
 #include <QPainter>
 
 #include "platform/surface_window.h"
-#include "shell/click_sound.h"
-#include "shell/skin.h"
+#include "skin/click_sound.h"
+#include "skin/skin.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "shell/skin_table.h"
+#include "skin/skin_table.h"
 
 namespace velmora {
 

@@ -1,8 +1,8 @@
-#include "shell/skin.h"
+#include "skin/skin.h"
 
 #include "pack/pack_layer.h"
 #include "frames/project_paths.h"
-#include "shell/skin_paths.h"
+#include "skin/skin_paths.h"
 
 namespace velmora {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "imaging/image.h"
-#include "shell/skin_table.h"
+#include "skin/skin_table.h"
 
 namespace velmora {
 

@@ -1,9 +1,9 @@
-#include "shell/click_sound.h"
+#include "skin/click_sound.h"
 
 #include <QFile>
 
 #include "platform/sound.h"
-#include "shell/skin_paths.h"
+#include "skin/skin_paths.h"
 
 namespace velmora {
 

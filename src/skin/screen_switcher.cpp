@@ -1,4 +1,4 @@
-#include "shell/screen_switcher.h"
+#include "skin/screen_switcher.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "shell/web_site.h"
+#include "skin/web_site.h"
 
 #include <QUrl>
 
