@@ -18,7 +18,7 @@
 #include "shell/main_menu_screen.h"
 #include "skin/skin.h"
 #include "skin/skin_paths.h"
-#include "skin/skin_table.h"
+#include "skin/skin_layout.h"
 #include "shell/window_set.h"
 
 namespace {
@@ -48,7 +48,7 @@ std::vector<QByteArray> SkinBytes() {
     layer.installDirectory = InstallPath();
     OpenPackArchive(layer, kSkinFolder, kSkinArchive);
     std::vector<QByteArray> all;
-    const auto read = [&](const char* name) {
+    const auto read = [&](const QByteArray& name) {
         const OpenedPackEntry entry = OpenPackEntry(layer, name);
         if (entry.slot == 0) return;
         QByteArray bytes(static_cast<qsizetype>(entry.size), '\0');
@@ -56,10 +56,7 @@ std::vector<QByteArray> SkinBytes() {
         ClosePackEntry(layer, entry.slot);
         all.push_back(bytes);
     };
-    for (const SkinTableEntry& entry : SkinTable()) {
-        read(entry.normal);
-        if (entry.pressed) read(entry.pressed);
-    }
+    for (const SkinFile& file : SkinLoadOrder()) read(file.name.toUtf8());
     ClosePackArchives(layer);
     return all;
 }
@@ -70,7 +67,7 @@ void LoadSkinThroughThePak(benchmark::State& state) {
     for (auto _ : state) {
         Skin skin;
         LoadSkin(skin, layer, 0);
-        if (!skin.Get(SkinScreen::Common, "main_bg.png").normal.HasPicture()) {
+        if (!skin.Background(SkinScreen::MainMenu).HasPicture()) {
             state.SkipWithError("no main_bg.png in Game.Pak");
         }
         benchmark::DoNotOptimize(skin);

@@ -1,6 +1,5 @@
 #include "frames/frame_browser_screen.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 #include <array>
@@ -18,7 +17,6 @@
 #include "skin/screen_geometry.h"
 #include "skin/screen_switcher.h"
 #include "skin/skin.h"
-#include "skin/skin_button.h"
 #include "skin/skin_paths.h"
 #include "workspace/creation.h"
 
@@ -41,10 +39,6 @@ const std::array<BrowserCell, kBrowserCells> kCells = {{
     {{573, 305}, {555, 444, 234, 24}, Range(556, 778, 302, 436), {557, 302}},
 }};
 
-constexpr ButtonPlace kBack{"Back.png", {702, 544}, {702, 544, 745, 582}};
-constexpr ButtonPlace kPrevious{"view_frames_prev.png", {317, 456}, {317, 456, 360, 490}};
-constexpr ButtonPlace kNext{"view_frames_next.png", {421, 456}, {421, 456, 460, 490}};
-
 HitRect HitOf(const QRect& range) {
     return {range.left(), range.top(), range.right(), range.bottom()};
 }
@@ -54,7 +48,7 @@ HitRect HitOf(const QRect& range) {
 const BrowserCell& BrowserCellAt(int cell) { return kCells[static_cast<size_t>(cell)]; }
 
 FrameBrowserScreen::FrameBrowserScreen(QWidget* backWindow)
-    : SurfaceWindow(Background::Black, backWindow) {
+    : SkinnedScreen(SkinScreen::FrameBrowser, Background::Black, backWindow) {
     SetClassName("FRAME_BROWSE");
     setWindowTitle("Aldervue Frame Browser");
     PlaceAsScreen(*this);
@@ -73,22 +67,13 @@ void FrameBrowserScreen::Attach(FrameBrowserContext context) {
 IndexFeedback* FrameBrowserScreen::IndexFeedbackOf() { return notice_.get(); }
 
 void FrameBrowserScreen::MakeButtons() {
-    buttons_ = std::make_unique<SkinButtons>(*this, context_->click);
-    const auto add = [&](const ButtonPlace& b, std::function<void()> action) {
-        buttons_->Add({.pictures = &context_->skin.Get(SkinScreen::FrameBrowser, b.picture),
-                       .position = b.position,
-                       .hit = b.hit,
-                       .action = std::move(action),
-                       .feedback = PressFeedback::PictureThenClick});
-    };
-    add(kBack, [this] { Back(); });
-    add(kPrevious, [this] { PreviousPage(); });
-    add(kNext, [this] { NextPage(); });
+    AttachSkin(context_->skin, context_->click, PressFeedback::PictureThenClick);
+    AddButton("Back", [this] { Back(); });
+    AddButton("view_frames_prev", [this] { PreviousPage(); });
+    AddButton("view_frames_next", [this] { NextPage(); });
     // The cells act on release only: no pictures, no press feedback.
     for (int cell = 0; cell < kBrowserCells; ++cell) {
-        buttons_->Add({.hit = HitOf(BrowserCellAt(cell).hit),
-                       .action = [this, cell] { ActivateCell(cell); },
-                       .feedback = PressFeedback::None});
+        AddArea(HitOf(BrowserCellAt(cell).hit), [this, cell] { ActivateCell(cell); });
     }
 }
 
@@ -107,10 +92,8 @@ void FrameBrowserScreen::ShowView(BrowserView view) {
     Invalidate(false);
 }
 
-void FrameBrowserScreen::PaintSurface(QPainter& painter) {
-    if (!context_) return;
-    DrawImageAt(painter, context_->skin.Get(SkinScreen::Common, "view_frames_bg.png").normal, 0, 0);
-    buttons_->Draw(painter);
+void FrameBrowserScreen::PaintScreen(QPainter& painter) {
+    DrawSkin(painter);
     const QFont captionFont = FontFromLogFont(context_->labelFont);
     PrepareSmoothing(painter);
     for (int cell = 0; cell < kBrowserCells; ++cell) {
@@ -131,16 +114,6 @@ void FrameBrowserScreen::PaintSurface(QPainter& painter) {
     }
 }
 
-void FrameBrowserScreen::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !buttons_) return;
-    buttons_->Press(event->position().toPoint());
-}
-
-void FrameBrowserScreen::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !buttons_) return;
-    buttons_->Release(event->position().toPoint());
-}
-
 void FrameBrowserScreen::NextPage() {
     pageStart_ = NextPageStart(pageStart_, ItemCount());
     Invalidate(false);
@@ -156,7 +129,7 @@ void FrameBrowserScreen::ActivateCell(int cell) {
     // A cell that shows no item does nothing.
     if (item < 0 || item >= ItemCount()) return;
     const BrowserCell& place = BrowserCellAt(cell);
-    const Image& loading = context_->skin.Get(SkinScreen::Common, "loading.png").normal;
+    const Image& loading = context_->skin.Single(kLoadingPicture);
     const QRect area(place.highlight, QSize(loading.Width(), loading.Height()));
     DrawNow(area, [&](QPainter& painter) {
         DrawImageWithAlpha(painter, loading, loading.Picture().rect(), area, kCellHighlightOpacity);

@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "frames/browser_paging.h"
-#include "platform/surface_window.h"
+#include "skin/skinned_screen.h"
 #include "skin/screen_id.h"
 
 namespace velmora {
@@ -25,7 +25,6 @@ class IndexFeedback;
 class IndexNotice;
 class ScreenSwitcher;
 class Skin;
-class SkinButtons;
 struct Creation;
 struct FrameList;
 struct LogFont;
@@ -60,7 +59,7 @@ const BrowserCell& BrowserCellAt(int cell);
 
 inline constexpr double kCellHighlightOpacity = 0.65;
 
-class FrameBrowserScreen : public platform::SurfaceWindow {
+class FrameBrowserScreen : public SkinnedScreen {
     Q_OBJECT
 public:
     explicit FrameBrowserScreen(QWidget* backWindow);
@@ -86,9 +85,7 @@ public:
     IndexFeedback* IndexFeedbackOf();
 
 protected:
-    void PaintSurface(QPainter& painter) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void PaintScreen(QPainter& painter) override;
 
 private:
     void MakeButtons();
@@ -101,7 +98,6 @@ private:
     void Leave(ScreenId screen);
 
     std::optional<FrameBrowserContext> context_;
-    std::unique_ptr<SkinButtons> buttons_;
     std::unique_ptr<IndexNotice> notice_;
     BrowserView view_ = BrowserView::Packs;
     int pageStart_ = 0;

@@ -3,7 +3,7 @@
 // drawn from skin pictures; the labels are part of the background. The four groups (screen
 // mode, JPEG quality, grow step, rotation step) show their current choice lit; choices made
 // with buttons are stored at once, the four print-calibration fields when Done is pressed.
-#include "platform/surface_window.h"
+#include "skin/skinned_screen.h"
 
 #include <QString>
 
@@ -19,7 +19,6 @@ namespace velmora {
 class ClickSound;
 class ScreenSwitcher;
 class Skin;
-class SkinButtons;
 class WebSite;
 
 namespace platform {
@@ -48,7 +47,7 @@ struct OptionsContext {
     std::function<platform::Dialogs&()> dialogs;
 };
 
-class OptionsScreen : public platform::SurfaceWindow {
+class OptionsScreen : public SkinnedScreen {
     Q_OBJECT
 public:
     explicit OptionsScreen(QWidget* backWindow);
@@ -65,9 +64,8 @@ public:
     void ChoosePhotoFolder();
 
 protected:
-    void PaintSurface(QPainter& painter) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void PaintScreen(QPainter& painter) override;
+    void Released(int pressed) override;
 
 private:
     void MakeButtons();
@@ -77,8 +75,6 @@ private:
 
     std::array<QLineEdit*, kOptionFieldCount> fields_{};
     std::optional<OptionsContext> context_;
-    std::unique_ptr<SkinButtons> buttons_;
-    int pressed_ = -1;  // the button of the last button-down, or -1
 };
 
 // The number a field's text stands for: an optional sign and the leading decimal digits, at

@@ -30,14 +30,6 @@ constexpr HitRect kContinueHit{75, 226, 430, 439};
 constexpr QRect kLoadingRect(75, 226, 358, 214);
 constexpr double kLoadingOpacity = 0.65;
 
-// In drawing order: Exit, Frame photo, View frames, Add frames, View projects, Options.
-constexpr ButtonPlace kExit{"exit.png", {708, 537}, {660, 540, 780, 580}};
-constexpr ButtonPlace kFramePhoto{"frame_photo.png", {503, 154}, {514, 164, 734, 204}};
-constexpr ButtonPlace kViewFrames{"view_frames.png", {503, 211}, {514, 224, 734, 262}};
-constexpr ButtonPlace kAddFrames{"add_frames.png", {503, 274}, {514, 284, 734, 322}};
-constexpr ButtonPlace kViewProjects{"view_projects.png", {503, 331}, {514, 346, 734, 382}};
-constexpr ButtonPlace kOptions{"options.png", {503, 392}, {514, 406, 734, 442}};
-
 // Shown in an option field when its setting is missing: the values that leave a print as it
 // is (no offset, full scale).
 struct CalibrationDefault {
@@ -73,7 +65,7 @@ QRect PreviewRect(int width, int height) {
 }
 
 MainMenuScreen::MainMenuScreen(QWidget* backWindow)
-    : SurfaceWindow(Background::Black, backWindow) {
+    : SkinnedScreen(SkinScreen::MainMenu, Background::Black, backWindow) {
     SetClassName("FRAME_MAIN");
     setWindowTitle("Aldervue Main");
     PlaceAsScreen(*this);
@@ -87,28 +79,18 @@ void MainMenuScreen::Attach(MainMenuContext context) {
 }
 
 void MainMenuScreen::MakeButtons() {
-    buttons_ = std::make_unique<SkinButtons>(*this, context_->click);
-    const auto add = [&](const ButtonPlace& b, std::function<void()> action) {
-        buttons_->Add({.pictures = &context_->skin.Get(SkinScreen::MainMenu, b.picture),
-                       .position = b.position,
-                       .hit = b.hit,
-                       .action = std::move(action),
-                       .feedback = PressFeedback::ClickThenPicture});
-    };
-    add(kExit, [this] { context_->quit ? context_->quit() : platform::QuitProgram(); });
-    add(kFramePhoto, [this] { FramePhoto(); });
-    add(kViewFrames, [this] { ViewFrames(); });
-    add(kAddFrames, [this] { context_->webSite.Open(WebPage::FramePacks); });
-    add(kViewProjects, [this] { ViewProjects(); });
-    add(kOptions, [this] { OpenOptions(); });
+    AttachSkin(context_->skin, context_->click, PressFeedback::ClickThenPicture);
+    AddButton("exit", [this] { context_->quit ? context_->quit() : platform::QuitProgram(); });
+    AddButton("frame_photo", [this] { FramePhoto(); });
+    AddButton("view_frames", [this] { ViewFrames(); });
+    AddButton("view_projects", [this] { ViewProjects(); });
+    AddButton("add_frames", [this] { context_->webSite.Open(WebPage::FramePacks); });
+    AddButton("options", [this] { OpenOptions(); });
     // The preview box: no pictures and no feedback on press.
-    buttons_->Add({.hit = kContinueHit,
-                   .action = [this] { ContinueProject(); },
-                   .feedback = PressFeedback::None});
+    AddArea(kContinueHit, [this] { ContinueProject(); });
 }
 
-void MainMenuScreen::PaintSurface(QPainter& painter) {
-    if (!context_) return;
+void MainMenuScreen::PaintScreen(QPainter& painter) {
     if (splash_) {
         PaintSplash(painter);
     } else {
@@ -138,21 +120,9 @@ void MainMenuScreen::FinishSplash() {
 }
 
 void MainMenuScreen::PaintMenu(QPainter& painter) {
-    const Skin& skin = context_->skin;
-    DrawImageAt(painter, skin.Get(SkinScreen::Common, "main_bg.png").normal, 0, 0);
-    buttons_->Draw(painter);
-    const Image& preview = skin.projectPreview;
+    DrawSkin(painter);
+    const Image& preview = context_->skin.projectPreview;
     if (preview.HasPicture()) DrawImage(painter, preview, PreviewRect(preview.Width(), preview.Height()));
-}
-
-void MainMenuScreen::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || splash_ || !buttons_) return;
-    buttons_->Press(event->position().toPoint());
-}
-
-void MainMenuScreen::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || splash_ || !buttons_) return;
-    buttons_->Release(event->position().toPoint());
 }
 
 // Every action that leaves the menu switches screens, which hides the menu.
@@ -192,7 +162,7 @@ void MainMenuScreen::FramePhoto() {
 }
 
 void MainMenuScreen::ContinueProject() {
-    const Image& loading = context_->skin.Get(SkinScreen::Common, "loading.png").normal;
+    const Image& loading = context_->skin.Single(kLoadingPicture);
     if (loading.HasPicture()) {
         DrawNow(kLoadingRect, [&](QPainter& painter) {
             DrawImageWithAlpha(painter, loading, loading.Picture().rect(), kLoadingRect,

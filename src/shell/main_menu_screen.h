@@ -3,8 +3,7 @@
 // others. Its first paint shows the splash; after four seconds the skin is loaded and the menu
 // is shown: the background, six buttons and the preview of the project saved last, which a
 // click reopens.
-#include "platform/surface_window.h"
-#include "skin/skin_button.h"
+#include "skin/skinned_screen.h"
 
 #include <QRect>
 #include <QString>
@@ -62,7 +61,7 @@ inline constexpr const char* kVersionLine = "Version 2.15";
 // The project preview's place: fitted into the 270 x 200 box at 118, 232 and centred on it.
 QRect PreviewRect(int width, int height);
 
-class MainMenuScreen : public platform::SurfaceWindow {
+class MainMenuScreen : public SkinnedScreen {
     Q_OBJECT
 public:
     explicit MainMenuScreen(QWidget* backWindow);
@@ -78,9 +77,8 @@ public:
     void SetSplashMilliseconds(uint32_t ms) { splashMs_ = ms; }
 
 protected:
-    void PaintSurface(QPainter& painter) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void PaintScreen(QPainter& painter) override;
+    bool TakesClicks() const override { return !splash_; }
 
 private:
     void PaintSplash(QPainter& painter);
@@ -97,7 +95,6 @@ private:
     void ForgetTexts();
 
     std::optional<MainMenuContext> context_;
-    std::unique_ptr<SkinButtons> buttons_;
     bool splash_ = true;
     bool splashQueued_ = false;
     uint32_t splashMs_ = kSplashMilliseconds;

@@ -1,23 +1,56 @@
 #include "skin/skin.h"
 
+#include <utility>
+
 #include "pack/pack_layer.h"
 #include "frames/project_paths.h"
 #include "skin/skin_paths.h"
 
 namespace velmora {
 
-Skin::Skin() : pictures_(SkinTable().size()) {}
+namespace {
+size_t IndexOf(SkinScreen screen) { return static_cast<size_t>(screen); }
+}  // namespace
 
-const SkinPicture& Skin::Get(SkinScreen screen, std::string_view normalName) const {
-    const auto table = SkinTable();
-    for (size_t i = 0; i < table.size(); ++i) {
-        if (table[i].screen == screen && normalName == table[i].normal) return pictures_[i];
+Skin::Skin() {
+    for (const ScreenLayout& layout : ScreenLayouts()) {
+        buttons_[IndexOf(layout.screen)].resize(layout.buttons.size());
     }
-    return missing_;
 }
 
-SkinPicture& Skin::Get(SkinScreen screen, std::string_view normalName) {
-    return const_cast<SkinPicture&>(std::as_const(*this).Get(screen, normalName));
+const Image& Skin::Background(SkinScreen screen) const { return backgrounds_[IndexOf(screen)]; }
+
+const Image& Skin::Single(std::string_view name) const {
+    return name == kDeletePicture ? delete_ : loading_;
+}
+
+const SkinPicture& Skin::Button(SkinScreen screen, std::string_view name) const {
+    const int index = LayoutOf(screen).IndexOf(name);
+    if (index < 0) return missing_;
+    return buttons_[IndexOf(screen)][static_cast<size_t>(index)];
+}
+
+Image& Skin::Background(SkinScreen screen) {
+    return const_cast<Image&>(std::as_const(*this).Background(screen));
+}
+
+Image& Skin::Single(std::string_view name) {
+    return const_cast<Image&>(std::as_const(*this).Single(name));
+}
+
+SkinPicture& Skin::Button(SkinScreen screen, std::string_view name) {
+    return const_cast<SkinPicture&>(std::as_const(*this).Button(screen, name));
+}
+
+Image& Skin::Slot(const SkinFile& file) {
+    std::vector<SkinPicture>& buttons = buttons_[IndexOf(file.screen)];
+    switch (file.role) {
+        case SkinFile::Role::Background: return Background(file.screen);
+        case SkinFile::Role::Single: return Single(file.name.toStdString());
+        case SkinFile::Role::Normal: return buttons[static_cast<size_t>(file.button)].normal;
+        case SkinFile::Role::Pressed: return buttons[static_cast<size_t>(file.button)].pressed;
+    }
+    return missing_.normal;
 }
 
 Image LoadSkinImage(PackLayer& layer, QByteArrayView name) {
@@ -31,13 +64,10 @@ Image LoadSkinImage(PackLayer& layer, QByteArrayView name) {
 
 void LoadSkin(Skin& skin, PackLayer& layer, int projectNumber) {
     OpenPackArchive(layer, kSkinFolder, kSkinArchive);
-    const auto table = SkinTable();
-    for (size_t i = 0; i < table.size(); ++i) {
-        const SkinTableEntry& entry = table[i];
-        SkinPicture& slot = skin.Get(entry.screen, entry.normal);
-        slot.normal = LoadSkinImage(layer, entry.normal);
-        if (entry.pressed) slot.pressed = LoadSkinImage(layer, entry.pressed);
-        if (i + 1 == kSkinCommonEntries) {
+    const std::vector<SkinFile> files = SkinLoadOrder();
+    for (size_t i = 0; i < files.size(); ++i) {
+        skin.Slot(files[i]) = LoadSkinImage(layer, files[i].name.toUtf8());
+        if (i + 1 == kSkinCommonFiles) {
             skin.projectPreview = LoadProjectPreview(layer.installDirectory, projectNumber);
         }
     }

@@ -6,8 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include <array>
+
 #include "imaging/image.h"
-#include "skin/skin_table.h"
+#include "skin/skin_layout.h"
 
 namespace velmora {
 
@@ -21,21 +23,32 @@ struct SkinPicture {
 
 class Skin {
 public:
-    // One slot per table entry, every Image none until LoadSkin. Slots never move, so screens
-    // may keep pointers to them from the start.
+    // Every Image none until LoadSkin. Slots never move, so screens may keep pointers to them
+    // from the start.
     Skin();
 
-    // The entry of that screen whose normal picture has this name (as written in the table).
-    // A name not in the table is a programming error; it gives an empty slot.
-    const SkinPicture& Get(SkinScreen screen, std::string_view normalName) const;
-    SkinPicture& Get(SkinScreen screen, std::string_view normalName);
+    const Image& Background(SkinScreen screen) const;
+    Image& Background(SkinScreen screen);
+    // The loading or delete picture (kLoadingPicture, kDeletePicture).
+    const Image& Single(std::string_view name) const;
+    Image& Single(std::string_view name);
+    // The pictures of the screen's button of that name (as written in the layout table). A
+    // name not in the table is a programming error; it gives an empty pair.
+    const SkinPicture& Button(SkinScreen screen, std::string_view name) const;
+    SkinPicture& Button(SkinScreen screen, std::string_view name);
+    // Where the loader puts a file of the load order.
+    Image& Slot(const SkinFile& file);
 
     // The preview of the project saved last, shown by the main menu.
     Image projectPreview;
 
 private:
-    std::vector<SkinPicture> pictures_;  // parallel to SkinTable()
-    SkinPicture missing_;                // returned for unknown names
+    static constexpr size_t kScreens = 6;
+    std::array<Image, kScreens> backgrounds_;
+    Image loading_;
+    Image delete_;
+    std::array<std::vector<SkinPicture>, kScreens> buttons_;  // parallel to the layout table
+    SkinPicture missing_;                                      // returned for unknown names
 };
 
 // A picture by name: from the open archives when one holds it (through the "temp.img"
@@ -43,8 +56,8 @@ private:
 // Never none: an Image without picture when neither gives one.
 Image LoadSkinImage(PackLayer& layer, QByteArrayView name);
 
-// Opens GameArt/Game.Pak, loads every table picture in order with the project preview after the
-// common row, and closes the archives again.
+// Opens GameArt/Game.Pak, loads every picture of the load order with the project preview after
+// the common row, and closes the archives again.
 void LoadSkin(Skin& skin, PackLayer& layer, int projectNumber);
 
 // The project preview: the saved JPEG of that project, straight from MyFrames.

@@ -13,11 +13,17 @@ SkinButtons::SkinButtons(platform::SurfaceWindow& window, ClickSound& click)
 
 void SkinButtons::Add(SkinButton button) { buttons_.push_back(std::move(button)); }
 
-int SkinButtons::ButtonAt(QPoint point) const {
+int SkinButtons::FirstHolding(HitRect SkinButton::*area, QPoint point) const {
     for (size_t i = 0; i < buttons_.size(); ++i) {
-        if (buttons_[i].hit.Contains(point)) return static_cast<int>(i);
+        if ((buttons_[i].*area).Contains(point)) return static_cast<int>(i);
     }
     return -1;
+}
+
+int SkinButtons::PressedAt(QPoint point) const { return FirstHolding(&SkinButton::press, point); }
+
+int SkinButtons::ReleasedAt(QPoint point) const {
+    return FirstHolding(&SkinButton::release, point);
 }
 
 void SkinButtons::DrawButton(QPainter& painter, const SkinButton& button) const {
@@ -42,7 +48,7 @@ void SkinButtons::ShowPressed(const SkinButton& button) {
 }
 
 int SkinButtons::Press(QPoint point) {
-    const int index = ButtonAt(point);
+    const int index = PressedAt(point);
     if (index < 0) return -1;
     const SkinButton& button = buttons_[index];
     switch (button.feedback) {
@@ -69,7 +75,7 @@ int SkinButtons::Release(QPoint point) {
             if (button.redrawOnRelease) DrawButton(painter, button);
         }
     });
-    const int index = ButtonAt(point);
+    const int index = ReleasedAt(point);
     // The action may switch screens or re-enter event processing; take a copy so the table
     // can be touched safely meanwhile.
     if (index >= 0 && buttons_[index].action) {

@@ -1,18 +1,21 @@
 #pragma once
 // SkinButton: the one button mechanism of every skinned screen. A screen declares its buttons
-// (pictures, drawing position, hit rectangle, action) in a SkinButtons table and forwards its
-// paint, button-down and button-up to it:
-//   - button-down inside a button: its press feedback (click sound and pressed picture, in the
-//     order the screen chose), drawn at once on the window;
+// (pictures, drawing position, press and release areas, action) in a SkinButtons table and
+// forwards its paint, button-down and button-up to it (SkinnedScreen does the forwarding):
+//   - button-down inside a button's press area: its press feedback (click sound and pressed
+//     picture, in the order the screen chose), drawn at once on the window;
 //   - button-up anywhere: the buttons are redrawn in their current look, then the action of the
-//     button under the release point runs; where the press was does not matter.
-// There is no hover state. Hit rectangles use exclusive bounds and do not depend on pictures,
-// so a button whose pictures are missing still works.
+//     button whose release area holds the release point runs; where the press was does not
+//     matter. Most buttons press and release in the same area; some release in a wider one.
+// There is no hover state. Areas use exclusive bounds and do not depend on pictures, so a
+// button whose pictures are missing still works.
 #include <QPoint>
 #include <QRect>
 
 #include <functional>
 #include <vector>
+
+#include "skin/skin_layout.h"
 
 class QPainter;
 
@@ -23,25 +26,6 @@ class SurfaceWindow;
 }
 class ClickSound;
 struct SkinPicture;
-
-// left < x < right and top < y < bottom.
-struct HitRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    bool Contains(QPoint p) const {
-        return left < p.x() && p.x() < right && top < p.y() && p.y() < bottom;
-    }
-};
-
-// Where a screen puts a button: the name of its normal picture in the skin table, where the
-// pictures are drawn, and the rectangle that answers to the mouse.
-struct ButtonPlace {
-    const char* picture;
-    QPoint position;
-    HitRect hit;
-};
 
 enum class PressFeedback {
     ClickThenPicture,  // play the click, then show the pressed picture
@@ -60,7 +44,8 @@ enum class ButtonLook {
 struct SkinButton {
     const SkinPicture* pictures = nullptr;  // nullptr: an area with no pictures
     QPoint position;                        // top-left corner of the pictures
-    HitRect hit;
+    HitRect press;                          // where a button-down gives the feedback
+    HitRect release;                        // where a button-up runs the action
     std::function<void()> action;
     PressFeedback feedback = PressFeedback::ClickThenPicture;
     std::function<ButtonLook()> look;  // empty: always Normal
@@ -74,18 +59,21 @@ public:
     void Add(SkinButton button);
     const std::vector<SkinButton>& Buttons() const { return buttons_; }
 
-    // Index of the first button whose rectangle holds the point, or -1.
-    int ButtonAt(QPoint point) const;
+    // Index of the first button whose press area, or release area, holds the point; or -1.
+    int PressedAt(QPoint point) const;
+    int ReleasedAt(QPoint point) const;
 
     // Draws every button in its current look; for the screen's paint routine.
     void Draw(QPainter& painter) const;
-    // Button-down: the feedback of the button under the point. Returns its index or -1.
+    // Button-down: the feedback of the button whose press area holds the point. Returns its
+    // index or -1.
     int Press(QPoint point);
-    // Button-up: redraws the buttons, then runs the action of the button under the point.
-    // Returns the index acted on, or -1.
+    // Button-up: redraws the buttons, then runs the action of the button whose release area
+    // holds the point. Returns the index acted on, or -1.
     int Release(QPoint point);
 
 private:
+    int FirstHolding(HitRect SkinButton::*area, QPoint point) const;
     void DrawButton(QPainter& painter, const SkinButton& button) const;
     void ShowPressed(const SkinButton& button);
 

@@ -73,10 +73,10 @@ protected:
           click_(dir_.Path()),
           labelFont_(LabelFont()),
           noticeFont_(NoticeFont()) {
-        skin_.Get(SkinScreen::Common, "view_frames_bg.png").normal = test::SolidImage(800, 600, kBackground);
-        skin_.Get(SkinScreen::Common, "loading.png").normal = test::SolidImage(100, 100, kLoading);
-        for (const char* name : {"Back.png", "view_frames_prev.png", "view_frames_next.png"}) {
-            SkinPicture& picture = skin_.Get(SkinScreen::FrameBrowser, name);
+        skin_.Background(SkinScreen::FrameBrowser) = test::SolidImage(800, 600, kBackground);
+        skin_.Single(kLoadingPicture) = test::SolidImage(100, 100, kLoading);
+        for (const char* name : {"Back", "view_frames_prev", "view_frames_next"}) {
+            SkinPicture& picture = skin_.Button(SkinScreen::FrameBrowser, name);
             picture.normal = test::SolidImage(30, 30, kNormal);
             picture.pressed = test::SolidImage(30, 30, kPressed);
         }

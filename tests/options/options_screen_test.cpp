@@ -42,13 +42,12 @@ class OptionsScreenTest : public ::testing::Test {
 protected:
     OptionsScreenTest()
         : store_(dir_.File("settings.ini")), click_(dir_.Path()), web_(store_, dir_.Path()) {
-        for (const SkinTableEntry& entry : SkinTable()) {
-            if (entry.screen != SkinScreen::Options) continue;
-            SkinPicture& picture = skin_.Get(entry.screen, entry.normal);
+        for (const ButtonLayout& button : LayoutOf(SkinScreen::Options).buttons) {
+            SkinPicture& picture = skin_.Button(SkinScreen::Options, button.name);
             picture.normal = test::SolidImage(30, 30, kNormal);
             picture.pressed = test::SolidImage(30, 30, kLit);
         }
-        skin_.Get(SkinScreen::Common, "options_bg.png").normal =
+        skin_.Background(SkinScreen::Options) =
             test::SolidImage(800, 600, kBackground);
         dialogs_.SetErrorHandler([](const QString& error) { ADD_FAILURE() << error.toStdString(); });
 
@@ -111,7 +110,7 @@ TEST_F(OptionsScreenTest, PaintLightsTheChoiceOfEachGroup) {
 }
 
 TEST_F(OptionsScreenTest, WithoutItsBackgroundTheScreenDrawsNothing) {
-    skin_.Get(SkinScreen::Common, "options_bg.png").normal = Image::Failed();
+    skin_.Background(SkinScreen::Options) = Image::Failed();
     Open();
     EXPECT_EQ(At({10, 10}), QColor(Qt::black));
     EXPECT_EQ(At(kWindowed.at), QColor(Qt::black));

@@ -195,7 +195,7 @@ TEST_F(MainMenuTest, AQuitDuringTheSplashSkipsTheSkinAndThePackList) {
     EXPECT_LT(clock.elapsed(), 10'000);
     EXPECT_TRUE(menu_->InSplash());
     EXPECT_TRUE(calls_.empty());
-    EXPECT_FALSE(skin_.Get(SkinScreen::Common, "main_bg.png").normal.HasPicture());
+    EXPECT_FALSE(skin_.Background(SkinScreen::MainMenu).HasPicture());
     // The quit request keeps every later wait from running until a main loop has run once.
     Settle();
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });

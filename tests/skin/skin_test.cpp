@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-#include <string>
 
 #include "pack/pack_layer.h"
 #include "frames/project_paths.h"
@@ -82,18 +80,16 @@ TEST_F(SkinLoadTest, UndecodableArchiveEntryFallsBackToTheLooseFile) {
     EXPECT_EQ(picture.Width(), 12);
 }
 
-TEST_F(SkinLoadTest, LoadSkinFillsEveryTableSlotAndThePreview) {
+TEST_F(SkinLoadTest, LoadSkinFillsEverySlotOfTheLoadOrderAndThePreview) {
     // Every picture in the archive except one, which exists only as a loose file.
     std::vector<test::ZipEntry> entries;
     const QByteArray png = PngBytes(8, 6, Qt::darkGray);
-    for (const SkinTableEntry& entry : SkinTable()) {
-        if (QByteArray(entry.normal) != "options_bg.png") {
-            entries.push_back({.name = entry.normal, .data = png});
-        }
-        if (entry.pressed) {
-            entries.push_back(
-                {.name = entry.pressed, .data = png, .method = test::ZipMethod::Deflated});
-        }
+    for (const SkinFile& file : SkinLoadOrder()) {
+        if (file.name == "options_bg.png") continue;
+        entries.push_back({.name = file.name.toUtf8(), .data = png,
+                           .method = file.role == SkinFile::Role::Pressed
+                                         ? test::ZipMethod::Deflated
+                                         : test::ZipMethod::Stored});
     }
     WriteSkinArchive(entries);
     WriteLoose("options_bg.png", PngBytes(8, 6, Qt::white));
@@ -105,39 +101,41 @@ TEST_F(SkinLoadTest, LoadSkinFillsEveryTableSlotAndThePreview) {
     Skin skin;
     LoadSkin(skin, layer_, 7);
 
-    for (const SkinTableEntry& entry : SkinTable()) {
-        const SkinPicture& slot = skin.Get(entry.screen, entry.normal);
-        EXPECT_TRUE(slot.normal.HasPicture()) << entry.normal;
-        if (entry.pressed) {
-            EXPECT_TRUE(slot.pressed.HasPicture()) << entry.pressed;
+    for (const SkinFile& file : SkinLoadOrder()) {
+        EXPECT_TRUE(skin.Slot(file).HasPicture()) << qPrintable(file.name);
+    }
+    for (const ScreenLayout& layout : ScreenLayouts()) {
+        for (const ButtonLayout& button : layout.buttons) {
+            const SkinPicture& pictures = skin.Button(layout.screen, button.name);
+            EXPECT_EQ(pictures.normal.Width(), 7) << button.name;
+            EXPECT_EQ(pictures.pressed.Width(), 7) << button.name;
         }
     }
-    EXPECT_EQ(skin.Get(SkinScreen::Common, "main_bg.png").normal.Width(), 7);
-    EXPECT_EQ(skin.Get(SkinScreen::Common, "options_bg.png").normal.Width(), 8);
-    // The rotation buttons' pressed pictures have their own names.
-    EXPECT_EQ(skin.Get(SkinScreen::Options, "rotation_3.png").pressed.Width(), 7);
+    EXPECT_EQ(skin.Background(SkinScreen::MainMenu).Width(), 7);
+    EXPECT_EQ(skin.Background(SkinScreen::Options).Width(), 8);
+    EXPECT_TRUE(skin.Background(SkinScreen::TextEditor).HasPicture());
+    EXPECT_TRUE(skin.Single(kLoadingPicture).HasPicture());
+    EXPECT_TRUE(skin.Single(kDeletePicture).HasPicture());
     EXPECT_EQ(skin.projectPreview.Width(), 100);
     // The archives are closed again afterwards.
     EXPECT_FALSE(FindPackEntry(layer_, "main_bg.png"));
 }
 
-TEST(SkinTable, HoldsAllPicturesOnceForEachScreen) {
-    int pictures = 0;
-    std::set<std::pair<SkinScreen, std::string>> seen;
-    for (const SkinTableEntry& entry : SkinTable()) {
-        pictures += entry.pressed ? 2 : 1;
-        EXPECT_TRUE(seen.insert({entry.screen, entry.normal}).second) << entry.normal;
-    }
-    EXPECT_EQ(pictures, 124);
-    // Back is loaded once for each of the four screens that show it.
-    int backs = 0;
-    for (const auto& [screen, name] : seen) backs += name == "Back.png";
-    EXPECT_EQ(backs, 4);
+TEST_F(SkinLoadTest, EachScreenHoldsItsOwnImagesOfASharedPicture) {
+    WriteLoose("Back.png", PngBytes(9, 9, Qt::red));
+    Skin skin;
+    LoadSkin(skin, layer_, 0);
+    const Image& framing = skin.Button(SkinScreen::Framing, "Back").normal;
+    const Image& options = skin.Button(SkinScreen::Options, "Back").normal;
+    ASSERT_TRUE(framing.HasPicture());
+    ASSERT_TRUE(options.HasPicture());
+    EXPECT_NE(&framing, &options);
 }
 
-TEST(SkinTable, UnknownNameGivesAnEmptySlot) {
+TEST(SkinSlots, UnknownButtonNameGivesAnEmptyPair) {
     Skin skin;
-    EXPECT_TRUE(skin.Get(SkinScreen::MainMenu, "no_such.png").normal.IsNone());
+    EXPECT_TRUE(skin.Button(SkinScreen::MainMenu, "no_such").normal.IsNone());
+    EXPECT_TRUE(skin.Button(SkinScreen::MainMenu, "Back").normal.IsNone());  // not on this screen
 }
 
 }  // namespace

@@ -1,0 +1,73 @@
+#pragma once
+// The base of every skinned screen window: its background picture, its buttons placed from the
+// layout table on the one SkinButtons mechanism, and the left button's press and release
+// forwarded to them. Until a screen attaches its skin it paints nothing and ignores clicks.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "platform/surface_window.h"
+#include "skin/skin_button.h"
+#include "skin/skin_layout.h"
+
+namespace velmora {
+
+class ClickSound;
+class Image;
+class Skin;
+
+// What a button of the layout table may change from its screen's usual.
+struct ButtonOptions {
+    std::optional<PressFeedback> feedback;  // none: the screen's own
+    std::function<ButtonLook()> look;       // empty: always Normal
+    bool redrawOnRelease = true;
+};
+
+class SkinnedScreen : public platform::SurfaceWindow {
+    Q_OBJECT
+public:
+    SkinnedScreen(SkinScreen screen, Background background, QWidget* parent);
+    ~SkinnedScreen() override;
+
+    SkinScreen Screen() const { return screen_; }
+    const ScreenLayout& Layout() const { return LayoutOf(screen_); }
+
+protected:
+    // Makes the button set. Every button added afterwards gives `feedback` on press unless its
+    // options say otherwise.
+    void AttachSkin(const Skin& skin, ClickSound& click, PressFeedback feedback);
+    bool SkinAttached() const { return buttons_ != nullptr; }
+    const Skin& SkinPictures() const { return *skin_; }
+    SkinButtons& Buttons() { return *buttons_; }
+
+    // The layout table's button of that name on this screen, with its pictures and areas.
+    void AddButton(std::string_view name, std::function<void()> action,
+                   ButtonOptions options = {});
+    // An area without pictures that gives no feedback and acts on release.
+    void AddArea(HitRect area, std::function<void()> action);
+
+    const Image& BackgroundPicture() const;
+    // The background, then every button in its current look.
+    void DrawSkin(QPainter& painter) const;
+
+    // Paints nothing until the skin is attached, then PaintScreen: by default DrawSkin.
+    void PaintSurface(QPainter& painter) final;
+    virtual void PaintScreen(QPainter& painter);
+    // Whether clicks reach the buttons now.
+    virtual bool TakesClicks() const { return true; }
+    // After a release has been handled; `pressed` is the button the last press was on, or -1.
+    virtual void Released(int pressed);
+
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    SkinScreen screen_;
+    const Skin* skin_ = nullptr;
+    PressFeedback feedback_ = PressFeedback::None;
+    std::unique_ptr<SkinButtons> buttons_;
+    int pressed_ = -1;  // the button of the last button-down, or -1
+};
+
+}  // namespace velmora
