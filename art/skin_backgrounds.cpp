@@ -136,7 +136,7 @@ void TextEditor(QPainter& p, QSize size) {
 }  // namespace
 
 QImage DrawBackground(SkinScreen screen) {
-    const SkinScreenLayout& layout = ScreenLayout(screen);
+    const ScreenLayout& layout = LayoutOf(screen);
     const QSize size(layout.size.width() + kBackgroundSpare, layout.size.height());
     QImage image = StudioWall(size);
     QPainter painter(&image);

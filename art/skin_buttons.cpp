@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "skin_icons.h"
-#include "skin_table.h"
+#include "button_art.h"
 #include "style.h"
 
 namespace velmora::art {
@@ -11,16 +11,16 @@ namespace velmora::art {
 namespace {
 
 QImage DrawOne(const QString& name, const QImage& background, ButtonLook look) {
-    const SkinButtonEntry& entry = FirstEntry(name);
+    const ButtonArt& art = ArtOf(name.toStdString());
     const QRect shown = ShownRect(name);
     QImage picture = background.copy(shown.x(), shown.y(), shown.width() + 1, shown.height());
     QPainter painter(&picture);
     ButtonFace face;
-    face.label = entry.label;
-    face.labelPixels = entry.labelPixels;
-    face.iconAbove = !entry.iconBeside;
-    if (entry.icon != Icon::None) {
-        const Icon icon = entry.icon;
+    face.label = QString::fromUtf8(art.label);
+    face.labelPixels = art.labelPixels;
+    face.iconAbove = !art.iconBeside;
+    if (art.icon != Icon::None) {
+        const Icon icon = art.icon;
         face.icon = [icon](QPainter& p, const QRectF& box, const QColor& ink) {
             DrawIcon(p, icon, box, ink);
         };
@@ -32,8 +32,8 @@ QImage DrawOne(const QString& name, const QImage& background, ButtonLook look) {
 }  // namespace
 
 ButtonPictures DrawButtonPictures(const QString& name, const QImage& background) {
-    const SkinButtonEntry& entry = FirstEntry(name);
-    const ButtonLook over = entry.over == OverLook::Lit ? ButtonLook::Lit : ButtonLook::Pressed;
+    const ButtonLook over =
+        FirstButton(name).over == OverLook::Lit ? ButtonLook::Lit : ButtonLook::Pressed;
     return {DrawOne(name, background, ButtonLook::Normal), DrawOne(name, background, over)};
 }
 

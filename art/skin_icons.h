@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QRectF>
 
-#include "skin_table.h"
+#include "button_art.h"
 
 namespace velmora::art {
 

@@ -4,7 +4,7 @@
 #include <QPainterPath>
 
 #include "skin_icons.h"
-#include "skin_table.h"
+#include "button_art.h"
 #include "style.h"
 
 namespace velmora::art {

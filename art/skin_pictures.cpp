@@ -5,30 +5,30 @@
 #include "skin_backgrounds.h"
 #include "skin_buttons.h"
 #include "skin_overlays.h"
-#include "skin_table.h"
+#include "button_art.h"
 
 namespace velmora::art {
 
 std::vector<SkinPicture> DrawSkinPictures() {
     std::map<QString, QImage> drawn;
     std::map<SkinScreen, QImage> backgrounds;
-    for (const SkinScreenLayout& layout : SkinScreens()) {
+    for (const ScreenLayout& layout : ScreenLayouts()) {
         QImage background = DrawBackground(layout.screen);
         drawn[layout.background] =
             background.copy(0, 0, layout.size.width() + 1, layout.size.height());
         backgrounds[layout.screen] = std::move(background);
     }
-    drawn["loading.png"] = DrawLoadingOverlay();
-    drawn["delete.png"] = DrawDeleteOverlay();
+    drawn[kLoadingPicture] = DrawLoadingOverlay();
+    drawn[kDeletePicture] = DrawDeleteOverlay();
     for (const QString& name : ButtonNames()) {
         SkinScreen screen;
-        const SkinButtonEntry& entry = FirstEntry(name, &screen);
+        const ButtonLayout& button = FirstButton(name, &screen);
         ButtonPictures pair = DrawButtonPictures(name, backgrounds[screen]);
-        drawn[NormalPicture(entry)] = std::move(pair.normal);
-        drawn[OverPicture(entry)] = std::move(pair.over);
+        drawn[NormalPicture(button)] = std::move(pair.normal);
+        drawn[PressedPicture(button)] = std::move(pair.over);
     }
     std::vector<SkinPicture> pictures;
-    for (const QString& name : SkinLoadOrder()) {
+    for (const QString& name : SkinFileNames()) {
         auto found = drawn.find(name);
         if (found == drawn.end()) continue;  // a repeat, already taken
         pictures.push_back({name, std::move(found->second)});

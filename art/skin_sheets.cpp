@@ -11,7 +11,7 @@
 #include "skin_cursor.h"
 #include "skin_pictures.h"
 #include "skin_splash.h"
-#include "skin_table.h"
+#include "button_art.h"
 #include "style.h"
 
 namespace velmora::art {
@@ -74,22 +74,22 @@ QImage ContactSheet(const std::vector<SkinPicture>& pictures) {
 
 enum class MockLook { Normal, Over, Hits };
 
-QImage Mockup(const SkinScreenLayout& layout, const PictureMap& pictures, MockLook look) {
+QImage Mockup(const ScreenLayout& layout, const PictureMap& pictures, MockLook look) {
     QImage screen(layout.size, QImage::Format_RGB32);
     screen.fill(Qt::black);
     QPainter p(&screen);
     p.drawImage(0, 0, AsReadFromPak(pictures.at(layout.background)));
-    for (const SkinButtonEntry& entry : layout.buttons) {
-        if (!entry.drawn) continue;
-        const QString name = look == MockLook::Over ? OverPicture(entry) : NormalPicture(entry);
-        p.drawImage(entry.x, entry.y, AsReadFromPak(pictures.at(name)));
+    for (const ButtonLayout& button : layout.buttons) {
+        if (!button.drawn) continue;
+        const QString name = look == MockLook::Over ? PressedPicture(button) : NormalPicture(button);
+        p.drawImage(button.position, AsReadFromPak(pictures.at(name)));
     }
     if (look == MockLook::Hits) {
         p.setPen(QPen(QColor(255, 0, 255), 1.0));
         p.setBrush(Qt::NoBrush);
-        for (const SkinButtonEntry& entry : layout.buttons) {
-            if (!entry.drawn) continue;
-            const HitArea& a = entry.hit;
+        for (const ButtonLayout& button : layout.buttons) {
+            if (!button.drawn) continue;
+            const HitRect& a = button.press;
             p.drawRect(QRect(QPoint(a.left, a.top), QPoint(a.right, a.bottom)));
         }
     }
@@ -130,16 +130,17 @@ void WhiteField(QPainter& p, const QRect& box, const QString& text, Qt::Alignmen
 
 // The screen as a user will see it in use: the current choices lit, sample pictures,
 // captions and fields where the program puts them.
-QImage LiveMockup(const SkinScreenLayout& layout, const PictureMap& pictures) {
+QImage LiveMockup(const ScreenLayout& layout, const PictureMap& pictures) {
     QImage screen(layout.size, QImage::Format_RGB32);
     QPainter p(&screen);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.drawImage(0, 0, AsReadFromPak(pictures.at(layout.background)));
     const QStringList lit = {"10x8", "100", "shrink_1", "rotation_3", "windowed", "bold"};
-    for (const SkinButtonEntry& entry : layout.buttons) {
-        if (!entry.drawn) continue;
-        const bool on = lit.contains(entry.name);
-        p.drawImage(entry.x, entry.y, AsReadFromPak(pictures.at(on ? OverPicture(entry) : NormalPicture(entry))));
+    for (const ButtonLayout& button : layout.buttons) {
+        if (!button.drawn) continue;
+        const bool on = lit.contains(button.name);
+        p.drawImage(button.position,
+                    AsReadFromPak(pictures.at(on ? PressedPicture(button) : NormalPicture(button))));
     }
     switch (layout.screen) {
     case SkinScreen::MainMenu:
@@ -158,7 +159,7 @@ QImage LiveMockup(const SkinScreenLayout& layout, const PictureMap& pictures) {
             BlackCaption(p, captions[k], names[k]);
         }
         p.setOpacity(0.65);
-        p.drawImage(QPoint(293, 121), AsReadFromPak(pictures.at("loading.png")));
+        p.drawImage(QPoint(293, 121), AsReadFromPak(pictures.at(kLoadingPicture)));
         break;
     }
     case SkinScreen::ProjectBrowser: {
@@ -168,7 +169,7 @@ QImage LiveMockup(const SkinScreenLayout& layout, const PictureMap& pictures) {
             p.drawImage(boxes[k] + QPoint((220 - sizes[k].width()) / 2, (132 - sizes[k].height()) / 2),
                         Sample(sizes[k], 40 * k));
         p.setOpacity(0.65);
-        p.drawImage(QPoint(557, 302), AsReadFromPak(pictures.at("delete.png")));
+        p.drawImage(QPoint(557, 302), AsReadFromPak(pictures.at(kDeletePicture)));
         break;
     }
     case SkinScreen::Options: {
@@ -234,7 +235,7 @@ bool WriteSkinSheets(const QString& sheetDir, QString* error) {
     if (!Save(ContactSheet(pictures), sheetDir + "/skin_pictures.png", error)) return false;
     if (!Save(SplashMockup(), sheetDir + "/skin_splash.png", error)) return false;
     if (!Save(CursorSheet(), sheetDir + "/skin_cursor.png", error)) return false;
-    for (const SkinScreenLayout& layout : SkinScreens()) {
+    for (const ScreenLayout& layout : ScreenLayouts()) {
         const QString base = sheetDir + "/skin_" + ScreenFileName(layout.screen);
         if (!Save(Mockup(layout, byName, MockLook::Normal), base + ".png", error) ||
             !Save(Mockup(layout, byName, MockLook::Over), base + "_over.png", error) ||

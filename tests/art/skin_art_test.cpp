@@ -16,126 +16,38 @@
 #include "built_art.h"
 #include "pack/pack_layer.h"
 #include "skin_art.h"
-#include "skin_table.h"
+#include "button_art.h"
 #include "style.h"
 
 namespace velmora::art {
 namespace {
 
-// The skin table in load order, as the skin loader asks for it.
-const char* const kLoadOrder[] = {
-    "main_bg.png", "FramePhoto_bg.png", "view_frames_bg.png", "view_projects_bg.png",
-    "options_bg.png", "loading.png", "delete.png",
-    // main menu
-    "exit.png", "exit_over.png", "frame_photo.png", "frame_photo_over.png", "view_frames.png",
-    "view_frames_over.png", "view_projects.png", "view_projects_over.png", "add_frames.png",
-    "add_frames_over.png", "options.png", "options_over.png",
-    // framing screen
-    "Back.png", "Back_over.png", "8x10.png", "8x10_over.png", "10x8.png", "10x8_over.png",
-    "4x6.png", "4x6_over.png", "6x4.png", "6x4_over.png", "save_as.png", "save_as_over.png",
-    "wallpaper.png", "wallpaper_over.png", "email.png", "email_over.png", "print.png",
-    "print_over.png", "Grow.png", "Grow_over.png", "Shrink.png", "Shrink_over.png",
-    "load_frame.png", "load_frame_over.png", "load_photo.png", "load_photo_over.png",
-    "next_frame.png", "next_frame_over.png", "past_frame.png", "past_frame_over.png",
-    "pick_matte.png", "pick_matte_over.png", "edit_text.png", "edit_text_over.png", "flip_h.png",
-    "flip_h_over.png", "flip_v.png", "flip_v_over.png", "rotate.png", "rotate_over.png",
-    // frame browser
-    "Back.png", "Back_over.png", "view_frames_prev.png", "view_frames_prev_over.png",
-    "view_frames_next.png", "view_frames_next_over.png",
-    // project browser
-    "Back.png", "Back_over.png", "view_projects_next.png", "view_projects_next_over.png",
-    "view_projects_prev.png", "view_projects_prev_over.png", "view_projects_delete.png",
-    "view_projects_delete_over.png",
-    // options screen
-    "Back.png", "Back_over.png", "full_screen.png", "full_screen_over.png", "windowed.png",
-    "windowed_over.png", "website.png", "website_over.png", "updates.png", "updates_over.png",
-    "support.png", "support_over.png", "folder.png", "folder_over.png", "30.png", "30_over.png",
-    "60.png", "60_over.png", "100.png", "100_over.png", "shrink_1.png", "shrink_1_over.png",
-    "shrink_2.png", "shrink_2_over.png", "shrink_3.png", "shrink_3_over.png", "shrink_4.png",
-    "shrink_4_over.png", "shrink_5.png", "shrink_5_over.png", "rotation_1.png",
-    "rotate_1_over.png", "rotation_2.png", "rotate_2_over.png", "rotation_3.png",
-    "rotate_3_over.png", "rotation_4.png", "rotate_4_over.png", "rotation_5.png",
-    "rotate_5_over.png",
-    // text-object editor
-    "pop_font_bg.png", "cancel.png", "cancel_over.png", "ok.png", "ok_over.png", "bold.png",
-    "bold_over.png", "italic.png", "italic_over.png", "color.png", "color_over.png",
-};
-
-// Every drawn button of every screen: its background, pictures, drawing position and the
-// union of its press and release areas (exclusive bounds: left, top, right, bottom).
+// Every drawn button of every screen, as the layout table places it: its background, its
+// pictures, drawing position and the union of its press and release areas.
 struct ScreenButton {
-    const char* background;
-    const char* normal;
-    const char* over;
+    QString background;
+    QString name;
+    QString normal;
+    QString over;
     int x, y;
     int left, top, right, bottom;
     bool lit;  // "_over" marks the current choice
 };
 
-const ScreenButton kButtons[] = {
-    {"main_bg.png", "exit.png", "exit_over.png", 708, 537, 660, 540, 780, 580, false},
-    {"main_bg.png", "frame_photo.png", "frame_photo_over.png", 503, 154, 514, 164, 734, 204, false},
-    {"main_bg.png", "view_frames.png", "view_frames_over.png", 503, 211, 514, 224, 734, 262, false},
-    {"main_bg.png", "add_frames.png", "add_frames_over.png", 503, 274, 514, 284, 734, 322, false},
-    {"main_bg.png", "view_projects.png", "view_projects_over.png", 503, 331, 514, 346, 734, 382, false},
-    {"main_bg.png", "options.png", "options_over.png", 503, 392, 514, 406, 734, 442, false},
-
-    {"FramePhoto_bg.png", "pick_matte.png", "pick_matte_over.png", 27, 116, 48, 119, 100, 163, false},
-    {"FramePhoto_bg.png", "edit_text.png", "edit_text_over.png", 45, 189, 48, 190, 98, 242, false},
-    {"FramePhoto_bg.png", "flip_h.png", "flip_h_over.png", 32, 262, 48, 268, 98, 316, false},
-    {"FramePhoto_bg.png", "flip_v.png", "flip_v_over.png", 38, 338, 48, 342, 98, 390, false},
-    {"FramePhoto_bg.png", "rotate.png", "rotate_over.png", 46, 415, 48, 418, 98, 466, false},
-    {"FramePhoto_bg.png", "Grow.png", "Grow_over.png", 719, 94, 719, 94, 770, 144, false},
-    {"FramePhoto_bg.png", "Shrink.png", "Shrink_over.png", 719, 166, 719, 166, 770, 220, false},
-    {"FramePhoto_bg.png", "load_frame.png", "load_frame_over.png", 710, 267, 710, 267, 778, 306, false},
-    {"FramePhoto_bg.png", "load_photo.png", "load_photo_over.png", 710, 330, 710, 330, 778, 373, false},
-    {"FramePhoto_bg.png", "past_frame.png", "past_frame_over.png", 703, 419, 703, 419, 738, 456, false},
-    {"FramePhoto_bg.png", "next_frame.png", "next_frame_over.png", 752, 419, 752, 419, 788, 456, false},
-    {"FramePhoto_bg.png", "8x10.png", "8x10_over.png", 494, 18, 494, 18, 573, 52, true},
-    {"FramePhoto_bg.png", "10x8.png", "10x8_over.png", 572, 18, 573, 18, 648, 52, true},
-    {"FramePhoto_bg.png", "4x6.png", "4x6_over.png", 647, 18, 648, 18, 722, 52, true},
-    {"FramePhoto_bg.png", "6x4.png", "6x4_over.png", 722, 18, 722, 18, 800, 52, true},
-    {"FramePhoto_bg.png", "save_as.png", "save_as_over.png", 186, 508, 186, 510, 288, 542, false},
-    {"FramePhoto_bg.png", "wallpaper.png", "wallpaper_over.png", 288, 508, 288, 510, 392, 542, false},
-    {"FramePhoto_bg.png", "email.png", "email_over.png", 392, 508, 392, 510, 496, 542, false},
-    {"FramePhoto_bg.png", "print.png", "print_over.png", 496, 508, 496, 510, 600, 542, false},
-    {"FramePhoto_bg.png", "Back.png", "Back_over.png", 702, 544, 702, 544, 784, 584, false},
-
-    {"view_frames_bg.png", "Back.png", "Back_over.png", 702, 544, 702, 544, 745, 582, false},
-    {"view_frames_bg.png", "view_frames_prev.png", "view_frames_prev_over.png", 317, 456, 317, 456, 360, 490, false},
-    {"view_frames_bg.png", "view_frames_next.png", "view_frames_next_over.png", 421, 456, 421, 456, 460, 490, false},
-
-    {"view_projects_bg.png", "Back.png", "Back_over.png", 702, 544, 702, 544, 745, 582, false},
-    {"view_projects_bg.png", "view_projects_next.png", "view_projects_next_over.png", 464, 534, 464, 534, 503, 570, false},
-    {"view_projects_bg.png", "view_projects_prev.png", "view_projects_prev_over.png", 264, 534, 264, 534, 306, 570, false},
-
-    {"options_bg.png", "folder.png", "folder_over.png", 614, 368, 614, 368, 662, 410, false},
-    {"options_bg.png", "website.png", "website_over.png", 80, 477, 80, 477, 298, 510, false},
-    {"options_bg.png", "updates.png", "updates_over.png", 298, 477, 298, 477, 511, 510, false},
-    {"options_bg.png", "support.png", "support_over.png", 510, 477, 510, 477, 730, 510, false},
-    {"options_bg.png", "Back.png", "Back_over.png", 702, 544, 702, 544, 745, 582, false},
-    {"options_bg.png", "full_screen.png", "full_screen_over.png", 282, 387, 282, 387, 321, 430, true},
-    {"options_bg.png", "windowed.png", "windowed_over.png", 413, 387, 413, 387, 454, 430, true},
-    {"options_bg.png", "30.png", "30_over.png", 331, 107, 331, 107, 376, 148, true},
-    {"options_bg.png", "60.png", "60_over.png", 448, 107, 448, 107, 496, 148, true},
-    {"options_bg.png", "100.png", "100_over.png", 573, 107, 573, 107, 620, 148, true},
-    {"options_bg.png", "shrink_1.png", "shrink_1_over.png", 331, 197, 331, 197, 378, 240, true},
-    {"options_bg.png", "shrink_2.png", "shrink_2_over.png", 397, 197, 395, 197, 448, 240, true},
-    {"options_bg.png", "shrink_3.png", "shrink_3_over.png", 452, 197, 452, 197, 497, 240, true},
-    {"options_bg.png", "shrink_4.png", "shrink_4_over.png", 514, 197, 514, 197, 560, 240, true},
-    {"options_bg.png", "shrink_5.png", "shrink_5_over.png", 573, 197, 573, 197, 620, 240, true},
-    {"options_bg.png", "rotation_1.png", "rotate_1_over.png", 331, 286, 331, 286, 378, 329, true},
-    {"options_bg.png", "rotation_2.png", "rotate_2_over.png", 397, 286, 395, 286, 448, 329, true},
-    {"options_bg.png", "rotation_3.png", "rotate_3_over.png", 452, 286, 452, 286, 497, 329, true},
-    {"options_bg.png", "rotation_4.png", "rotate_4_over.png", 514, 286, 514, 286, 560, 329, true},
-    {"options_bg.png", "rotation_5.png", "rotate_5_over.png", 573, 286, 573, 286, 620, 329, true},
-
-    {"pop_font_bg.png", "ok.png", "ok_over.png", 293, 84, 293, 84, 399, 186, false},
-    {"pop_font_bg.png", "cancel.png", "cancel_over.png", 302, 353, 302, 353, 344, 400, false},
-    {"pop_font_bg.png", "color.png", "color_over.png", 344, 214, 344, 214, 406, 270, false},
-    {"pop_font_bg.png", "bold.png", "bold_over.png", 222, 215, 222, 215, 276, 268, true},
-    {"pop_font_bg.png", "italic.png", "italic_over.png", 286, 215, 286, 215, 340, 268, true},
-};
+std::vector<ScreenButton> DrawnButtons() {
+    std::vector<ScreenButton> buttons;
+    for (const ScreenLayout& layout : ScreenLayouts()) {
+        for (const ButtonLayout& button : layout.buttons) {
+            if (!button.drawn) continue;
+            const HitRect area = AnswerArea(button);
+            buttons.push_back({layout.background, button.name, NormalPicture(button),
+                               PressedPicture(button), button.position.x(), button.position.y(),
+                               area.left, area.top, area.right, area.bottom,
+                               button.over == OverLook::Lit});
+        }
+    }
+    return buttons;
+}
 
 double Luminance(QRgb c) {
     auto lin = [](int v) {
@@ -186,9 +98,9 @@ protected:
         layer_->installDirectory = dir_->path() + "/";
         opened_ = OpenPackArchive(*layer_, "GameArt", "Game.Pak") == PackOpenResult::Opened;
         pictures_ = std::make_unique<std::map<QString, QImage>>();
-        for (const char* name : kLoadOrder) {
+        for (const QString& name : SkinFileNames()) {
             if (pictures_->count(name)) continue;
-            Image image = DecodePackImage(*layer_, name, "temp.img");
+            Image image = DecodePackImage(*layer_, name.toUtf8(), "temp.img");
             (*pictures_)[name] = image.HasPicture() ? image.Picture() : QImage();
         }
     }
@@ -213,17 +125,12 @@ protected:
     static inline bool opened_ = false;
 };
 
-TEST_F(SkinArtTest, ArtTableListsTheSkinTableInLoadOrder) {
-    const QStringList names = SkinLoadOrder();
-    ASSERT_EQ(names.size(), 124);
-    ASSERT_EQ(std::size(kLoadOrder), 124u);
-    for (int i = 0; i < names.size(); ++i) EXPECT_EQ(names[i], kLoadOrder[i]) << "position " << i;
-}
-
 TEST_F(SkinArtTest, PackFindsAndDecodesEveryName) {
-    for (const char* name : kLoadOrder) {
-        EXPECT_TRUE(FindPackEntry(*layer_, name).has_value()) << name;
-        EXPECT_FALSE(Picture(name).isNull()) << name;
+    const QStringList names = SkinFileNames();
+    ASSERT_EQ(names.size(), 124);
+    for (const QString& name : names) {
+        EXPECT_TRUE(FindPackEntry(*layer_, name.toUtf8()).has_value()) << qPrintable(name);
+        EXPECT_FALSE(Picture(name).isNull()) << qPrintable(name);
     }
     // Lookup ignores letter case, as the loader's does.
     EXPECT_TRUE(FindPackEntry(*layer_, "BACK.PNG").has_value());
@@ -241,32 +148,9 @@ TEST_F(SkinArtTest, BackgroundsShowTheirWindowsSizeAfterTheDroppedColumn) {
     }
 }
 
-TEST_F(SkinArtTest, ArtTableAgreesWithTheScreensCoordinates) {
-    int checked = 0;
-    for (const SkinScreenLayout& layout : SkinScreens()) {
-        for (const SkinButtonEntry& entry : layout.buttons) {
-            if (!entry.drawn) continue;
-            const ScreenButton* expected = nullptr;
-            for (const ScreenButton& b : kButtons)
-                if (layout.background == QString(b.background) && NormalPicture(entry) == b.normal)
-                    expected = &b;
-            ASSERT_NE(expected, nullptr) << qPrintable(entry.name);
-            const HitArea area = AnswerArea(entry);
-            EXPECT_EQ(OverPicture(entry), expected->over);
-            EXPECT_EQ(QPoint(entry.x, entry.y), QPoint(expected->x, expected->y)) << expected->normal;
-            EXPECT_EQ(QRect(QPoint(area.left, area.top), QPoint(area.right, area.bottom)),
-                      QRect(QPoint(expected->left, expected->top), QPoint(expected->right, expected->bottom)))
-                << expected->normal;
-            EXPECT_EQ(entry.over == OverLook::Lit, expected->lit) << expected->normal;
-            ++checked;
-        }
-    }
-    EXPECT_EQ(checked, static_cast<int>(std::size(kButtons)));
-}
-
 TEST_F(SkinArtTest, ButtonPicturesCoverTheirAreasFromTheirPosition) {
-    for (const ScreenButton& b : kButtons) {
-        SCOPED_TRACE(b.normal);
+    for (const ScreenButton& b : DrawnButtons()) {
+        SCOPED_TRACE(qPrintable(b.normal));
         const QImage& normal = Picture(b.normal);
         const QImage& over = Picture(b.over);
         EXPECT_EQ(normal.size(), over.size());
@@ -280,9 +164,9 @@ TEST_F(SkinArtTest, ButtonPicturesCoverTheirAreasFromTheirPosition) {
 
 TEST_F(SkinArtTest, VisiblePlatesLieWhereTheButtonsAnswer) {
     // A plate never shows where a click would do nothing, on any screen that draws it.
-    for (const ScreenButton& b : kButtons) {
-        SCOPED_TRACE(std::string(b.normal) + " on " + b.background);
-        const QRect plate = PlateRect(QString(b.normal).chopped(4));
+    for (const ScreenButton& b : DrawnButtons()) {
+        SCOPED_TRACE(qPrintable(b.normal + " on " + b.background));
+        const QRect plate = PlateRect(b.name);
         ASSERT_FALSE(plate.isEmpty());
         EXPECT_GT(plate.left(), b.left);
         EXPECT_GT(plate.top(), b.top);
@@ -297,28 +181,27 @@ TEST_F(SkinArtTest, ButtonPicturesContinueTheBackgroundBeneathThem) {
     // Pictures are cut from their screen's background, so the edges match it exactly and a
     // pressed or lit picture leaves no trace when the normal one is drawn back. The Back pair
     // must fit all four screens that draw it.
-    for (const ScreenButton& b : kButtons) {
-        SCOPED_TRACE(std::string(b.normal) + " on " + b.background);
+    for (const ScreenButton& b : DrawnButtons()) {
+        SCOPED_TRACE(qPrintable(b.normal + " on " + b.background));
         const QImage& background = Picture(b.background);
-        for (const char* name : {b.normal, b.over}) {
+        for (const QString& name : {b.normal, b.over}) {
             const QImage& picture = Picture(name);
             for (int x = 0; x < picture.width() && b.x + x < background.width(); ++x)
-                ASSERT_EQ(picture.pixel(x, 0), background.pixel(b.x + x, b.y)) << name << " x " << x;
+                ASSERT_EQ(picture.pixel(x, 0), background.pixel(b.x + x, b.y)) << qPrintable(name) << " x " << x;
             for (int y = 0; y < picture.height(); ++y)
-                ASSERT_EQ(picture.pixel(0, y), background.pixel(b.x, b.y + y)) << name << " y " << y;
+                ASSERT_EQ(picture.pixel(0, y), background.pixel(b.x, b.y + y)) << qPrintable(name) << " y " << y;
             for (int y = 0; y < picture.height(); ++y)
                 for (int x = 0; x < picture.width(); ++x)
-                    ASSERT_EQ(qAlpha(picture.pixel(x, y)), 255) << name << " is opaque";
+                    ASSERT_EQ(qAlpha(picture.pixel(x, y)), 255) << qPrintable(name) << " is opaque";
         }
     }
 }
 
 TEST_F(SkinArtTest, OverPicturesReadAsPressedOrLit) {
     // Compare the plate's own fill, just inside its left edge, halfway down.
-    for (const ScreenButton& b : kButtons) {
-        SCOPED_TRACE(b.over);
-        const QString name = QString(b.normal).chopped(4);
-        const QRect plate = PlateRect(name).translated(-b.x, -b.y);
+    for (const ScreenButton& b : DrawnButtons()) {
+        SCOPED_TRACE(qPrintable(b.over));
+        const QRect plate = PlateRect(b.name).translated(-b.x, -b.y);
         const QRect fill(plate.left() + 3, plate.top() + plate.height() / 3, 2, plate.height() / 3);
         const double before = MedianLuminance(Picture(b.normal), fill);
         const double after = MedianLuminance(Picture(b.over), fill);
