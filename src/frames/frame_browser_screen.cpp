@@ -14,7 +14,6 @@
 #include "imaging/log_font.h"
 #include "imaging/text.h"
 #include "pack/pack_layer.h"
-#include "skin/screen_geometry.h"
 #include "skin/screen_switcher.h"
 #include "skin/skin.h"
 #include "skin/skin_paths.h"
@@ -48,11 +47,8 @@ HitRect HitOf(const QRect& range) {
 const BrowserCell& BrowserCellAt(int cell) { return kCells[static_cast<size_t>(cell)]; }
 
 FrameBrowserScreen::FrameBrowserScreen(QWidget* backWindow)
-    : SkinnedScreen(SkinScreen::FrameBrowser, Background::Black, backWindow) {
-    SetClassName("FRAME_BROWSE");
-    setWindowTitle("Aldervue Frame Browser");
-    PlaceAsScreen(*this);
-}
+    : SkinnedScreen(SkinScreen::FrameBrowser, "FRAME_BROWSE", "Aldervue Frame Browser",
+                    backWindow) {}
 
 FrameBrowserScreen::~FrameBrowserScreen() = default;
 

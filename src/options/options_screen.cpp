@@ -12,7 +12,6 @@
 #include "options/number_field.h"
 #include "platform/dialogs.h"
 #include "platform/settings.h"
-#include "skin/screen_geometry.h"
 #include "skin/screen_switcher.h"
 #include "skin/skin.h"
 #include "skin/web_site.h"
@@ -74,10 +73,7 @@ QString PhotoFolderSetting(const QString& chosenFolder) {
 }
 
 OptionsScreen::OptionsScreen(QWidget* backWindow)
-    : SkinnedScreen(SkinScreen::Options, Background::Black, backWindow) {
-    SetClassName("OPTIONS");
-    setWindowTitle("Options Window");
-    PlaceAsScreen(*this);
+    : SkinnedScreen(SkinScreen::Options, "OPTIONS", "Options Window", backWindow) {
     for (int i = 0; i < kOptionFieldCount; ++i) {
         fields_[i] = MakeNumberField(this, kFieldPlaces[i].setting,
                                      QRect(kFieldPlaces[i].x, kFieldTop, kFieldWidth, kFieldHeight));

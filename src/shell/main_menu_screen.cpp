@@ -12,7 +12,6 @@
 #include "platform/pump.h"
 #include "platform/settings.h"
 #include "frames/project_paths.h"
-#include "skin/screen_geometry.h"
 #include "skin/screen_switcher.h"
 #include "skin/skin.h"
 #include "skin/web_site.h"
@@ -65,11 +64,7 @@ QRect PreviewRect(int width, int height) {
 }
 
 MainMenuScreen::MainMenuScreen(QWidget* backWindow)
-    : SkinnedScreen(SkinScreen::MainMenu, Background::Black, backWindow) {
-    SetClassName("FRAME_MAIN");
-    setWindowTitle("Aldervue Main");
-    PlaceAsScreen(*this);
-}
+    : SkinnedScreen(SkinScreen::MainMenu, "FRAME_MAIN", "Aldervue Main", backWindow) {}
 
 MainMenuScreen::~MainMenuScreen() = default;
 

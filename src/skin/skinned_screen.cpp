@@ -6,12 +6,22 @@
 #include <utility>
 
 #include "imaging/image.h"
+#include "skin/screen_geometry.h"
 #include "skin/skin.h"
 
 namespace velmora {
 
-SkinnedScreen::SkinnedScreen(SkinScreen screen, Background background, QWidget* parent)
-    : SurfaceWindow(background, parent), screen_(screen) {}
+SkinnedScreen::SkinnedScreen(SkinScreen screen, const char* className, const char* title,
+                             QWidget* parent, Background background)
+    : SurfaceWindow(background, parent), screen_(screen) {
+    SetClassName(className);
+    setWindowTitle(title);
+    if (Layout().size == QSize(kInterfaceWidth, kInterfaceHeight)) {
+        PlaceAsScreen(*this);
+    } else {
+        resize(Layout().size);
+    }
+}
 
 SkinnedScreen::~SkinnedScreen() = default;
 

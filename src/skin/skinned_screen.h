@@ -27,7 +27,10 @@ struct ButtonOptions {
 class SkinnedScreen : public platform::SurfaceWindow {
     Q_OBJECT
 public:
-    SkinnedScreen(SkinScreen screen, Background background, QWidget* parent);
+    // The window class name and title as the screen is known by. A screen of the interface's
+    // size fills the back window; a smaller one (a pop-up) is placed by its owner.
+    SkinnedScreen(SkinScreen screen, const char* className, const char* title, QWidget* parent,
+                  Background background = Background::Black);
     ~SkinnedScreen() override;
 
     SkinScreen Screen() const { return screen_; }

@@ -23,9 +23,9 @@ constexpr QColor kPressed(250, 0, 0);
 class FramingLikeScreen : public SkinnedScreen {
 public:
     explicit FramingLikeScreen(Skin& skin, ClickSound& click)
-        : SkinnedScreen(SkinScreen::Framing, Background::Black, nullptr), skin_(skin), click_(click) {
-        resize(800, 600);
-    }
+        : SkinnedScreen(SkinScreen::Framing, "FRAME_WORK", "Aldervue Create", nullptr),
+          skin_(skin),
+          click_(click) {}
     void Attach() {
         AttachSkin(skin_, click_, PressFeedback::PictureOnly);
         AddButton("load_frame", [this] { actions.push_back("load_frame"); });
