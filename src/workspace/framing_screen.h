@@ -1,11 +1,11 @@
 #pragma once
 // FRAME_WORK, the framing screen "Aldervue Create": where the photo is framed. Holds the
 // canvas as a child window.
-#include "platform/surface_window.h"
+#include "skin/skinned_screen.h"
 
 namespace velmora {
 
-class FramingScreen : public platform::SurfaceWindow {
+class FramingScreen : public SkinnedScreen {
     Q_OBJECT
 public:
     explicit FramingScreen(QWidget* backWindow);

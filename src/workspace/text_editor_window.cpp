@@ -6,9 +6,8 @@
 namespace velmora {
 
 TextEditorWindow::TextEditorWindow(QWidget* backWindow)
-    : SurfaceWindow(Background::White, backWindow) {
-    SetClassName("DRAW_TEXT");
-    setWindowTitle("Text Object");
+    : SkinnedScreen(SkinScreen::TextEditor, "DRAW_TEXT", "Text Object", backWindow,
+                    Background::White) {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setGeometry(kTextEditorPlace);
     setCursor(Qt::ArrowCursor);

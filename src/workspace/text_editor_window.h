@@ -1,7 +1,7 @@
 #pragma once
 // DRAW_TEXT, the text-object editor "Text Object": a topmost tool window owned by the back
 // window, with the sorted list of font faces and the text field.
-#include "platform/surface_window.h"
+#include "skin/skinned_screen.h"
 
 #include <QRect>
 
@@ -13,7 +13,7 @@ namespace velmora {
 // The editor's place on the screen.
 inline constexpr QRect kTextEditorPlace{24, 94, 412, 413};
 
-class TextEditorWindow : public platform::SurfaceWindow {
+class TextEditorWindow : public SkinnedScreen {
     Q_OBJECT
 public:
     // A tool window at kTextEditorPlace in screen coordinates.
