@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "platform/color_ref.h"
+#include "platform/colour_ref.h"
 
 namespace velmora::platform {
 namespace {
@@ -55,14 +55,14 @@ QMessageBox::StandardButtons QtButtons(MessageButtons buttons) {
 
 }  // namespace
 
-std::optional<ColorRef> QtDialogs::ChooseColor(ColorRef initial, CustomColors& custom) {
+std::optional<ColourRef> QtDialogs::ChooseColour(ColourRef initial, CustomColours& custom) {
     const int slotCount = std::min<int>(QColorDialog::customCount(), static_cast<int>(custom.size()));
-    for (int i = 0; i < slotCount; ++i) QColorDialog::setCustomColor(i, ColorFromRef(custom[i]));
-    QColorDialog dialog(ColorFromRef(initial), parent_);
+    for (int i = 0; i < slotCount; ++i) QColorDialog::setCustomColor(i, ColourFromRef(custom[i]));
+    QColorDialog dialog(ColourFromRef(initial), parent_);
     const bool accepted = dialog.exec() == QDialog::Accepted;
-    for (int i = 0; i < slotCount; ++i) custom[i] = RefFromColor(QColorDialog::customColor(i));
+    for (int i = 0; i < slotCount; ++i) custom[i] = RefFromColour(QColorDialog::customColor(i));
     if (!accepted) return std::nullopt;
-    return RefFromColor(dialog.selectedColor());
+    return RefFromColour(dialog.selectedColor());
 }
 
 std::optional<QString> QtDialogs::OpenFile(const QString& title, const QString& startFolder,

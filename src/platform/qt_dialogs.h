@@ -12,7 +12,7 @@ public:
     // Dialogs are centred on `parent` (may be null).
     explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
 
-    std::optional<ColorRef> ChooseColor(ColorRef initial, CustomColors& custom) override;
+    std::optional<ColourRef> ChooseColour(ColourRef initial, CustomColours& custom) override;
     std::optional<QString> OpenFile(const QString& title, const QString& startFolder,
                                     const QString& filter) override;
     std::optional<QString> SaveFile(const QString& title, const QString& startFolder,

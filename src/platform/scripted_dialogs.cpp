@@ -9,7 +9,7 @@ namespace velmora::platform {
 
 QString DialogKindName(DialogKind kind) {
     switch (kind) {
-        case DialogKind::Color: return "colour";
+        case DialogKind::Colour: return "colour";
         case DialogKind::OpenFile: return "open file";
         case DialogKind::SaveFile: return "save file";
         case DialogKind::Folder: return "folder";
@@ -25,12 +25,12 @@ ScriptedDialogs::~ScriptedDialogs() {
     }
 }
 
-void ScriptedDialogs::AnswerColor(ColorRef color) {
-    answers_.push_back({.kind = DialogKind::Color, .color = color});
+void ScriptedDialogs::AnswerColour(ColourRef colour) {
+    answers_.push_back({.kind = DialogKind::Colour, .colour = colour});
 }
 
-void ScriptedDialogs::AnswerColor(ColorRef color, const CustomColors& customAfter) {
-    answers_.push_back({.kind = DialogKind::Color, .color = color, .customAfter = customAfter});
+void ScriptedDialogs::AnswerColour(ColourRef colour, const CustomColours& customAfter) {
+    answers_.push_back({.kind = DialogKind::Colour, .colour = colour, .customAfter = customAfter});
 }
 
 void ScriptedDialogs::AnswerOpenFile(const QString& path) {
@@ -57,15 +57,15 @@ void ScriptedDialogs::Cancel(DialogKind kind) {
     answers_.push_back({.kind = kind, .cancel = true});
 }
 
-std::optional<ColorRef> ScriptedDialogs::ChooseColor(ColorRef initial, CustomColors& custom) {
-    DialogQuestion question{.kind = DialogKind::Color};
-    question.initialColor = initial;
-    question.customColors = custom;
+std::optional<ColourRef> ScriptedDialogs::ChooseColour(ColourRef initial, CustomColours& custom) {
+    DialogQuestion question{.kind = DialogKind::Colour};
+    question.initialColour = initial;
+    question.customColours = custom;
     const std::optional<Answer> answer = Take(std::move(question));
     if (!answer) return std::nullopt;
     if (answer->customAfter) custom = *answer->customAfter;
     if (answer->cancel) return std::nullopt;
-    return answer->color;
+    return answer->colour;
 }
 
 std::optional<QString> ScriptedDialogs::OpenFile(const QString& title, const QString& startFolder,

@@ -13,7 +13,7 @@
 
 namespace velmora::platform {
 
-enum class DialogKind { Color, OpenFile, SaveFile, Folder, PrintSetup, Message };
+enum class DialogKind { Colour, OpenFile, SaveFile, Folder, PrintSetup, Message };
 QString DialogKindName(DialogKind kind);
 
 // One question as it was asked.
@@ -26,8 +26,8 @@ struct DialogQuestion {
     QString text{};                   // message boxes
     MessageButtons buttons = MessageButtons::Ok;
     MessageIcon icon = MessageIcon::None;
-    ColorRef initialColor = 0;        // colour dialog
-    CustomColors customColors{};      // colour dialog, as shown
+    ColourRef initialColour = 0;        // colour dialog
+    CustomColours customColours{};      // colour dialog, as shown
 };
 
 class ScriptedDialogs : public Dialogs {
@@ -39,9 +39,9 @@ public:
     ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
 
     // Script, in the order the questions will come.
-    void AnswerColor(ColorRef color);
+    void AnswerColour(ColourRef colour);
     // The person also changed the custom colours to `customAfter`.
-    void AnswerColor(ColorRef color, const CustomColors& customAfter);
+    void AnswerColour(ColourRef colour, const CustomColours& customAfter);
     void AnswerOpenFile(const QString& path);
     void AnswerSaveFile(const QString& path);
     void AnswerFolder(const QString& path);
@@ -60,7 +60,7 @@ public:
         errorHandler_ = std::move(handler);
     }
 
-    std::optional<ColorRef> ChooseColor(ColorRef initial, CustomColors& custom) override;
+    std::optional<ColourRef> ChooseColour(ColourRef initial, CustomColours& custom) override;
     std::optional<QString> OpenFile(const QString& title, const QString& startFolder,
                                     const QString& filter) override;
     std::optional<QString> SaveFile(const QString& title, const QString& startFolder,
@@ -75,8 +75,8 @@ private:
         DialogKind kind;
         bool cancel = false;
         QString path{};
-        ColorRef color = 0;
-        std::optional<CustomColors> customAfter{};
+        ColourRef colour = 0;
+        std::optional<CustomColours> customAfter{};
         std::function<void(QPrinter&)> setUp{};
         MessageAnswer button = MessageAnswer::Ok;
     };
