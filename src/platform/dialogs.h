@@ -1,6 +1,6 @@
 #pragma once
 // The questions the program asks a person: colour, open and save file, folder, print setup and
-// message boxes. QtDialogs shows the real dialogs; ScriptedDialogs answers in tests.
+// message boxes. QtDialogs shows the real dialogs; tests answer through a scripted twin.
 #include <QString>
 
 #include <array>

@@ -6,12 +6,12 @@
 
 #include "options/number_field.h"
 #include "options/options_screen.h"
-#include "platform/scripted_dialogs.h"
 #include "platform/settings.h"
 #include "skin/click_sound.h"
 #include "skin/screen_switcher.h"
 #include "skin/skin.h"
 #include "skin/web_site.h"
+#include "support/scripted_dialogs.h"
 #include "support/settle.h"
 #include "support/solid_image.h"
 #include "support/temp_install_dir.h"
@@ -86,7 +86,7 @@ protected:
     Skin skin_;
     ScreenSwitcher screens_;
     platform::StartupSettings settings_;
-    platform::ScriptedDialogs dialogs_;
+    test::ScriptedDialogs dialogs_;
     QWidget back_;
     QWidget* menu_ = nullptr;
     OptionsScreen* options_ = nullptr;
@@ -276,7 +276,7 @@ TEST_F(OptionsScreenTest, FolderButtonStoresTheChosenFolder) {
     EXPECT_EQ(At({616, 370}), kLit);
     QTest::mouseRelease(options_, Qt::LeftButton, {}, {630, 390});
     ASSERT_EQ(dialogs_.Questions().size(), 1u);
-    EXPECT_EQ(dialogs_.Questions()[0].kind, platform::DialogKind::Folder);
+    EXPECT_EQ(dialogs_.Questions()[0].kind, test::DialogKind::Folder);
     EXPECT_EQ(dialogs_.Questions()[0].title, "Select Default Photo Directory");
     EXPECT_EQ(dialogs_.Questions()[0].startFolder, "/home/ann");
     EXPECT_EQ(store_.ReadText(platform::setting::kPhotoPath), "/home/ann/Pictures");
@@ -284,7 +284,7 @@ TEST_F(OptionsScreenTest, FolderButtonStoresTheChosenFolder) {
 
 TEST_F(OptionsScreenTest, FolderChoicesThatChangeNothing) {
     store_.WriteText(platform::setting::kPhotoPath, "/old");
-    dialogs_.Cancel(platform::DialogKind::Folder);
+    dialogs_.Cancel(test::DialogKind::Folder);
     // A path the setting cannot hold whole would come back as another folder.
     dialogs_.AnswerFolder("/" + QString(platform::kMaxSettingText, 'x'));
     Open();

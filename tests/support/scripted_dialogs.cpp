@@ -1,11 +1,10 @@
-#include "platform/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 
 #include <QDebug>
-#include <QPrinter>
 
 #include <utility>
 
-namespace velmora::platform {
+namespace velmora::test {
 
 QString DialogKindName(DialogKind kind) {
     switch (kind) {
@@ -25,11 +24,12 @@ ScriptedDialogs::~ScriptedDialogs() {
     }
 }
 
-void ScriptedDialogs::AnswerColour(ColourRef colour) {
+void ScriptedDialogs::AnswerColour(platform::ColourRef colour) {
     answers_.push_back({.kind = DialogKind::Colour, .colour = colour});
 }
 
-void ScriptedDialogs::AnswerColour(ColourRef colour, const CustomColours& customAfter) {
+void ScriptedDialogs::AnswerColour(platform::ColourRef colour,
+                                   const platform::CustomColours& customAfter) {
     answers_.push_back({.kind = DialogKind::Colour, .colour = colour, .customAfter = customAfter});
 }
 
@@ -49,7 +49,7 @@ void ScriptedDialogs::AnswerPrintSetup(std::function<void(QPrinter&)> setUp) {
     answers_.push_back({.kind = DialogKind::PrintSetup, .setUp = std::move(setUp)});
 }
 
-void ScriptedDialogs::AnswerMessage(MessageAnswer answer) {
+void ScriptedDialogs::AnswerMessage(platform::MessageAnswer answer) {
     answers_.push_back({.kind = DialogKind::Message, .button = answer});
 }
 
@@ -57,7 +57,8 @@ void ScriptedDialogs::Cancel(DialogKind kind) {
     answers_.push_back({.kind = kind, .cancel = true});
 }
 
-std::optional<ColourRef> ScriptedDialogs::ChooseColour(ColourRef initial, CustomColours& custom) {
+std::optional<platform::ColourRef> ScriptedDialogs::ChooseColour(platform::ColourRef initial,
+                                                                 platform::CustomColours& custom) {
     DialogQuestion question{.kind = DialogKind::Colour};
     question.initialColour = initial;
     question.customColours = custom;
@@ -98,10 +99,9 @@ bool ScriptedDialogs::PrintSetup(QPrinter& printer) {
     return true;
 }
 
-std::optional<MessageAnswer> ScriptedDialogs::ShowMessage(const QString& title,
-                                                          const QString& text,
-                                                          MessageButtons buttons,
-                                                          MessageIcon icon) {
+std::optional<platform::MessageAnswer> ScriptedDialogs::ShowMessage(
+    const QString& title, const QString& text, platform::MessageButtons buttons,
+    platform::MessageIcon icon) {
     const std::optional<Answer> answer = Take({.kind = DialogKind::Message,
                                                .title = title,
                                                .text = text,
@@ -141,4 +141,4 @@ void ScriptedDialogs::Error(const QString& message) {
     if (errorHandler_) errorHandler_(message);
 }
 
-}  // namespace velmora::platform
+}  // namespace velmora::test
