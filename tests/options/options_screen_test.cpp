@@ -2,20 +2,21 @@
 // actions stored at once, Done storing the calibration fields, the photo folder, the web pages.
 #include <QLineEdit>
 #include <QTest>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include "options/number_field.h"
 #include "options/options_screen.h"
 #include "platform/settings.h"
-#include "skin/click_sound.h"
 #include "skin/screen_switcher.h"
 #include "skin/skin.h"
 #include "skin/web_site.h"
+#include "support/counting_click_sound.h"
+#include "support/recording_web_opener.h"
 #include "support/scripted_dialogs.h"
 #include "support/settle.h"
 #include "support/solid_image.h"
 #include "support/temp_install_dir.h"
-#include "support/url_recorder.h"
 
 namespace velmora {
 namespace {
@@ -41,7 +42,7 @@ constexpr int kRotationY = 288;
 class OptionsScreenTest : public ::testing::Test {
 protected:
     OptionsScreenTest()
-        : store_(dir_.File("settings.ini")), click_(dir_.Path()), web_(store_, dir_.Path()) {
+        : store_(dir_.File("settings.ini")), web_(store_, dir_.Path(), opener_) {
         for (const SkinTableEntry& entry : SkinTable()) {
             if (entry.screen != SkinScreen::Options) continue;
             SkinPicture& picture = skin_.Get(entry.screen, entry.normal);
@@ -58,8 +59,7 @@ protected:
         screens_.SetScreen(ScreenId::MainMenu, menu_);
         screens_.SetScreen(ScreenId::Options, options_);
         options_->Attach({.skin = skin_, .click = click_, .screens = screens_, .store = store_,
-                          .settings = settings_, .webSite = web_,
-                          .dialogs = [this]() -> platform::Dialogs& { return dialogs_; }});
+                          .settings = settings_, .webSite = web_, .dialogs = dialogs_});
         settings_.compValue = 30;
     }
 
@@ -81,7 +81,8 @@ protected:
 
     test::TempInstallDir dir_;
     platform::SettingsStore store_;
-    ClickSound click_;
+    test::CountingClickSound click_;
+    test::RecordingWebOpener opener_;
     WebSite web_;
     Skin skin_;
     ScreenSwitcher screens_;
@@ -199,7 +200,6 @@ TEST_F(OptionsScreenTest, ScreenModeIsStoredForTheNextStart) {
 }
 
 TEST_F(OptionsScreenTest, WebButtonsOpenTheirPagesAndTouchingButtonsShareNoPixel) {
-    test::UrlRecorder urls;
     Open();
     const QString help = dir_.Path() + "help/";
     struct Case {
@@ -211,25 +211,24 @@ TEST_F(OptionsScreenTest, WebButtonsOpenTheirPagesAndTouchingButtonsShareNoPixel
         {729, help + "alv_support.html"},
     };
     for (const Case& c : cases) {
-        const size_t before = urls.Opened().size();
+        const qsizetype before = opener_.Opened().size();
         Click({c.x, 490});
-        ASSERT_EQ(urls.Opened().size(), before + 1) << c.x;
-        EXPECT_EQ(urls.Opened().back(), QUrl::fromLocalFile(c.page)) << c.x;
+        ASSERT_EQ(opener_.Opened().size(), before + 1) << c.x;
+        EXPECT_EQ(QUrl(opener_.Opened().back()), QUrl::fromLocalFile(c.page)) << c.x;
     }
     Click({298, 490});  // on the edge of both
-    EXPECT_EQ(urls.Opened().size(), std::size(cases));
+    EXPECT_EQ(opener_.Opened().size(), std::ssize(cases));
     EXPECT_EQ(screens_.Current(), ScreenId::Options);
 }
 
 TEST_F(OptionsScreenTest, WebButtonsFollowTheWebSiteSetting) {
-    test::UrlRecorder urls;
     store_.WriteText(platform::setting::kWebSite, "https://frames.example/");
     Open();
     Click({600, 490});
     Click({200, 490});
-    ASSERT_EQ(urls.Opened().size(), 2u);
-    EXPECT_EQ(urls.Opened()[0], QUrl("https://frames.example/alv_support.html"));
-    EXPECT_EQ(urls.Opened()[1], QUrl("https://frames.example/"));
+    ASSERT_EQ(opener_.Opened().size(), 2);
+    EXPECT_EQ(QUrl(opener_.Opened()[0]), QUrl("https://frames.example/alv_support.html"));
+    EXPECT_EQ(QUrl(opener_.Opened()[1]), QUrl("https://frames.example/"));
 }
 
 TEST_F(OptionsScreenTest, DoneStoresTheFourFieldsAndGoesBackToTheMenu) {

@@ -1,23 +1,25 @@
 // The maker's web site: the setting or the shipped help pages, page addresses, and what is
 // opened.
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include "platform/settings.h"
 #include "platform/shell_open.h"
 #include "skin/web_site.h"
+#include "support/recording_web_opener.h"
 #include "support/temp_install_dir.h"
-#include "support/url_recorder.h"
 
 namespace velmora {
 namespace {
 
 class WebSiteTest : public ::testing::Test {
 protected:
-    WebSiteTest() : store_(dir_.File("settings.ini")), site_(store_, InstallDirectory()) {}
+    WebSiteTest() : store_(dir_.File("settings.ini")), site_(store_, InstallDirectory(), opener_) {}
     QString InstallDirectory() const { return dir_.Path() + "my program/"; }
 
     test::TempInstallDir dir_;
     platform::SettingsStore store_;
+    test::RecordingWebOpener opener_;
     WebSite site_;
 };
 
@@ -62,19 +64,18 @@ TEST_F(WebSiteTest, AnEmptySettingFallsBackToTheHelpPages) {
     EXPECT_EQ(site_.Address(), DefaultWebSiteAddress(InstallDirectory()));
 }
 
-TEST_F(WebSiteTest, OpensOnlyWebAndFileAddresses) {
-    test::UrlRecorder urls;
+// Which kinds of address are refused is the opener's rule (tests/platform/shell_open_test.cpp).
+TEST_F(WebSiteTest, OpensItsPagesThroughTheOpenerAndGivesItsAnswer) {
     EXPECT_TRUE(site_.Open(WebPage::Updates));
     store_.WriteText(platform::setting::kWebSite, "https://frames.example");
     EXPECT_TRUE(site_.Open(WebPage::Support));
-    for (const char* refused : {"javascript:alert(1)", "mailto:a@b.example", "ftp://x.example",
-                                "xterm -e rm"}) {
-        store_.WriteText(platform::setting::kWebSite, refused);
-        EXPECT_FALSE(site_.Open(WebPage::Updates)) << refused;
-    }
-    ASSERT_EQ(urls.Opened().size(), 2u);
-    EXPECT_EQ(urls.Opened()[0].scheme(), "file");
-    EXPECT_EQ(urls.Opened()[1], QUrl("https://frames.example/alv_support.html"));
+    opener_.opens = false;
+    EXPECT_FALSE(site_.Open(WebPage::Root));
+    ASSERT_EQ(opener_.Opened().size(), 3);
+    EXPECT_EQ(QUrl(opener_.Opened()[0]),
+              QUrl::fromLocalFile(InstallDirectory() + "help/alv_updates.html"));
+    EXPECT_EQ(opener_.Opened()[1], "https://frames.example/alv_support.html");
+    EXPECT_EQ(opener_.Opened()[2], "https://frames.example/");
 }
 
 }  // namespace
