@@ -8,6 +8,7 @@
 #include "skin/web_site.h"
 #include "support/recording_web_opener.h"
 #include "support/temp_install_dir.h"
+#include "support/url_recorder.h"
 
 namespace velmora {
 namespace {
@@ -64,7 +65,6 @@ TEST_F(WebSiteTest, AnEmptySettingFallsBackToTheHelpPages) {
     EXPECT_EQ(site_.Address(), DefaultWebSiteAddress(InstallDirectory()));
 }
 
-// Which kinds of address are refused is the opener's rule (tests/platform/shell_open_test.cpp).
 TEST_F(WebSiteTest, OpensItsPagesThroughTheOpenerAndGivesItsAnswer) {
     EXPECT_TRUE(site_.Open(WebPage::Updates));
     store_.WriteText(platform::setting::kWebSite, "https://frames.example");
@@ -76,6 +76,24 @@ TEST_F(WebSiteTest, OpensItsPagesThroughTheOpenerAndGivesItsAnswer) {
               QUrl::fromLocalFile(InstallDirectory() + "help/alv_updates.html"));
     EXPECT_EQ(opener_.Opened()[1], "https://frames.example/alv_support.html");
     EXPECT_EQ(opener_.Opened()[2], "https://frames.example/");
+}
+
+// With the program's own opener, a site of a kind it refuses gets no page opened.
+TEST_F(WebSiteTest, WithTheProgramsOpenerOnlyWebAndFileSitesOpen) {
+    const test::UrlRecorder urls;
+    platform::DesktopWebOpener opener;
+    const WebSite site(store_, InstallDirectory(), opener);
+    EXPECT_TRUE(site.Open(WebPage::Updates));
+    store_.WriteText(platform::setting::kWebSite, "https://frames.example");
+    EXPECT_TRUE(site.Open(WebPage::Support));
+    for (const char* refused : {"javascript:alert(1)", "mailto:a@b.example", "ftp://x.example",
+                                "xterm -e rm"}) {
+        store_.WriteText(platform::setting::kWebSite, refused);
+        EXPECT_FALSE(site.Open(WebPage::Updates)) << refused;
+    }
+    ASSERT_EQ(urls.Opened().size(), 2u);
+    EXPECT_EQ(urls.Opened()[0].scheme(), "file");
+    EXPECT_EQ(urls.Opened()[1], QUrl("https://frames.example/alv_support.html"));
 }
 
 }  // namespace
