@@ -16,6 +16,7 @@
 #include "platform/sound.h"
 #include "shell/app.h"
 #include "shell/main_menu_screen.h"
+#include "shell/real_services.h"
 #include "skin/skin.h"
 #include "skin/skin_paths.h"
 #include "skin/skin_layout.h"
@@ -91,8 +92,9 @@ BENCHMARK(DecodeSkinBytesFromMemory)->Unit(benchmark::kMillisecond)->UseRealTime
 void StartToMenuPainted(benchmark::State& state) {
     for (auto _ : state) {
         QTemporaryDir config;
-        std::unique_ptr<App> app =
-            StartUp({config.filePath("velmora/settings.ini"), g_install->path()});
+        std::unique_ptr<App> app;
+        app = StartUp({config.filePath("velmora/settings.ini"), g_install->path()},
+                      RealServices(app));
         app->windows.mainMenu->SetSplashMilliseconds(0);
         while (app->windows.mainMenu->InSplash()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);

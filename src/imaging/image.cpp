@@ -67,17 +67,17 @@ void DrawImageWithAlpha(QPainter& painter, const Image& image, const QRect& sour
     painter.restore();
 }
 
-QColor ColorFromColorRef(uint32_t colorRef) {
-    return QColor(colorRef & 0xFF, (colorRef >> 8) & 0xFF, (colorRef >> 16) & 0xFF);
+QColor ColourFromColourRef(uint32_t colourRef) {
+    return QColor(colourRef & 0xFF, (colourRef >> 8) & 0xFF, (colourRef >> 16) & 0xFF);
 }
 
-uint32_t ColorRefFromColor(const QColor& color) {
-    return static_cast<uint32_t>(color.red()) | (static_cast<uint32_t>(color.green()) << 8) |
-           (static_cast<uint32_t>(color.blue()) << 16);
+uint32_t ColourRefFromColour(const QColor& colour) {
+    return static_cast<uint32_t>(colour.red()) | (static_cast<uint32_t>(colour.green()) << 8) |
+           (static_cast<uint32_t>(colour.blue()) << 16);
 }
 
-void FillRectColorRef(QPainter& painter, const QRect& rect, uint32_t colorRef) {
-    painter.fillRect(rect, ColorFromColorRef(colorRef));
+void FillRectColourRef(QPainter& painter, const QRect& rect, uint32_t colourRef) {
+    painter.fillRect(rect, ColourFromColourRef(colourRef));
 }
 
 }  // namespace velmora

@@ -83,9 +83,9 @@ void DrawImageWithAlpha(QPainter& painter, const Image& image, const QRect& sour
 
 // Fills an integer rectangle with an opaque colour given as a Windows colour value
 // (red in the low byte, then green, then blue).
-void FillRectColorRef(QPainter& painter, const QRect& rect, uint32_t colorRef);
-QColor ColorFromColorRef(uint32_t colorRef);
-uint32_t ColorRefFromColor(const QColor& color);
+void FillRectColourRef(QPainter& painter, const QRect& rect, uint32_t colourRef);
+QColor ColourFromColourRef(uint32_t colourRef);
+uint32_t ColourRefFromColour(const QColor& colour);
 
 // Encodes with the encoder of the given MIME type: "image/jpeg" (quality 0-100 used; a
 // negative quality is the encoder's default), "image/png", "image/bmp", or any other type Qt

@@ -170,7 +170,7 @@ void OptionsScreen::ChoosePhotoFolder() {
     const std::string current =
         context_->store.ReadText(platform::setting::kPhotoPath).value_or(std::string());
     const std::optional<QString> chosen =
-        context_->dialogs().ChooseFolder(kPhotoFolderTitle, QString::fromStdString(current));
+        context_->dialogs.ChooseFolder(kPhotoFolderTitle, QString::fromStdString(current));
     if (!chosen) return;
     const QString folder = PhotoFolderSetting(*chosen);
     const std::string bytes = folder.toStdString();

@@ -43,8 +43,7 @@ struct OptionsContext {
     // start.
     platform::StartupSettings& settings;
     const WebSite& webSite;
-    // The dialogs in use (the real ones, or a test's scripted ones).
-    std::function<platform::Dialogs&()> dialogs;
+    platform::Dialogs& dialogs;
 };
 
 class OptionsScreen : public SkinnedScreen {

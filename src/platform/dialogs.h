@@ -1,19 +1,19 @@
 #pragma once
 // The questions the program asks a person: colour, open and save file, folder, print setup and
-// message boxes. QtDialogs shows the real dialogs; ScriptedDialogs answers in tests.
+// message boxes. QtDialogs shows the real dialogs; tests answer through a scripted twin.
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <optional>
 
-#include "platform/color_ref.h"
+#include "platform/colour_ref.h"
 
 class QPrinter;
 
 namespace velmora::platform {
 
-using CustomColors = std::array<ColorRef, 16>;
+using CustomColours = std::array<ColourRef, 16>;
 
 enum class MessageButtons { Ok, OkCancel, YesNo };
 enum class MessageIcon { None, Information, Warning, Question, Critical };
@@ -25,7 +25,7 @@ public:
 
     // The chosen colour, or none on cancel. `custom` is shown as the dialog's 16 custom colours
     // and holds them as the person left them afterwards, whether chosen or cancelled.
-    virtual std::optional<ColorRef> ChooseColor(ColorRef initial, CustomColors& custom) = 0;
+    virtual std::optional<ColourRef> ChooseColour(ColourRef initial, CustomColours& custom) = 0;
     // `filter` in the file dialog's form: "JPEG files (*.jpg *.jpeg);;All files (*)".
     virtual std::optional<QString> OpenFile(const QString& title, const QString& startFolder,
                                             const QString& filter) = 0;

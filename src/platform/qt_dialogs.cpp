@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "platform/color_ref.h"
+#include "platform/colour_ref.h"
 
 namespace velmora::platform {
 namespace {
@@ -55,19 +55,20 @@ QMessageBox::StandardButtons QtButtons(MessageButtons buttons) {
 
 }  // namespace
 
-std::optional<ColorRef> QtDialogs::ChooseColor(ColorRef initial, CustomColors& custom) {
-    const int slotCount = std::min<int>(QColorDialog::customCount(), static_cast<int>(custom.size()));
-    for (int i = 0; i < slotCount; ++i) QColorDialog::setCustomColor(i, ColorFromRef(custom[i]));
-    QColorDialog dialog(ColorFromRef(initial), parent_);
+std::optional<ColourRef> QtDialogs::ChooseColour(ColourRef initial, CustomColours& custom) {
+    const int slotCount =
+        std::min<int>(QColorDialog::customCount(), static_cast<int>(custom.size()));
+    for (int i = 0; i < slotCount; ++i) QColorDialog::setCustomColor(i, ColourFromRef(custom[i]));
+    QColorDialog dialog(ColourFromRef(initial), Parent());
     const bool accepted = dialog.exec() == QDialog::Accepted;
-    for (int i = 0; i < slotCount; ++i) custom[i] = RefFromColor(QColorDialog::customColor(i));
+    for (int i = 0; i < slotCount; ++i) custom[i] = RefFromColour(QColorDialog::customColor(i));
     if (!accepted) return std::nullopt;
-    return RefFromColor(dialog.selectedColor());
+    return RefFromColour(dialog.selectedColor());
 }
 
 std::optional<QString> QtDialogs::OpenFile(const QString& title, const QString& startFolder,
                                            const QString& filter) {
-    QFileDialog dialog(parent_, title);
+    QFileDialog dialog(Parent(), title);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (!filter.isEmpty()) dialog.setNameFilter(filter);
@@ -77,7 +78,7 @@ std::optional<QString> QtDialogs::OpenFile(const QString& title, const QString& 
 
 std::optional<QString> QtDialogs::SaveFile(const QString& title, const QString& startFolder,
                                            const QString& filter, const QString& defaultSuffix) {
-    QFileDialog dialog(parent_, title);
+    QFileDialog dialog(Parent(), title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     if (!filter.isEmpty()) dialog.setNameFilter(filter);
@@ -87,19 +88,19 @@ std::optional<QString> QtDialogs::SaveFile(const QString& title, const QString& 
 }
 
 std::optional<QString> QtDialogs::ChooseFolder(const QString& title, const QString& startFolder) {
-    const QString folder = QFileDialog::getExistingDirectory(parent_, title, startFolder);
+    const QString folder = QFileDialog::getExistingDirectory(Parent(), title, startFolder);
     if (folder.isEmpty()) return std::nullopt;
     return folder;
 }
 
 bool QtDialogs::PrintSetup(QPrinter& printer) {
-    QPrintDialog dialog(&printer, parent_);
+    QPrintDialog dialog(&printer, Parent());
     return dialog.exec() == QDialog::Accepted;
 }
 
 std::optional<MessageAnswer> QtDialogs::ShowMessage(const QString& title, const QString& text,
                                                     MessageButtons buttons, MessageIcon icon) {
-    QMessageBox box(QtIcon(icon), title, text, QtButtons(buttons), parent_);
+    QMessageBox box(QtIcon(icon), title, text, QtButtons(buttons), Parent());
     box.exec();
     switch (box.standardButton(box.clickedButton())) {
         case QMessageBox::Ok: return MessageAnswer::Ok;

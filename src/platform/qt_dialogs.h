@@ -1,7 +1,8 @@
 #pragma once
 // The real dialogs: QColorDialog, QFileDialog, QPrintDialog and QMessageBox.
-#include <QPointer>
 #include <QWidget>
+
+#include <functional>
 
 #include "platform/dialogs.h"
 
@@ -9,10 +10,11 @@ namespace velmora::platform {
 
 class QtDialogs : public Dialogs {
 public:
-    // Dialogs are centred on `parent` (may be null).
-    explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+    // Each dialog is centred on the window `parent` gives as it opens (none when it gives null
+    // or is empty), so the dialogs can be made before the window they belong to.
+    explicit QtDialogs(std::function<QWidget*()> parent = {}) : parent_(std::move(parent)) {}
 
-    std::optional<ColorRef> ChooseColor(ColorRef initial, CustomColors& custom) override;
+    std::optional<ColourRef> ChooseColour(ColourRef initial, CustomColours& custom) override;
     std::optional<QString> OpenFile(const QString& title, const QString& startFolder,
                                     const QString& filter) override;
     std::optional<QString> SaveFile(const QString& title, const QString& startFolder,
@@ -23,7 +25,9 @@ public:
                                              MessageButtons buttons, MessageIcon icon) override;
 
 private:
-    QPointer<QWidget> parent_;
+    QWidget* Parent() const { return parent_ ? parent_() : nullptr; }
+
+    std::function<QWidget*()> parent_;
 };
 
 }  // namespace velmora::platform

@@ -28,4 +28,6 @@ bool OpenWebAddress(const QString& address) {
     return QDesktopServices::openUrl(url);
 }
 
+bool DesktopWebOpener::Open(const QString& address) { return OpenWebAddress(address); }
+
 }  // namespace velmora::platform

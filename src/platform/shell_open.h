@@ -3,6 +3,8 @@
 #include <QString>
 #include <QUrl>
 
+#include "platform/web_opener.h"
+
 namespace velmora::platform {
 
 // Opens an http, https or file address, or an absolute local path, with the desktop's
@@ -12,5 +14,11 @@ bool OpenWebAddress(const QString& address);
 
 // The address OpenWebAddress would open, or an empty URL when it would refuse it.
 QUrl WebAddressUrl(const QString& address);
+
+// The program's web opener: OpenWebAddress, with its checks.
+class DesktopWebOpener final : public WebOpener {
+public:
+    bool Open(const QString& address) override;
+};
 
 }  // namespace velmora::platform

@@ -31,7 +31,7 @@ SurfaceWindow::SurfaceWindow(Background background, QWidget* parent)
     EnsureSurface();
 }
 
-QColor SurfaceWindow::BackgroundColor() const {
+QColor SurfaceWindow::BackgroundColour() const {
     return background_ == Background::White ? QColor(Qt::white) : QColor(Qt::black);
 }
 
@@ -120,7 +120,7 @@ bool SurfaceWindow::EnsureSurface() const {
     QImage fresh;
     if (!pixels.isEmpty()) {
         fresh = QImage(pixels, QImage::Format_RGB32);
-        fresh.fill(BackgroundColor());
+        fresh.fill(BackgroundColour());
         // Keep what was drawn until the repaint that follows, as far as it still fits.
         if (!surface_.isNull() && surface_.devicePixelRatio() == ratio) {
             QPainter copy(&fresh);
@@ -151,7 +151,7 @@ void SurfaceWindow::RunPaintRoutine() {
     {
         QPainter painter(&surface_);
         activePainter_ = &painter;
-        if (erase) painter.fillRect(rect(), BackgroundColor());
+        if (erase) painter.fillRect(rect(), BackgroundColour());
         PaintSurface(painter);
         activePainter_ = nullptr;
     }

@@ -25,7 +25,7 @@ public:
 
     // The window class name ("FRAME_MAIN"); kept as the objectName.
     QString ClassName() const { return objectName(); }
-    QColor BackgroundColor() const;
+    QColor BackgroundColour() const;
 
     // Schedules the paint routine from the event loop; several requests before it runs make
     // one paint, which erases first when any of them asked to.

@@ -3,7 +3,6 @@
 #include "shell/main_menu_screen.h"
 #include "shell/screen_contexts.h"
 #include "skin/skin_paths.h"
-#include "platform/qt_dialogs.h"
 #include "workspace/canvas_window.h"
 #include "workspace/framing_screen.h"
 #include "frames/frame_browser_screen.h"
@@ -34,9 +33,10 @@ StartupPaths DefaultStartupPaths() {
 
 App::App(const QString& settingsFile) : settingsStore(settingsFile) {}
 
-std::unique_ptr<App> StartUp(const StartupPaths& paths) {
+std::unique_ptr<App> StartUp(const StartupPaths& paths, Services services) {
     // The store notes here whether the settings file existed before this start.
     auto app = std::make_unique<App>(paths.settingsFile);
+    app->services = std::move(services);
     app->settings = platform::ReadStartupSettings(app->settingsStore);
     app->installDirectory = platform::DetermineInstallDirectory(app->settingsStore, paths.executableFolder);
     app->projectNumber = app->settings.currentFrame;
@@ -44,11 +44,10 @@ std::unique_ptr<App> StartUp(const StartupPaths& paths) {
     app->labelFont = LabelFont();
     app->noticeFont = NoticeFont();
     app->packLayer.installDirectory = app->installDirectory.path;
-    app->click = ClickSound(app->installDirectory.path);
-    app->webSite = WebSite(app->settingsStore, app->installDirectory.path);
+    app->webSite =
+        WebSite(app->settingsStore, app->installDirectory.path, *app->services.webOpener);
     app->windows = CreateWindows(app->settings.fullScreen != 0);
     RegisterScreens(*app);
-    app->dialogs = std::make_unique<platform::QtDialogs>(app->windows.topLevel.get());
     AttachScreens(*app);
     ShowBackWindow(app->windows);
 

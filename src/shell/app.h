@@ -6,11 +6,10 @@
 #include "frames/frame_list.h"
 #include "frames/pack_list.h"
 #include "pack/pack_layer.h"
-#include "platform/dialogs.h"
 #include "platform/install_directory.h"
 #include "platform/settings.h"
-#include "skin/click_sound.h"
 #include "skin/screen_switcher.h"
+#include "skin/services.h"
 #include "skin/skin.h"
 #include "skin/web_site.h"
 #include "shell/window_set.h"
@@ -45,11 +44,10 @@ struct App {
     Image splash;                        // GameArt/SplashScreen.jpg; without picture if missing
     PackLayer packLayer;                 // the pak archives, open for one operation at a time
     Skin skin;                           // loaded at the end of the splash
-    ClickSound click{QString()};         // GameArt/click.wav of the install directory
+    Services services;                   // handed in by main (the real ones) or by a test
     WebSite webSite;                     // the WebSite setting, or the shipped help pages
     PackList packList;                   // the installed frame packs, listed after the splash
     FrameList frameList;                 // the frames of the pack opened last
-    std::unique_ptr<platform::Dialogs> dialogs;  // the real dialogs; tests install scripted ones
     Creation creation;
     ScreenSwitcher screens;
     WindowSet windows;
@@ -57,8 +55,9 @@ struct App {
 
 // Start-up up to the message loop: settings, install directory, project number, every window
 // (the back window and the main menu shown), the splash picture, the text-object editor and
-// the creation's print format.
-std::unique_ptr<App> StartUp(const StartupPaths& paths);
+// the creation's print format. The App takes `services` over and the screens work through
+// them; all but the clipboard, printer and wallpaper must be given.
+std::unique_ptr<App> StartUp(const StartupPaths& paths, Services services);
 
 // The message loop; returns the program's exit code (0 after QuitProgram).
 int RunMessageLoop();

@@ -14,7 +14,7 @@ void AttachScreens(App& app) {
     w.mainMenu->Attach({
         .skin = app.skin,
         .packLayer = app.packLayer,
-        .click = app.click,
+        .click = *app.services.click,
         .screens = app.screens,
         .webSite = app.webSite,
         .settings = app.settingsStore,
@@ -30,7 +30,7 @@ void AttachScreens(App& app) {
     w.frameBrowser->Attach({
         .skin = app.skin,
         .packLayer = app.packLayer,
-        .click = app.click,
+        .click = *app.services.click,
         .screens = app.screens,
         .packs = app.packList,
         .frames = app.frameList,
@@ -43,12 +43,12 @@ void AttachScreens(App& app) {
     });
     w.options->Attach({
         .skin = app.skin,
-        .click = app.click,
+        .click = *app.services.click,
         .screens = app.screens,
         .store = app.settingsStore,
         .settings = app.settings,
         .webSite = app.webSite,
-        .dialogs = [&app]() -> platform::Dialogs& { return *app.dialogs; },
+        .dialogs = *app.services.dialogs,
     });
 }
 

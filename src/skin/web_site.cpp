@@ -3,7 +3,7 @@
 #include <QUrl>
 
 #include "platform/settings.h"
-#include "platform/shell_open.h"
+#include "platform/web_opener.h"
 
 namespace velmora {
 
@@ -25,8 +25,9 @@ QString DefaultWebSiteAddress(const QString& installDirectory) {
     return QUrl::fromLocalFile(installDirectory + kHelpFolder).toString(QUrl::FullyEncoded);
 }
 
-WebSite::WebSite(const platform::SettingsStore& settings, QString installDirectory)
-    : settings_(&settings), installDirectory_(std::move(installDirectory)) {}
+WebSite::WebSite(const platform::SettingsStore& settings, QString installDirectory,
+                 platform::WebOpener& opener)
+    : settings_(&settings), installDirectory_(std::move(installDirectory)), opener_(&opener) {}
 
 QString WebSite::Address() const {
     if (settings_) {
@@ -49,6 +50,8 @@ QString WebSite::PageAddress(WebPage page) const {
     return site + WebPagePath(page);
 }
 
-bool WebSite::Open(WebPage page) const { return platform::OpenWebAddress(PageAddress(page)); }
+bool WebSite::Open(WebPage page) const {
+    return opener_ != nullptr && opener_->Open(PageAddress(page));
+}
 
 }  // namespace velmora

@@ -18,9 +18,9 @@
 #include "imaging/text.h"
 #include "pack/pack_layer.h"
 #include "platform/settings.h"
-#include "skin/click_sound.h"
 #include "skin/screen_switcher.h"
 #include "skin/skin.h"
+#include "support/counting_click_sound.h"
 #include "support/settle.h"
 #include "support/solid_image.h"
 #include "support/temp_install_dir.h"
@@ -70,7 +70,6 @@ protected:
         : layer_(test::MakeLayer(dir_.Path())),
           frames_(std::make_unique<FrameList>()),
           settings_(dir_.File("settings.ini")),
-          click_(dir_.Path()),
           labelFont_(LabelFont()),
           noticeFont_(NoticeFont()) {
         skin_.Background(SkinScreen::FrameBrowser) = test::SolidImage(800, 600, kBackground);
@@ -122,7 +121,7 @@ protected:
     std::unique_ptr<PackLayer> layer_;
     std::unique_ptr<FrameList> frames_;
     platform::SettingsStore settings_;
-    ClickSound click_;
+    test::CountingClickSound click_;
     LogFont labelFont_;
     LogFont noticeFont_;
     Skin skin_;

@@ -1,1 +1,1 @@
-velmora_fuzz_target(settings ${CMAKE_CURRENT_SOURCE_DIR}/settings_fuzz.cpp velmora_platform)
+velmora_fuzz_target(settings ${CMAKE_CURRENT_SOURCE_DIR}/settings_fuzz.cpp velmora_platform_core)

@@ -185,17 +185,17 @@ TEST(Draw, MissingPicturesDrawNothing) {
     EXPECT_EQ(canvas, WhiteCanvas(20, 20));
 }
 
-TEST(ColorRef, RedInTheLowByteAlwaysOpaque) {
-    EXPECT_EQ(ColorFromColorRef(0x00FF8040), QColor(0x40, 0x80, 0xFF));
-    EXPECT_EQ(ColorFromColorRef(0xAB0000FF), QColor(0xFF, 0, 0));  // top byte ignored
-    EXPECT_EQ(ColorRefFromColor(QColor(0x12, 0x34, 0x56)), 0x00563412u);
-    EXPECT_EQ(ColorRefFromColor(ColorFromColorRef(0x00C0FFEE)), 0x00C0FFEEu);
+TEST(ColourRef, RedInTheLowByteAlwaysOpaque) {
+    EXPECT_EQ(ColourFromColourRef(0x00FF8040), QColor(0x40, 0x80, 0xFF));
+    EXPECT_EQ(ColourFromColourRef(0xAB0000FF), QColor(0xFF, 0, 0));  // top byte ignored
+    EXPECT_EQ(ColourRefFromColour(QColor(0x12, 0x34, 0x56)), 0x00563412u);
+    EXPECT_EQ(ColourRefFromColour(ColourFromColourRef(0x00C0FFEE)), 0x00C0FFEEu);
 
     QImage canvas(10, 10, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
     {
         QPainter painter(&canvas);
-        FillRectColorRef(painter, QRect(2, 2, 3, 3), 0x0000FF00);
+        FillRectColourRef(painter, QRect(2, 2, 3, 3), 0x0000FF00);
     }
     EXPECT_EQ(canvas.pixelColor(2, 2), QColor(0, 255, 0));
     EXPECT_EQ(canvas.pixelColor(4, 4), QColor(0, 255, 0));

@@ -2,20 +2,21 @@
 // actions stored at once, Done storing the calibration fields, the photo folder, the web pages.
 #include <QLineEdit>
 #include <QTest>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include "options/number_field.h"
 #include "options/options_screen.h"
-#include "platform/scripted_dialogs.h"
 #include "platform/settings.h"
-#include "skin/click_sound.h"
 #include "skin/screen_switcher.h"
 #include "skin/skin.h"
 #include "skin/web_site.h"
+#include "support/counting_click_sound.h"
+#include "support/recording_web_opener.h"
+#include "support/scripted_dialogs.h"
 #include "support/settle.h"
 #include "support/solid_image.h"
 #include "support/temp_install_dir.h"
-#include "support/url_recorder.h"
 
 namespace velmora {
 namespace {
@@ -41,7 +42,7 @@ constexpr int kRotationY = 288;
 class OptionsScreenTest : public ::testing::Test {
 protected:
     OptionsScreenTest()
-        : store_(dir_.File("settings.ini")), click_(dir_.Path()), web_(store_, dir_.Path()) {
+        : store_(dir_.File("settings.ini")), web_(store_, dir_.Path(), opener_) {
         for (const ButtonLayout& button : LayoutOf(SkinScreen::Options).buttons) {
             SkinPicture& picture = skin_.Button(SkinScreen::Options, button.name);
             picture.normal = test::SolidImage(30, 30, kNormal);
@@ -57,8 +58,7 @@ protected:
         screens_.SetScreen(ScreenId::MainMenu, menu_);
         screens_.SetScreen(ScreenId::Options, options_);
         options_->Attach({.skin = skin_, .click = click_, .screens = screens_, .store = store_,
-                          .settings = settings_, .webSite = web_,
-                          .dialogs = [this]() -> platform::Dialogs& { return dialogs_; }});
+                          .settings = settings_, .webSite = web_, .dialogs = dialogs_});
         settings_.compValue = 30;
     }
 
@@ -80,12 +80,13 @@ protected:
 
     test::TempInstallDir dir_;
     platform::SettingsStore store_;
-    ClickSound click_;
+    test::CountingClickSound click_;
+    test::RecordingWebOpener opener_;
     WebSite web_;
     Skin skin_;
     ScreenSwitcher screens_;
     platform::StartupSettings settings_;
-    platform::ScriptedDialogs dialogs_;
+    test::ScriptedDialogs dialogs_;
     QWidget back_;
     QWidget* menu_ = nullptr;
     OptionsScreen* options_ = nullptr;
@@ -198,7 +199,6 @@ TEST_F(OptionsScreenTest, ScreenModeIsStoredForTheNextStart) {
 }
 
 TEST_F(OptionsScreenTest, WebButtonsOpenTheirPagesAndTouchingButtonsShareNoPixel) {
-    test::UrlRecorder urls;
     Open();
     const QString help = dir_.Path() + "help/";
     struct Case {
@@ -210,25 +210,24 @@ TEST_F(OptionsScreenTest, WebButtonsOpenTheirPagesAndTouchingButtonsShareNoPixel
         {729, help + "alv_support.html"},
     };
     for (const Case& c : cases) {
-        const size_t before = urls.Opened().size();
+        const qsizetype before = opener_.Opened().size();
         Click({c.x, 490});
-        ASSERT_EQ(urls.Opened().size(), before + 1) << c.x;
-        EXPECT_EQ(urls.Opened().back(), QUrl::fromLocalFile(c.page)) << c.x;
+        ASSERT_EQ(opener_.Opened().size(), before + 1) << c.x;
+        EXPECT_EQ(QUrl(opener_.Opened().back()), QUrl::fromLocalFile(c.page)) << c.x;
     }
     Click({298, 490});  // on the edge of both
-    EXPECT_EQ(urls.Opened().size(), std::size(cases));
+    EXPECT_EQ(opener_.Opened().size(), std::ssize(cases));
     EXPECT_EQ(screens_.Current(), ScreenId::Options);
 }
 
 TEST_F(OptionsScreenTest, WebButtonsFollowTheWebSiteSetting) {
-    test::UrlRecorder urls;
     store_.WriteText(platform::setting::kWebSite, "https://frames.example/");
     Open();
     Click({600, 490});
     Click({200, 490});
-    ASSERT_EQ(urls.Opened().size(), 2u);
-    EXPECT_EQ(urls.Opened()[0], QUrl("https://frames.example/alv_support.html"));
-    EXPECT_EQ(urls.Opened()[1], QUrl("https://frames.example/"));
+    ASSERT_EQ(opener_.Opened().size(), 2);
+    EXPECT_EQ(QUrl(opener_.Opened()[0]), QUrl("https://frames.example/alv_support.html"));
+    EXPECT_EQ(QUrl(opener_.Opened()[1]), QUrl("https://frames.example/"));
 }
 
 TEST_F(OptionsScreenTest, DoneStoresTheFourFieldsAndGoesBackToTheMenu) {
@@ -275,7 +274,7 @@ TEST_F(OptionsScreenTest, FolderButtonStoresTheChosenFolder) {
     EXPECT_EQ(At({616, 370}), kLit);
     QTest::mouseRelease(options_, Qt::LeftButton, {}, {630, 390});
     ASSERT_EQ(dialogs_.Questions().size(), 1u);
-    EXPECT_EQ(dialogs_.Questions()[0].kind, platform::DialogKind::Folder);
+    EXPECT_EQ(dialogs_.Questions()[0].kind, test::DialogKind::Folder);
     EXPECT_EQ(dialogs_.Questions()[0].title, "Select Default Photo Directory");
     EXPECT_EQ(dialogs_.Questions()[0].startFolder, "/home/ann");
     EXPECT_EQ(store_.ReadText(platform::setting::kPhotoPath), "/home/ann/Pictures");
@@ -283,7 +282,7 @@ TEST_F(OptionsScreenTest, FolderButtonStoresTheChosenFolder) {
 
 TEST_F(OptionsScreenTest, FolderChoicesThatChangeNothing) {
     store_.WriteText(platform::setting::kPhotoPath, "/old");
-    dialogs_.Cancel(platform::DialogKind::Folder);
+    dialogs_.Cancel(test::DialogKind::Folder);
     // A path the setting cannot hold whole would come back as another folder.
     dialogs_.AnswerFolder("/" + QString(platform::kMaxSettingText, 'x'));
     Open();

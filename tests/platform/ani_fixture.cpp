@@ -82,9 +82,9 @@ QByteArray AniFile(const AniSpec& fixture) {
     return "RIFF" + Le32(static_cast<uint32_t>(body.size())) + body;
 }
 
-QImage SolidImage(int side, QRgb color) {
+QImage SolidImage(int side, QRgb colour) {
     QImage image(side, side, QImage::Format_ARGB32);
-    image.fill(color);
+    image.fill(colour);
     return image;
 }
 

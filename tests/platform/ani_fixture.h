@@ -27,7 +27,7 @@ struct AniSpec {
 };
 QByteArray AniFile(const AniSpec& fixture);
 
-// A solid square of `color`, `side` pixels wide.
-QImage SolidImage(int side, QRgb color);
+// A solid square of `colour`, `side` pixels wide.
+QImage SolidImage(int side, QRgb colour);
 
 }  // namespace velmora::test

@@ -32,7 +32,7 @@ void WhenShown(std::function<void(T&)> act) {
 
 TEST(QtDialogsTest, ColourDialogShowsAndReturnsTheCustomColours) {
     QtDialogs dialogs;
-    CustomColors custom{};
+    CustomColours custom{};
     custom[0] = 0x00102030;
     custom[15] = 0x000000FF;
     QColor shownInitial;
@@ -44,14 +44,14 @@ TEST(QtDialogsTest, ColourDialogShowsAndReturnsTheCustomColours) {
         dialog.setCurrentColor(QColor(0, 128, 255));
         dialog.accept();
     });
-    EXPECT_EQ(dialogs.ChooseColor(0x00ABCDEF, custom), 0x00FF8000u);
+    EXPECT_EQ(dialogs.ChooseColour(0x00ABCDEF, custom), 0x00FF8000u);
     EXPECT_EQ(shownInitial, QColor(0xEF, 0xCD, 0xAB));
     EXPECT_EQ(shownCustom0, QColor(0x30, 0x20, 0x10));
     EXPECT_EQ(custom[3], 0x00030201u);
     EXPECT_EQ(custom[15], 0x000000FFu);
 
     WhenShown<QColorDialog>([](QColorDialog& dialog) { dialog.reject(); });
-    EXPECT_EQ(dialogs.ChooseColor(0, custom), std::nullopt);
+    EXPECT_EQ(dialogs.ChooseColour(0, custom), std::nullopt);
     EXPECT_EQ(custom[3], 0x00030201u);
 }
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include "imaging/log_font.h"
@@ -12,14 +13,14 @@
 #include "pack/pack_layer.h"
 #include "platform/pump.h"
 #include "platform/settings.h"
-#include "skin/click_sound.h"
 #include "shell/main_menu_screen.h"
 #include "skin/screen_switcher.h"
 #include "skin/skin.h"
 #include "skin/web_site.h"
+#include "support/counting_click_sound.h"
+#include "support/recording_web_opener.h"
 #include "support/settle.h"
 #include "support/temp_install_dir.h"
-#include "support/url_recorder.h"
 #include "workspace/recording_canvas.h"
 #include "workspace/creation.h"
 
@@ -47,7 +48,7 @@ const char* const kButtonPictures[] = {"exit", "frame_photo", "view_frames",
 class MainMenuTest : public ::testing::Test {
 protected:
     MainMenuTest()
-        : store_(dir_.File("settings.ini")), click_(dir_.Path()), web_(store_, dir_.Path()) {
+        : store_(dir_.File("settings.ini")), web_(store_, dir_.Path(), opener_) {
         const QString art = dir_.MakeDir("GameArt");
         WriteSolid(art + "/main_bg.png", {800, 600}, kBackground);
         WriteSolid(art + "/loading.png", {100, 100}, Qt::white);
@@ -112,7 +113,8 @@ protected:
 
     test::TempInstallDir dir_;
     platform::SettingsStore store_;
-    ClickSound click_;
+    test::CountingClickSound click_;
+    test::RecordingWebOpener opener_;
     WebSite web_;
     Skin skin_;
     PackLayer layer_;
@@ -386,11 +388,11 @@ TEST_F(MainMenuTest, ContinueShowsTheLoadingPictureWhileTheProjectOpens) {
 }
 
 TEST_F(MainMenuTest, AddFramesOpensTheFramePackPageAndStays) {
-    test::UrlRecorder urls;
     StartToMenu();
     Click({600, 300});
-    ASSERT_EQ(urls.Opened().size(), 1u);
-    EXPECT_EQ(urls.Opened()[0], QUrl::fromLocalFile(dir_.Path() + "help/alv_frame_packs.html"));
+    ASSERT_EQ(opener_.Opened().size(), 1);
+    EXPECT_EQ(QUrl(opener_.Opened()[0]),
+              QUrl::fromLocalFile(dir_.Path() + "help/alv_frame_packs.html"));
     EXPECT_EQ(screens_.Current(), ScreenId::MainMenu);
 }
 

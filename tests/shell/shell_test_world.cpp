@@ -1,6 +1,28 @@
 #include "shell_test_world.h"
 
+#include <gtest/gtest.h>
+
 namespace velmora::test {
+
+namespace {
+
+// Keeps a pointer to the twin before the bundle takes it over.
+template <typename Twin, typename Service>
+Twin& Give(std::unique_ptr<Service>& slot) {
+    auto twin = std::make_unique<Twin>();
+    Twin& kept = *twin;
+    slot = std::move(twin);
+    return kept;
+}
+
+}  // namespace
+
+TwinServices::TwinServices()
+    : dialogs(Give<ScriptedDialogs>(bundle.dialogs)),
+      click(Give<CountingClickSound>(bundle.click)),
+      webOpener(Give<RecordingWebOpener>(bundle.webOpener)) {
+    dialogs.SetErrorHandler([](const QString& error) { ADD_FAILURE() << error.toStdString(); });
+}
 
 ShellTestWorld::ShellTestWorld() = default;
 
@@ -17,7 +39,7 @@ void ShellTestWorld::WriteSetting(const char* name, const std::string& value) co
 }
 
 App& ShellTestWorld::Start() {
-    app_ = StartUp({SettingsFile(), ExecutableFolder()});
+    app_ = StartUp({SettingsFile(), ExecutableFolder()}, std::move(twins_.bundle));
     return *app_;
 }
 

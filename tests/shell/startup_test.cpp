@@ -1,7 +1,8 @@
-// Start-up as a whole: the settings file, install directory, project number, splash picture and
-// the creation's print format.
+// Start-up as a whole: the settings file, install directory, project number, splash picture, the
+// creation's print format and the services handed in.
 #include "shell_test_world.h"
 
+#include "options/options_screen.h"
 #include "shell/back_window.h"
 #include "shell/full_screen_view.h"
 #include "shell/main_menu_screen.h"
@@ -12,6 +13,8 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace velmora {
@@ -43,7 +46,8 @@ TEST(StartUp, FirstStartCreatesTheSettingsFileAndUsesTheExecutableFolder) {
     EXPECT_TRUE(paths.settingsFile.startsWith(home.Path() + "/")) << paths.settingsFile.toStdString();
     ASSERT_FALSE(QFile::exists(paths.settingsFile));
 
-    std::unique_ptr<App> app = StartUp(paths);
+    test::TwinServices twins;
+    std::unique_ptr<App> app = StartUp(paths, std::move(twins.bundle));
     EXPECT_TRUE(QFile::exists(paths.settingsFile));
     EXPECT_EQ(app->installDirectory.path, QCoreApplication::applicationDirPath() + "/");
     EXPECT_FALSE(app->installDirectory.fellBackToExecutableFolder);
@@ -97,6 +101,26 @@ TEST(StartUp, MissingSplashGivesAnImageWithoutPicture) {
     App& app = world.Start();
     EXPECT_FALSE(app.splash.IsNone());
     EXPECT_FALSE(app.splash.HasPicture());
+}
+
+TEST(StartUp, TheScreensWorkThroughTheServicesHandedIn) {
+    test::ShellTestWorld world;
+    App& app = world.Start();
+    test::TwinServices& twins = world.Twins();
+    twins.dialogs.AnswerFolder("/home/ann/Pictures/");
+    app.screens.SwitchTo(ScreenId::Options);
+    // The options screen's web site button, then its photo folder button.
+    for (QPoint at : {QPoint(200, 490), QPoint(630, 390)}) {
+        QTest::mousePress(app.windows.options, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(app.windows.options, Qt::LeftButton, {}, at);
+    }
+    EXPECT_EQ(twins.click.PlayCount(), 2);
+    ASSERT_EQ(twins.webOpener.Opened().size(), 1);
+    EXPECT_EQ(QUrl(twins.webOpener.Opened()[0]),
+              QUrl::fromLocalFile(world.ExecutableFolder() + "/help/index.html"));
+    ASSERT_EQ(twins.dialogs.Questions().size(), 1u);
+    EXPECT_EQ(twins.dialogs.Questions()[0].kind, test::DialogKind::Folder);
+    EXPECT_EQ(app.settingsStore.ReadText(platform::setting::kPhotoPath), "/home/ann/Pictures");
 }
 
 TEST(StartUp, FullScreenSettingMakesTheFramelessScaledForm) {

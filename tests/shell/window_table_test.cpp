@@ -53,7 +53,7 @@ TEST(WindowTable, EveryWindowHasItsClassTitleParentPlaceAndVisibility) {
         EXPECT_EQ(window->parentWidget()->objectName(), row.parentClass);
         EXPECT_EQ(window->geometry(), row.geometry);
         EXPECT_EQ(window->isVisible(), row.visible);
-        EXPECT_EQ(window->BackgroundColor(), row.background);
+        EXPECT_EQ(window->BackgroundColour(), row.background);
     }
     // Exactly one window of each class.
     for (const WindowRow& row : rows) {

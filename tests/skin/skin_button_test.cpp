@@ -4,11 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/surface_window.h"
-#include "skin/click_sound.h"
 #include "skin/skin.h"
 #include "skin/skin_button.h"
+#include "support/counting_click_sound.h"
 #include "support/solid_image.h"
-#include "support/temp_install_dir.h"
 
 namespace velmora {
 namespace {
@@ -21,7 +20,7 @@ public:
 
 class SkinButtonsTest : public ::testing::Test {
 protected:
-    SkinButtonsTest() : click_(dir_.Path()), buttons_(screen_, click_) {
+    SkinButtonsTest() : buttons_(screen_, click_) {
         first_.normal = test::SolidImage(30, 20, Qt::blue);
         first_.pressed = test::SolidImage(30, 20, Qt::red);
         second_.normal = test::SolidImage(30, 20, Qt::green);
@@ -35,9 +34,8 @@ protected:
     }
     QColor At(int x, int y) const { return screen_.Surface().pixelColor(x, y); }
 
-    test::TempInstallDir dir_;  // no click.wav: presses are silent
     TestScreen screen_;
-    ClickSound click_;
+    test::CountingClickSound click_;
     SkinButtons buttons_;
     SkinPicture first_, second_;
     std::vector<int> actions_;

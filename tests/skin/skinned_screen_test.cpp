@@ -5,12 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "skin/click_sound.h"
 #include "skin/skin.h"
 #include "skin/skinned_screen.h"
+#include "support/counting_click_sound.h"
 #include "support/settle.h"
 #include "support/solid_image.h"
-#include "support/temp_install_dir.h"
 
 namespace velmora {
 namespace {
@@ -46,7 +45,7 @@ private:
 
 class SkinnedScreenTest : public ::testing::Test {
 protected:
-    SkinnedScreenTest() : click_(dir_.Path()), screen_(skin_, click_) {
+    SkinnedScreenTest() : screen_(skin_, click_) {
         skin_.Background(SkinScreen::Framing) = test::SolidImage(800, 600, kBackground);
         for (const char* name : {"load_frame", "pick_matte"}) {
             SkinPicture& pictures = skin_.Button(SkinScreen::Framing, name);
@@ -67,9 +66,8 @@ protected:
         QCoreApplication::sendEvent(&screen_, &event);
     }
 
-    test::TempInstallDir dir_;
     Skin skin_;
-    ClickSound click_;
+    test::CountingClickSound click_;
     FramingLikeScreen screen_;
 };
 
@@ -103,6 +101,7 @@ TEST_F(SkinnedScreenTest, PressLightsInThePressAreaReleaseActsInTheReleaseArea) 
     Click(QEvent::MouseButtonRelease, {99, 140});
     EXPECT_EQ(At(740, 280), kNormal);
     EXPECT_EQ(screen_.actions, (std::vector<std::string>{"load_frame", "pick_matte"}));
+    EXPECT_EQ(click_.PlayCount(), 0);  // this screen's buttons make no sound
 }
 
 TEST_F(SkinnedScreenTest, AScreenThatTakesNoClicksNowIgnoresThem) {

@@ -1,10 +1,12 @@
 // The maker's web site: the setting or the shipped help pages, page addresses, and what is
 // opened.
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include "platform/settings.h"
 #include "platform/shell_open.h"
 #include "skin/web_site.h"
+#include "support/recording_web_opener.h"
 #include "support/temp_install_dir.h"
 #include "support/url_recorder.h"
 
@@ -13,11 +15,12 @@ namespace {
 
 class WebSiteTest : public ::testing::Test {
 protected:
-    WebSiteTest() : store_(dir_.File("settings.ini")), site_(store_, InstallDirectory()) {}
+    WebSiteTest() : store_(dir_.File("settings.ini")), site_(store_, InstallDirectory(), opener_) {}
     QString InstallDirectory() const { return dir_.Path() + "my program/"; }
 
     test::TempInstallDir dir_;
     platform::SettingsStore store_;
+    test::RecordingWebOpener opener_;
     WebSite site_;
 };
 
@@ -62,15 +65,31 @@ TEST_F(WebSiteTest, AnEmptySettingFallsBackToTheHelpPages) {
     EXPECT_EQ(site_.Address(), DefaultWebSiteAddress(InstallDirectory()));
 }
 
-TEST_F(WebSiteTest, OpensOnlyWebAndFileAddresses) {
-    test::UrlRecorder urls;
+TEST_F(WebSiteTest, OpensItsPagesThroughTheOpenerAndGivesItsAnswer) {
     EXPECT_TRUE(site_.Open(WebPage::Updates));
     store_.WriteText(platform::setting::kWebSite, "https://frames.example");
     EXPECT_TRUE(site_.Open(WebPage::Support));
+    opener_.opens = false;
+    EXPECT_FALSE(site_.Open(WebPage::Root));
+    ASSERT_EQ(opener_.Opened().size(), 3);
+    EXPECT_EQ(QUrl(opener_.Opened()[0]),
+              QUrl::fromLocalFile(InstallDirectory() + "help/alv_updates.html"));
+    EXPECT_EQ(opener_.Opened()[1], "https://frames.example/alv_support.html");
+    EXPECT_EQ(opener_.Opened()[2], "https://frames.example/");
+}
+
+// With the program's own opener, a site of a kind it refuses gets no page opened.
+TEST_F(WebSiteTest, WithTheProgramsOpenerOnlyWebAndFileSitesOpen) {
+    const test::UrlRecorder urls;
+    platform::DesktopWebOpener opener;
+    const WebSite site(store_, InstallDirectory(), opener);
+    EXPECT_TRUE(site.Open(WebPage::Updates));
+    store_.WriteText(platform::setting::kWebSite, "https://frames.example");
+    EXPECT_TRUE(site.Open(WebPage::Support));
     for (const char* refused : {"javascript:alert(1)", "mailto:a@b.example", "ftp://x.example",
                                 "xterm -e rm"}) {
         store_.WriteText(platform::setting::kWebSite, refused);
-        EXPECT_FALSE(site_.Open(WebPage::Updates)) << refused;
+        EXPECT_FALSE(site.Open(WebPage::Updates)) << refused;
     }
     ASSERT_EQ(urls.Opened().size(), 2u);
     EXPECT_EQ(urls.Opened()[0].scheme(), "file");

@@ -1,15 +1,14 @@
-#include "platform/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 
 #include <QDebug>
-#include <QPrinter>
 
 #include <utility>
 
-namespace velmora::platform {
+namespace velmora::test {
 
 QString DialogKindName(DialogKind kind) {
     switch (kind) {
-        case DialogKind::Color: return "colour";
+        case DialogKind::Colour: return "colour";
         case DialogKind::OpenFile: return "open file";
         case DialogKind::SaveFile: return "save file";
         case DialogKind::Folder: return "folder";
@@ -25,12 +24,13 @@ ScriptedDialogs::~ScriptedDialogs() {
     }
 }
 
-void ScriptedDialogs::AnswerColor(ColorRef color) {
-    answers_.push_back({.kind = DialogKind::Color, .color = color});
+void ScriptedDialogs::AnswerColour(platform::ColourRef colour) {
+    answers_.push_back({.kind = DialogKind::Colour, .colour = colour});
 }
 
-void ScriptedDialogs::AnswerColor(ColorRef color, const CustomColors& customAfter) {
-    answers_.push_back({.kind = DialogKind::Color, .color = color, .customAfter = customAfter});
+void ScriptedDialogs::AnswerColour(platform::ColourRef colour,
+                                   const platform::CustomColours& customAfter) {
+    answers_.push_back({.kind = DialogKind::Colour, .colour = colour, .customAfter = customAfter});
 }
 
 void ScriptedDialogs::AnswerOpenFile(const QString& path) {
@@ -49,7 +49,7 @@ void ScriptedDialogs::AnswerPrintSetup(std::function<void(QPrinter&)> setUp) {
     answers_.push_back({.kind = DialogKind::PrintSetup, .setUp = std::move(setUp)});
 }
 
-void ScriptedDialogs::AnswerMessage(MessageAnswer answer) {
+void ScriptedDialogs::AnswerMessage(platform::MessageAnswer answer) {
     answers_.push_back({.kind = DialogKind::Message, .button = answer});
 }
 
@@ -57,15 +57,16 @@ void ScriptedDialogs::Cancel(DialogKind kind) {
     answers_.push_back({.kind = kind, .cancel = true});
 }
 
-std::optional<ColorRef> ScriptedDialogs::ChooseColor(ColorRef initial, CustomColors& custom) {
-    DialogQuestion question{.kind = DialogKind::Color};
-    question.initialColor = initial;
-    question.customColors = custom;
+std::optional<platform::ColourRef> ScriptedDialogs::ChooseColour(platform::ColourRef initial,
+                                                                 platform::CustomColours& custom) {
+    DialogQuestion question{.kind = DialogKind::Colour};
+    question.initialColour = initial;
+    question.customColours = custom;
     const std::optional<Answer> answer = Take(std::move(question));
     if (!answer) return std::nullopt;
     if (answer->customAfter) custom = *answer->customAfter;
     if (answer->cancel) return std::nullopt;
-    return answer->color;
+    return answer->colour;
 }
 
 std::optional<QString> ScriptedDialogs::OpenFile(const QString& title, const QString& startFolder,
@@ -98,10 +99,9 @@ bool ScriptedDialogs::PrintSetup(QPrinter& printer) {
     return true;
 }
 
-std::optional<MessageAnswer> ScriptedDialogs::ShowMessage(const QString& title,
-                                                          const QString& text,
-                                                          MessageButtons buttons,
-                                                          MessageIcon icon) {
+std::optional<platform::MessageAnswer> ScriptedDialogs::ShowMessage(
+    const QString& title, const QString& text, platform::MessageButtons buttons,
+    platform::MessageIcon icon) {
     const std::optional<Answer> answer = Take({.kind = DialogKind::Message,
                                                .title = title,
                                                .text = text,
@@ -141,4 +141,4 @@ void ScriptedDialogs::Error(const QString& message) {
     if (errorHandler_) errorHandler_(message);
 }
 
-}  // namespace velmora::platform
+}  // namespace velmora::test

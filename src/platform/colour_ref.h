@@ -6,10 +6,10 @@
 
 namespace velmora::platform {
 
-using ColorRef = uint32_t;
+using ColourRef = uint32_t;
 
 // Always opaque; bits above the blue byte are ignored.
-QColor ColorFromRef(ColorRef color);
-ColorRef RefFromColor(const QColor& color);
+QColor ColourFromRef(ColourRef colour);
+ColourRef RefFromColour(const QColor& colour);
 
 }  // namespace velmora::platform

@@ -1,31 +1,16 @@
-#include "platform/scripted_dialogs.h"
+// The scripted dialogs that tests answer questions with.
+#include "support/scripted_dialogs.h"
 
-#include <QColor>
 #include <QPrinter>
 #include <gtest/gtest.h>
 
-#include "platform/color_ref.h"
-
-namespace velmora::platform {
+namespace velmora::test {
 namespace {
 
-TEST(ColorRefTest, RedIsTheLowByte) {
-    const struct {
-        ColorRef ref;
-        QColor color;
-    } cases[] = {
-        {0x000000FF, QColor(255, 0, 0)},
-        {0x0000FF00, QColor(0, 255, 0)},
-        {0x00FF0000, QColor(0, 0, 255)},
-        {0x00123456, QColor(0x56, 0x34, 0x12)},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(ColorFromRef(c.ref), c.color);
-        EXPECT_EQ(RefFromColor(c.color), c.ref);
-    }
-    EXPECT_EQ(ColorFromRef(0xFF0000FF), QColor(255, 0, 0));  // high byte ignored, opaque
-    EXPECT_EQ(RefFromColor(QColor(1, 2, 3, 10)), 0x00030201u);
-}
+using platform::CustomColours;
+using platform::MessageAnswer;
+using platform::MessageButtons;
+using platform::MessageIcon;
 
 TEST(ScriptedDialogsTest, AnswersInOrderAndRecordsTheQuestions) {
     ScriptedDialogs dialogs;
@@ -56,18 +41,18 @@ TEST(ScriptedDialogsTest, AnswersInOrderAndRecordsTheQuestions) {
 
 TEST(ScriptedDialogsTest, ColourDialogSeesAndChangesTheCustomColours) {
     ScriptedDialogs dialogs;
-    CustomColors custom{};
+    CustomColours custom{};
     custom[0] = 0x00102030;
-    CustomColors after = custom;
+    CustomColours after = custom;
     after[5] = 0x000000FF;
-    dialogs.AnswerColor(0x00FF00FF, after);
-    dialogs.Cancel(DialogKind::Color);
+    dialogs.AnswerColour(0x00FF00FF, after);
+    dialogs.Cancel(DialogKind::Colour);
 
-    EXPECT_EQ(dialogs.ChooseColor(0x00ABCDEF, custom), 0x00FF00FFu);
+    EXPECT_EQ(dialogs.ChooseColour(0x00ABCDEF, custom), 0x00FF00FFu);
     EXPECT_EQ(custom, after);
-    EXPECT_EQ(dialogs.Questions()[0].initialColor, 0x00ABCDEFu);
-    EXPECT_EQ(dialogs.Questions()[0].customColors[0], 0x00102030u);
-    EXPECT_EQ(dialogs.ChooseColor(0, custom), std::nullopt);
+    EXPECT_EQ(dialogs.Questions()[0].initialColour, 0x00ABCDEFu);
+    EXPECT_EQ(dialogs.Questions()[0].customColours[0], 0x00102030u);
+    EXPECT_EQ(dialogs.ChooseColour(0, custom), std::nullopt);
     EXPECT_EQ(custom, after);  // a cancel without changes keeps the table
     EXPECT_TRUE(dialogs.Errors().isEmpty());
 }
@@ -105,4 +90,4 @@ TEST(ScriptedDialogsTest, UnscriptedAndMismatchedQuestionsAreErrors) {
 }
 
 }  // namespace
-}  // namespace velmora::platform
+}  // namespace velmora::test

@@ -11,9 +11,9 @@
 
 #include "platform/dialogs.h"
 
-namespace velmora::platform {
+namespace velmora::test {
 
-enum class DialogKind { Color, OpenFile, SaveFile, Folder, PrintSetup, Message };
+enum class DialogKind { Colour, OpenFile, SaveFile, Folder, PrintSetup, Message };
 QString DialogKindName(DialogKind kind);
 
 // One question as it was asked.
@@ -23,14 +23,14 @@ struct DialogQuestion {
     QString startFolder{};
     QString filter{};
     QString defaultSuffix{};
-    QString text{};                   // message boxes
-    MessageButtons buttons = MessageButtons::Ok;
-    MessageIcon icon = MessageIcon::None;
-    ColorRef initialColor = 0;        // colour dialog
-    CustomColors customColors{};      // colour dialog, as shown
+    QString text{};  // message boxes
+    platform::MessageButtons buttons = platform::MessageButtons::Ok;
+    platform::MessageIcon icon = platform::MessageIcon::None;
+    platform::ColourRef initialColour = 0;    // colour dialog
+    platform::CustomColours customColours{};  // colour dialog, as shown
 };
 
-class ScriptedDialogs : public Dialogs {
+class ScriptedDialogs : public platform::Dialogs {
 public:
     ScriptedDialogs() = default;
     // Reports answers that were scripted but never asked for.
@@ -39,15 +39,15 @@ public:
     ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
 
     // Script, in the order the questions will come.
-    void AnswerColor(ColorRef color);
+    void AnswerColour(platform::ColourRef colour);
     // The person also changed the custom colours to `customAfter`.
-    void AnswerColor(ColorRef color, const CustomColors& customAfter);
+    void AnswerColour(platform::ColourRef colour, const platform::CustomColours& customAfter);
     void AnswerOpenFile(const QString& path);
     void AnswerSaveFile(const QString& path);
     void AnswerFolder(const QString& path);
     // `setUp` stands for what the person chose in the print dialog (may be empty).
     void AnswerPrintSetup(std::function<void(QPrinter&)> setUp = {});
-    void AnswerMessage(MessageAnswer answer);
+    void AnswerMessage(platform::MessageAnswer answer);
     // The person cancels (or closes) the next dialog, which must be of this kind.
     void Cancel(DialogKind kind);
 
@@ -60,25 +60,27 @@ public:
         errorHandler_ = std::move(handler);
     }
 
-    std::optional<ColorRef> ChooseColor(ColorRef initial, CustomColors& custom) override;
+    std::optional<platform::ColourRef> ChooseColour(platform::ColourRef initial,
+                                                    platform::CustomColours& custom) override;
     std::optional<QString> OpenFile(const QString& title, const QString& startFolder,
                                     const QString& filter) override;
     std::optional<QString> SaveFile(const QString& title, const QString& startFolder,
                                     const QString& filter, const QString& defaultSuffix) override;
     std::optional<QString> ChooseFolder(const QString& title, const QString& startFolder) override;
     bool PrintSetup(QPrinter& printer) override;
-    std::optional<MessageAnswer> ShowMessage(const QString& title, const QString& text,
-                                             MessageButtons buttons, MessageIcon icon) override;
+    std::optional<platform::MessageAnswer> ShowMessage(const QString& title, const QString& text,
+                                                       platform::MessageButtons buttons,
+                                                       platform::MessageIcon icon) override;
 
 private:
     struct Answer {
         DialogKind kind;
         bool cancel = false;
         QString path{};
-        ColorRef color = 0;
-        std::optional<CustomColors> customAfter{};
+        platform::ColourRef colour = 0;
+        std::optional<platform::CustomColours> customAfter{};
         std::function<void(QPrinter&)> setUp{};
-        MessageAnswer button = MessageAnswer::Ok;
+        platform::MessageAnswer button = platform::MessageAnswer::Ok;
     };
 
     // Records the question and takes the next answer when it is of the same kind.
@@ -92,4 +94,4 @@ private:
     std::function<void(const QString&)> errorHandler_;
 };
 
-}  // namespace velmora::platform
+}  // namespace velmora::test

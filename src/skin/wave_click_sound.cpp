@@ -1,4 +1,4 @@
-#include "skin/click_sound.h"
+#include "skin/wave_click_sound.h"
 
 #include <QFile>
 
@@ -12,11 +12,10 @@ namespace {
 constexpr qint64 kMaxClickFileBytes = 4 * 1024 * 1024;
 }  // namespace
 
-void ClickSound::Play() {
-    ++playCount_;
+void WaveClickSound::Play() {
     if (!read_) {
         read_ = true;
-        QFile file(SkinFilePath(installDirectory_, kClickFile));
+        QFile file(SkinFilePath(installDirectory_(), kClickFile));
         if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxClickFileBytes) {
             wave_ = file.readAll();
         }

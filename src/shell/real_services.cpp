@@ -1,0 +1,20 @@
+#include "shell/real_services.h"
+
+#include "platform/qt_dialogs.h"
+#include "platform/shell_open.h"
+#include "shell/app.h"
+#include "skin/wave_click_sound.h"
+
+namespace velmora {
+
+Services RealServices(const std::unique_ptr<App>& app) {
+    Services services;
+    services.dialogs = std::make_unique<platform::QtDialogs>(
+        [&app]() -> QWidget* { return app ? app->windows.topLevel.get() : nullptr; });
+    services.click = std::make_unique<WaveClickSound>(
+        [&app] { return app ? app->installDirectory.path : QString(); });
+    services.webOpener = std::make_unique<platform::DesktopWebOpener>();
+    return services;
+}
+
+}  // namespace velmora

@@ -1,0 +1,27 @@
+#pragma once
+// The platform services the program works through, in one bundle: main hands the real ones to
+// start-up, a test hands in its twins, and the App owns them. Screens are given references to
+// the services they use.
+#include <memory>
+
+#include "platform/clipboard.h"
+#include "platform/dialogs.h"
+#include "platform/printer.h"
+#include "platform/wallpaper.h"
+#include "platform/web_opener.h"
+#include "skin/click_sound.h"
+
+namespace velmora {
+
+struct Services {
+    std::unique_ptr<platform::Dialogs> dialogs;
+    std::unique_ptr<ClickSound> click;
+    std::unique_ptr<platform::WebOpener> webOpener;
+    // For the outputs. Their real implementations come with the outputs; until then the
+    // program's bundle leaves them empty.
+    std::unique_ptr<platform::Clipboard> clipboard;
+    std::unique_ptr<platform::Printer> printer;
+    std::unique_ptr<platform::Wallpaper> wallpaper;
+};
+
+}  // namespace velmora
