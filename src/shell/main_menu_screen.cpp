@@ -11,7 +11,7 @@
 #include "pack/pack_layer.h"
 #include "platform/pump.h"
 #include "platform/settings.h"
-#include "frames/project_paths.h"
+#include "projects/project_paths.h"
 #include "skin/screen_geometry.h"
 #include "skin/screen_switcher.h"
 #include "skin/skin.h"

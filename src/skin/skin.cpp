@@ -1,7 +1,7 @@
 #include "skin/skin.h"
 
 #include "pack/pack_layer.h"
-#include "frames/project_paths.h"
+#include "projects/project_paths.h"
 #include "skin/skin_paths.h"
 
 namespace velmora {

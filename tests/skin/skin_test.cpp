@@ -10,7 +10,7 @@
 #include <string>
 
 #include "pack/pack_layer.h"
-#include "frames/project_paths.h"
+#include "projects/project_paths.h"
 #include "skin/skin.h"
 #include "skin/skin_paths.h"
 #include "support/temp_install_dir.h"
