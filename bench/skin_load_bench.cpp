@@ -69,7 +69,7 @@ void LoadSkinThroughThePak(benchmark::State& state) {
     layer.installDirectory = InstallPath();
     for (auto _ : state) {
         Skin skin;
-        LoadSkin(skin, layer, 0);
+        LoadSkin(skin, layer);
         if (!skin.Get(SkinScreen::Common, "main_bg.png").normal.HasPicture()) {
             state.SkipWithError("no main_bg.png in Game.Pak");
         }

@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/install_directory.h"
 #include "platform/settings.h"
+#include "projects/project_preview.h"
 #include "skin/click_sound.h"
 #include "skin/screen_switcher.h"
 #include "skin/skin.h"
@@ -45,6 +46,7 @@ struct App {
     Image splash;                        // GameArt/SplashScreen.jpg; without picture if missing
     PackLayer packLayer;                 // the pak archives, open for one operation at a time
     Skin skin;                           // loaded at the end of the splash
+    ProjectPreview projectPreview;       // the project saved last, loaded with the skin
     ClickSound click{QString()};         // GameArt/click.wav of the install directory
     WebSite webSite;                     // the WebSite setting, or the shipped help pages
     PackList packList;                   // the installed frame packs, listed after the splash

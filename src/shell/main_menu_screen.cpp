@@ -12,6 +12,7 @@
 #include "platform/pump.h"
 #include "platform/settings.h"
 #include "projects/project_paths.h"
+#include "projects/project_preview.h"
 #include "skin/screen_geometry.h"
 #include "skin/screen_switcher.h"
 #include "skin/skin.h"
@@ -131,7 +132,10 @@ void MainMenuScreen::PaintSplash(QPainter& painter) {
 void MainMenuScreen::FinishSplash() {
     // A quit request during the wait: the program ends; nothing more is loaded.
     if (!platform::PumpMessagesFor(splashMs_)) return;
-    LoadSkin(context_->skin, context_->packLayer, context_->projectNumber);
+    LoadSkin(context_->skin, context_->packLayer, [this] {
+        context_->projectPreview.Load(context_->packLayer.installDirectory,
+                                      context_->projectNumber);
+    });
     if (context_->listFramePacks) context_->listFramePacks();
     splash_ = false;
     Invalidate(true);
@@ -141,7 +145,7 @@ void MainMenuScreen::PaintMenu(QPainter& painter) {
     const Skin& skin = context_->skin;
     DrawImageAt(painter, skin.Get(SkinScreen::Common, "main_bg.png").normal, 0, 0);
     buttons_->Draw(painter);
-    const Image& preview = skin.projectPreview;
+    const Image& preview = context_->projectPreview.Picture();
     if (preview.HasPicture()) DrawImage(painter, preview, PreviewRect(preview.Width(), preview.Height()));
 }
 

@@ -19,6 +19,7 @@ namespace velmora {
 class CanvasGeometry;
 class ClickSound;
 class OptionsScreen;
+class ProjectPreview;
 class ScreenSwitcher;
 class Skin;
 class WebSite;
@@ -47,6 +48,7 @@ struct MainMenuContext {
     CanvasGeometry& canvas;
     OptionsScreen& options;
     const int32_t& projectNumber;
+    ProjectPreview& projectPreview;  // loaded with the skin, drawn in the preview box
 
     std::function<void()> listFramePacks;        // ListFramePacks into the App's pack list
     std::function<bool(const QString&)> loadProject;  // LoadProject("frame_NNNNN.alv")

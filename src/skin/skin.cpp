@@ -1,7 +1,6 @@
 #include "skin/skin.h"
 
 #include "pack/pack_layer.h"
-#include "projects/project_paths.h"
 #include "skin/skin_paths.h"
 
 namespace velmora {
@@ -29,7 +28,7 @@ Image LoadSkinImage(PackLayer& layer, QByteArrayView name) {
     return loose.IsNone() ? Image::Failed() : loose;
 }
 
-void LoadSkin(Skin& skin, PackLayer& layer, int projectNumber) {
+void LoadSkin(Skin& skin, PackLayer& layer, const std::function<void()>& afterCommonRow) {
     OpenPackArchive(layer, kSkinFolder, kSkinArchive);
     const auto table = SkinTable();
     for (size_t i = 0; i < table.size(); ++i) {
@@ -37,15 +36,9 @@ void LoadSkin(Skin& skin, PackLayer& layer, int projectNumber) {
         SkinPicture& slot = skin.Get(entry.screen, entry.normal);
         slot.normal = LoadSkinImage(layer, entry.normal);
         if (entry.pressed) slot.pressed = LoadSkinImage(layer, entry.pressed);
-        if (i + 1 == kSkinCommonEntries) {
-            skin.projectPreview = LoadProjectPreview(layer.installDirectory, projectNumber);
-        }
+        if (i + 1 == kSkinCommonEntries && afterCommonRow) afterCommonRow();
     }
     ClosePackArchives(layer);
-}
-
-Image LoadProjectPreview(const QString& installDirectory, int projectNumber) {
-    return DecodeImageFile(ProjectJpegPath(installDirectory, projectNumber));
 }
 
 }  // namespace velmora

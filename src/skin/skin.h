@@ -1,8 +1,8 @@
 #pragma once
 // The skin's pictures, loaded once at the end of the splash and kept for the whole run.
 #include <QByteArrayView>
-#include <QString>
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -30,9 +30,6 @@ public:
     const SkinPicture& Get(SkinScreen screen, std::string_view normalName) const;
     SkinPicture& Get(SkinScreen screen, std::string_view normalName);
 
-    // The preview of the project saved last, shown by the main menu.
-    Image projectPreview;
-
 private:
     std::vector<SkinPicture> pictures_;  // parallel to SkinTable()
     SkinPicture missing_;                // returned for unknown names
@@ -43,11 +40,9 @@ private:
 // Never none: an Image without picture when neither gives one.
 Image LoadSkinImage(PackLayer& layer, QByteArrayView name);
 
-// Opens GameArt/Game.Pak, loads every table picture in order with the project preview after the
-// common row, and closes the archives again.
-void LoadSkin(Skin& skin, PackLayer& layer, int projectNumber);
-
-// The project preview: the saved JPEG of that project, straight from MyFrames.
-Image LoadProjectPreview(const QString& installDirectory, int projectNumber);
+// Opens GameArt/Game.Pak, loads every table picture in order, runs afterCommonRow (when given)
+// right after the common row, and closes the archives again. The main menu loads the project
+// preview there: that is its place in the loading order.
+void LoadSkin(Skin& skin, PackLayer& layer, const std::function<void()>& afterCommonRow = {});
 
 }  // namespace velmora

@@ -1,7 +1,6 @@
 // The skin loader: pictures from the skin archive or loose files, and the load of the whole
-// table with the project preview.
+// table with its hook after the common row.
 #include <QBuffer>
-#include <QDir>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -10,7 +9,6 @@
 #include <string>
 
 #include "pack/pack_layer.h"
-#include "projects/project_paths.h"
 #include "skin/skin.h"
 #include "skin/skin_paths.h"
 #include "support/temp_install_dir.h"
@@ -82,7 +80,7 @@ TEST_F(SkinLoadTest, UndecodableArchiveEntryFallsBackToTheLooseFile) {
     EXPECT_EQ(picture.Width(), 12);
 }
 
-TEST_F(SkinLoadTest, LoadSkinFillsEveryTableSlotAndThePreview) {
+TEST_F(SkinLoadTest, LoadSkinFillsEveryTableSlotAndRunsItsHookAfterTheCommonRow) {
     // Every picture in the archive except one, which exists only as a loose file.
     std::vector<test::ZipEntry> entries;
     const QByteArray png = PngBytes(8, 6, Qt::darkGray);
@@ -97,13 +95,17 @@ TEST_F(SkinLoadTest, LoadSkinFillsEveryTableSlotAndThePreview) {
     }
     WriteSkinArchive(entries);
     WriteLoose("options_bg.png", PngBytes(8, 6, Qt::white));
-    QImage preview(100, 80, QImage::Format_RGB32);
-    preview.fill(Qt::yellow);
-    QDir().mkpath(ProjectFolderPath(dir_.Path()));
-    ASSERT_TRUE(preview.save(ProjectJpegPath(dir_.Path(), 7), "JPEG"));
+    const SkinTableEntry& lastCommon = SkinTable()[kSkinCommonEntries - 1];
+    const SkinTableEntry& firstAfter = SkinTable()[kSkinCommonEntries];
 
     Skin skin;
-    LoadSkin(skin, layer_, 7);
+    int hookCalls = 0;
+    LoadSkin(skin, layer_, [&] {
+        ++hookCalls;
+        EXPECT_TRUE(skin.Get(lastCommon.screen, lastCommon.normal).normal.HasPicture());
+        EXPECT_TRUE(skin.Get(firstAfter.screen, firstAfter.normal).normal.IsNone());
+        EXPECT_TRUE(FindPackEntry(layer_, "main_bg.png"));  // the archive is still open
+    });
 
     for (const SkinTableEntry& entry : SkinTable()) {
         const SkinPicture& slot = skin.Get(entry.screen, entry.normal);
@@ -116,7 +118,7 @@ TEST_F(SkinLoadTest, LoadSkinFillsEveryTableSlotAndThePreview) {
     EXPECT_EQ(skin.Get(SkinScreen::Common, "options_bg.png").normal.Width(), 8);
     // The rotation buttons' pressed pictures have their own names.
     EXPECT_EQ(skin.Get(SkinScreen::Options, "rotation_3.png").pressed.Width(), 7);
-    EXPECT_EQ(skin.projectPreview.Width(), 100);
+    EXPECT_EQ(hookCalls, 1);
     // The archives are closed again afterwards.
     EXPECT_FALSE(FindPackEntry(layer_, "main_bg.png"));
 }
