@@ -59,7 +59,8 @@ struct MainMenuContext {
 };
 
 inline constexpr uint32_t kSplashMilliseconds = 4000;
-inline constexpr const char* kVersionLine = "Version 2.15";
+// VELMORA_VERSION is the project's version, defined for every target by the top-level build.
+inline constexpr const char* kVersionLine = "Version " VELMORA_VERSION;
 
 // The project preview's place: fitted into the 270 x 200 box at 118, 232 and centred on it.
 QRect PreviewRect(int width, int height);
