@@ -51,7 +51,7 @@ struct MainMenuContext {
     ProjectPreview& projectPreview;  // loaded with the skin, drawn in the preview box
 
     std::function<void()> listFramePacks;        // ListFramePacks into the App's pack list
-    std::function<bool(const QString&)> loadProject;  // LoadProject("frame_NNNNN.alv")
+    std::function<bool(const QString&)> loadProject;  // loads "frame_NNNNN.alv"; true if it did
     std::function<void()> fillProjectList;       // the project browser's list
     std::function<void()> resetFrameBrowser;     // back to the packs view
     std::function<void()> loadPhoto;             // the framing screen's Load photo command
