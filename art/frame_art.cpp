@@ -4,12 +4,12 @@
 
 #include <QDir>
 
-#include "frame_formats.h"
-#include "frame_label.h"
 #include "frame_packs.h"
 #include "frame_pictures.h"
-#include "output_file.h"
-#include "pak_writer.h"
+#include "packmaker/frame_formats.h"
+#include "packmaker/pack_label.h"
+#include "packmaker/pak_writer.h"
+#include "packmaker/write_file.h"
 #include "style.h"
 
 namespace velmora::art {

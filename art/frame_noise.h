@@ -1,5 +1,5 @@
 #pragma once
-// Fractal noise for the frame art, built on the style's deterministic value noise: the same
+// Fractal noise for the frame art, built on the studio look's deterministic value noise: the same
 // arguments give the same values on every run, so the packs are reproducible byte for byte.
 #include <cstdint>
 
@@ -7,7 +7,7 @@ namespace velmora::art {
 
 // Sum of octaves of value noise, each twice the frequency and half the weight; in [0, 1).
 float FractalNoise(float x, float y, uint32_t seed, int octaves);
-// Value noise and lattice noise as floats (see style.h).
+// Value noise and lattice noise as floats (see packmaker/studio_look.h).
 float SmoothNoise(float x, float y, uint32_t seed);
 float LatticeNoise(int x, int y, uint32_t seed);
 

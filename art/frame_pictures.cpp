@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "encode_image.h"
-#include "frame_formats.h"
-#include "frame_label.h"
 #include "frame_parallel.h"
+#include "packmaker/frame_formats.h"
+#include "packmaker/pack_label.h"
 
 namespace velmora::art {
 

@@ -8,9 +8,9 @@
 #include <QRegularExpression>
 
 #include "frame_art.h"
-#include "frame_formats.h"
 #include "frame_packs.h"
 #include "frame_pictures.h"
+#include "packmaker/frame_formats.h"
 #include "style.h"
 
 namespace velmora::art {

@@ -1,24 +1,12 @@
 #pragma once
-// Little-endian writers for the binary files the art makes: the click sound and the cursor
-// (RIFF files, hence PutChunk) and the pack labels (BMP).
+// RIFF chunks for the binary files the art makes: the click sound and the cursor.
 #include <QByteArray>
-#include <QtEndian>
 
 #include <cstdint>
 
+#include "packmaker/little_endian.h"
+
 namespace velmora::art {
-
-inline void PutU32(QByteArray& out, uint32_t v) {
-    char bytes[4];
-    qToLittleEndian(v, bytes);
-    out.append(bytes, 4);
-}
-
-inline void PutU16(QByteArray& out, uint16_t v) {
-    char bytes[2];
-    qToLittleEndian(v, bytes);
-    out.append(bytes, 2);
-}
 
 // A chunk: four-letter id, size, body, padded to an even size.
 inline void PutChunk(QByteArray& out, const char id[4], const QByteArray& body) {

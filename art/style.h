@@ -7,40 +7,20 @@
 //   - labels of at least kMinLabelPixels with at least 4.5:1 contrast;
 //   - one button look in three states: normal (raised), pressed (pushed in) and lit
 //     (the current choice, a glowing brass plate).
+// The palette, the type family, walnut, brass rules and noise are the studio look of the pack
+// maker (packmaker/studio_look.h), since velmora-cli's make-pack draws pack labels with them
+// too; this file adds the light, the labels, the button, panels and wells.
 #include <QColor>
-#include <QFont>
-#include <QImage>
 #include <QPainter>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
 
-#include <cstdint>
 #include <functional>
 
+#include "packmaker/studio_look.h"
+
 namespace velmora::art {
-
-// The palette. Every colour the art uses comes from here (shades may be mixed from two
-// tones with Mix).
-enum class Tone {
-    WalnutDeep,   // screen background, darkest wood
-    Walnut,       // wood, mid
-    WalnutLight,  // wood highlights, raised plates
-    Charcoal,     // panels
-    Well,         // recessed wells where pictures and fields go
-    Brass,        // accents, rims, lit plates
-    BrassLight,   // brass highlight
-    BrassDark,    // brass shadow side
-    Cream,        // labels on dark, mats
-    CreamDim,     // secondary labels on dark
-    Ink,          // labels on brass and cream
-    Paper,        // light areas (splash corner, caption strips)
-    Alert,        // deep madder, for the one destructive sign (delete)
-};
-
-QColor ToneColour(Tone tone);
-// t = 0 gives a, t = 1 gives b.
-QColor Mix(Tone a, Tone b, double t);
 
 // Light falls from the top left: highlights on top and left edges, shadows down right.
 inline constexpr QPointF kLightFrom{-1.0, -1.0};
@@ -48,16 +28,6 @@ inline constexpr QPointF kLightFrom{-1.0, -1.0};
 inline constexpr QPointF kShadowOffset{-2.0 * kLightFrom.x(), -2.0 * kLightFrom.y()};
 // The one corner radius of plates, panels and wells.
 inline constexpr double kCornerRadius = 6.0;
-
-// The one type family.
-inline constexpr int kMinLabelPixels = 13;
-// Registers the Liberation Sans files with the font database (once). Returns false with a
-// reason when the files are missing (package fonts-liberation).
-bool LoadStyleFonts(QString* error);
-// The family name as registered; valid after LoadStyleFonts.
-QString StyleFamily();
-// A font of the family at a pixel size (clamped to at least kMinLabelPixels).
-QFont StyleFont(int pixelSize, bool bold = false);
 
 // WCAG contrast ratio of two opaque colours, 1 to 21.
 double ContrastRatio(const QColor& a, const QColor& b);
@@ -96,19 +66,10 @@ struct ButtonFace {
 // The one button: a rounded plate filling `plate`, lit from the top left.
 void DrawButton(QPainter& painter, const QRectF& plate, ButtonLook look, const ButtonFace& face);
 
-// Surfaces.
-// Fills the image area with walnut grain; the same seed gives the same wood.
-void FillWalnut(QImage& image, const QRect& area, uint32_t seed);
+// Surfaces (walnut and brass rules are in the studio look).
 // A raised charcoal panel with a brass hairline, lit from the top left.
 void DrawPanel(QPainter& painter, const QRectF& box);
 // A recessed well (darker, inner shadow on the top-left edges, light on the bottom-right).
 void DrawWell(QPainter& painter, const QRectF& box, Tone fill = Tone::Well);
-// A thin brass rule from a to b, with its shadow.
-void DrawBrassRule(QPainter& painter, QPointF a, QPointF b);
-
-// Deterministic hash noise in [0, 1) for integer lattice points.
-double HashNoise(int x, int y, uint32_t seed);
-// Smooth value noise in [0, 1) at real coordinates (bilinear, smoothstep).
-double ValueNoise(double x, double y, uint32_t seed);
 
 }  // namespace velmora::art

@@ -67,7 +67,7 @@ void LoadSkinThroughThePak(benchmark::State& state) {
     layer.installDirectory = InstallPath();
     for (auto _ : state) {
         Skin skin;
-        LoadSkin(skin, layer, 0);
+        LoadSkin(skin, layer);
         if (!skin.Background(SkinScreen::MainMenu).HasPicture()) {
             state.SkipWithError("no main_bg.png in Game.Pak");
         }

@@ -6,7 +6,7 @@
 
 #include "cli/cli.h"
 #include "cli/commands.h"
-#include "pack_maker.h"
+#include "packmaker/pack_maker.h"
 
 namespace velmora::cli {
 
@@ -33,9 +33,9 @@ int RunMakePack(const QStringList& args) {
     if (!QDir(source).exists()) return Fail(source + ": no such folder");
 
     QString error;
-    const std::optional<art::PackSource> pack = art::ReadPackSource(source, name, &error);
+    const std::optional<PackSource> pack = ReadPackSource(source, name, &error);
     if (!pack) return Fail(error);
-    if (!art::InstallPack(*pack, installDir, name, &error)) return Fail(error);
+    if (!InstallPack(*pack, installDir, name, &error)) return Fail(error);
     Print(QString("installed frame pack \"%1\": %2 frames in 8X10, 10X8, 4X6 and 6X4 under %3\n")
               .arg(name)
               .arg(pack->frameNames.size())

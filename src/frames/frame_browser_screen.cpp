@@ -14,6 +14,7 @@
 #include "imaging/log_font.h"
 #include "imaging/text.h"
 #include "pack/pack_layer.h"
+#include "projects/project_number.h"
 #include "skin/screen_switcher.h"
 #include "skin/skin.h"
 #include "skin/skin_paths.h"
@@ -138,8 +139,11 @@ void FrameBrowserScreen::ActivateCell(int cell) {
         return;
     }
     context_->creation.framePosition = item;
+    // Choosing a frame starts a new project, numbered whether or not the frame loads.
+    const int32_t newProjectNumber = AllocateProjectNumber(
+        context_->settings, context_->packLayer.installDirectory, context_->projectNumber);
     ChooseFrame(context_->packLayer, context_->frames, context_->creation, context_->canvas,
-                context_->settings, context_->projectNumber);
+                newProjectNumber, context_->projectNumber);
     // Showing the canvas repaints it with the new frame.
     Leave(ScreenId::Framing);
 }

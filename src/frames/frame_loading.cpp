@@ -4,7 +4,6 @@
 
 #include "frames/frame_archive.h"
 #include "frames/frame_list.h"
-#include "frames/project_number.h"
 #include "pack/pack_layer.h"
 #include "workspace/canvas_layout.h"
 #include "workspace/creation.h"
@@ -54,12 +53,11 @@ int LoadFrameFormats(PackLayer& layer, const FrameList& frames, Creation& creati
 }
 
 int ChooseFrame(PackLayer& layer, const FrameList& frames, Creation& creation,
-                CanvasGeometry& canvas, platform::SettingsStore& settings,
-                int32_t& projectNumber) {
+                CanvasGeometry& canvas, int32_t newProjectNumber, int32_t& projectNumber) {
     if (!frames.Contains(creation.framePosition)) return 0;
     ApplyCanvasLayout(creation, creation.printSize, canvas);
     const int replaced = LoadFrameFormats(layer, frames, creation);
-    AllocateProjectNumber(settings, layer.installDirectory, projectNumber);
+    projectNumber = newProjectNumber;
     return replaced;
 }
 

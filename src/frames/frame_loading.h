@@ -10,9 +10,6 @@
 
 namespace velmora {
 
-namespace platform {
-class SettingsStore;
-}
 class CanvasGeometry;
 struct Creation;
 struct FrameList;
@@ -35,12 +32,13 @@ Image LoadFrameImage(PackLayer& layer, Creation& creation, const QString& format
 // included) when any was. A position outside the list loads nothing.
 int LoadFrameFormats(PackLayer& layer, const FrameList& frames, Creation& creation);
 
-// Chooses the frame at framePosition: applies the canvas layout of printSize, loads the four
-// formats and takes a new project number (AllocateProjectNumber). Returns the formats
-// replaced. A position outside the list chooses nothing: no load and no new number.
+// Chooses the frame at framePosition as the start of the project newProjectNumber, which the
+// caller has taken for it: applies the canvas layout of printSize, loads the four formats and
+// then makes newProjectNumber the current projectNumber, whether or not any format loaded.
+// Returns the formats replaced. A position outside the list chooses nothing: no layout, no load
+// and projectNumber kept, so the caller takes a number only for a position in the list.
 int ChooseFrame(PackLayer& layer, const FrameList& frames, Creation& creation,
-                CanvasGeometry& canvas, platform::SettingsStore& settings,
-                int32_t& projectNumber);
+                CanvasGeometry& canvas, int32_t newProjectNumber, int32_t& projectNumber);
 
 // Moves framePosition by direction (+1 or -1) and loads the four formats of the frame there.
 // No wrap-around, and a step that leaves the list loads nothing: past the end the position

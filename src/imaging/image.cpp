@@ -21,13 +21,10 @@ Image CopyImageArea(const Image& source, int x, int y, int width, int height) {
     return Image(source.Picture().copy(area));
 }
 
-void MirrorImage(Image& image, int rotateFlipType) {
+void MirrorImage(Image& image, FlipDirection direction) {
     if (!image.HasPicture()) return;
-    if (rotateFlipType == kMirrorHorizontal) {
-        image.Picture().mirror(true, false);
-    } else if (rotateFlipType == kMirrorVertical) {
-        image.Picture().mirror(false, true);
-    }
+    const bool horizontal = direction == FlipDirection::Horizontal;
+    image.Picture().mirror(horizontal, !horizontal);
 }
 
 Image MakeThumbnail(const Image& source, int width, int height) {

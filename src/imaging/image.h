@@ -45,10 +45,6 @@ private:
     QImage picture_;
 };
 
-// Rotate-flip types of the mirroring operation.
-inline constexpr int kMirrorHorizontal = 4;  // no rotation, mirror in x
-inline constexpr int kMirrorVertical = 6;    // no rotation, mirror in y
-
 // Decodes a picture file by its content (JPEG, PNG, BMP, TIFF, GIF, WebP; the name does not
 // matter), applying its EXIF orientation, all eight values. A file that is not a regular file
 // (a folder, a named pipe), cannot be decoded, is of another format, or whose header claims more
@@ -63,8 +59,11 @@ Image DecodeImageBytes(const QByteArray& bytes);
 // Fails (Image::Failed()) for an empty or out-of-range area or a source without picture.
 Image CopyImageArea(const Image& source, int x, int y, int width, int height);
 
-// Mirrors the picture in place: kMirrorHorizontal or kMirrorVertical. Other types do nothing.
-void MirrorImage(Image& image, int rotateFlipType);
+// The two mirrorings of a picture: Horizontal mirrors in x (left to right), Vertical in y.
+enum class FlipDirection { Horizontal, Vertical };
+
+// Mirrors the picture in place; nothing without picture.
+void MirrorImage(Image& image, FlipDirection direction);
 
 // A new Image of exactly width x height, aspect not kept (smooth scaling).
 Image MakeThumbnail(const Image& source, int width, int height);

@@ -8,6 +8,7 @@
 #include "pack/pack_layer.h"
 #include "platform/install_directory.h"
 #include "platform/settings.h"
+#include "projects/project_preview.h"
 #include "skin/screen_switcher.h"
 #include "skin/services.h"
 #include "skin/skin.h"
@@ -44,6 +45,7 @@ struct App {
     Image splash;                        // GameArt/SplashScreen.jpg; without picture if missing
     PackLayer packLayer;                 // the pak archives, open for one operation at a time
     Skin skin;                           // loaded at the end of the splash
+    ProjectPreview projectPreview;       // the project saved last, loaded with the skin
     Services services;                   // handed in by main (the real ones) or by a test
     WebSite webSite;                     // the WebSite setting, or the shipped help pages
     PackList packList;                   // the installed frame packs, listed after the splash

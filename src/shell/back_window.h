@@ -8,8 +8,9 @@
 
 namespace velmora {
 
-inline constexpr const char* kWindowedTitle = "The Velmora 2.15";
-inline constexpr const char* kFullScreenTitle = "Velmora 2.15";
+// VELMORA_VERSION is the project's version, defined for every target by the top-level build.
+inline constexpr const char* kWindowedTitle = "The Velmora " VELMORA_VERSION;
+inline constexpr const char* kFullScreenTitle = "Velmora " VELMORA_VERSION;
 
 class BackWindow : public QWidget {
     Q_OBJECT

@@ -11,7 +11,8 @@
 #include "pack/pack_layer.h"
 #include "platform/pump.h"
 #include "platform/settings.h"
-#include "frames/project_paths.h"
+#include "projects/project_paths.h"
+#include "projects/project_preview.h"
 #include "skin/screen_switcher.h"
 #include "skin/skin.h"
 #include "skin/web_site.h"
@@ -108,7 +109,10 @@ void MainMenuScreen::PaintSplash(QPainter& painter) {
 void MainMenuScreen::FinishSplash() {
     // A quit request during the wait: the program ends; nothing more is loaded.
     if (!platform::PumpMessagesFor(splashMs_)) return;
-    LoadSkin(context_->skin, context_->packLayer, context_->projectNumber);
+    LoadSkin(context_->skin, context_->packLayer, [this] {
+        context_->projectPreview.Load(context_->packLayer.installDirectory,
+                                      context_->projectNumber);
+    });
     if (context_->listFramePacks) context_->listFramePacks();
     splash_ = false;
     Invalidate(true);
@@ -116,7 +120,7 @@ void MainMenuScreen::FinishSplash() {
 
 void MainMenuScreen::PaintMenu(QPainter& painter) {
     DrawSkin(painter);
-    const Image& preview = context_->skin.projectPreview;
+    const Image& preview = context_->projectPreview.Picture();
     if (preview.HasPicture()) DrawImage(painter, preview, PreviewRect(preview.Width(), preview.Height()));
 }
 

@@ -18,6 +18,7 @@ namespace velmora {
 class CanvasGeometry;
 class ClickSound;
 class OptionsScreen;
+class ProjectPreview;
 class ScreenSwitcher;
 class Skin;
 class WebSite;
@@ -46,9 +47,10 @@ struct MainMenuContext {
     CanvasGeometry& canvas;
     OptionsScreen& options;
     const int32_t& projectNumber;
+    ProjectPreview& projectPreview;  // loaded with the skin, drawn in the preview box
 
     std::function<void()> listFramePacks;        // ListFramePacks into the App's pack list
-    std::function<bool(const QString&)> loadProject;  // LoadProject("frame_NNNNN.alv")
+    std::function<bool(const QString&)> loadProject;  // loads "frame_NNNNN.alv"; true if it did
     std::function<void()> fillProjectList;       // the project browser's list
     std::function<void()> resetFrameBrowser;     // back to the packs view
     std::function<void()> loadPhoto;             // the framing screen's Load photo command
@@ -56,7 +58,8 @@ struct MainMenuContext {
 };
 
 inline constexpr uint32_t kSplashMilliseconds = 4000;
-inline constexpr const char* kVersionLine = "Version 2.15";
+// VELMORA_VERSION is the project's version, defined for every target by the top-level build.
+inline constexpr const char* kVersionLine = "Version " VELMORA_VERSION;
 
 // The project preview's place: fitted into the 270 x 200 box at 118, 232 and centred on it.
 QRect PreviewRect(int width, int height);

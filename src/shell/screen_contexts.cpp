@@ -24,6 +24,7 @@ void AttachScreens(App& app) {
         .canvas = *w.canvas,
         .options = *w.options,
         .projectNumber = app.projectNumber,
+        .projectPreview = app.projectPreview,
         .listFramePacks = [&app] { ListFramePacks(app.packList, app.installDirectory.path); },
         .resetFrameBrowser = [&w] { w.frameBrowser->ResetToPacksView(); },
     });

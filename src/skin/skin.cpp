@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "pack/pack_layer.h"
-#include "frames/project_paths.h"
 #include "skin/skin_paths.h"
 
 namespace velmora {
@@ -62,20 +61,14 @@ Image LoadSkinImage(PackLayer& layer, QByteArrayView name) {
     return loose.IsNone() ? Image::Failed() : loose;
 }
 
-void LoadSkin(Skin& skin, PackLayer& layer, int projectNumber) {
+void LoadSkin(Skin& skin, PackLayer& layer, const std::function<void()>& afterCommonRow) {
     OpenPackArchive(layer, kSkinFolder, kSkinArchive);
     const std::vector<SkinFile> files = SkinLoadOrder();
     for (size_t i = 0; i < files.size(); ++i) {
         skin.Slot(files[i]) = LoadSkinImage(layer, files[i].name.toUtf8());
-        if (i + 1 == kSkinCommonFiles) {
-            skin.projectPreview = LoadProjectPreview(layer.installDirectory, projectNumber);
-        }
+        if (i + 1 == kSkinCommonFiles && afterCommonRow) afterCommonRow();
     }
     ClosePackArchives(layer);
-}
-
-Image LoadProjectPreview(const QString& installDirectory, int projectNumber) {
-    return DecodeImageFile(ProjectJpegPath(installDirectory, projectNumber));
 }
 
 }  // namespace velmora

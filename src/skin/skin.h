@@ -1,8 +1,8 @@
 #pragma once
 // The skin's pictures, loaded once at the end of the splash and kept for the whole run.
 #include <QByteArrayView>
-#include <QString>
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -39,9 +39,6 @@ public:
     // Where the loader puts a file of the load order.
     Image& Slot(const SkinFile& file);
 
-    // The preview of the project saved last, shown by the main menu.
-    Image projectPreview;
-
 private:
     static constexpr size_t kScreens = 6;
     std::array<Image, kScreens> backgrounds_;
@@ -56,11 +53,9 @@ private:
 // Never none: an Image without picture when neither gives one.
 Image LoadSkinImage(PackLayer& layer, QByteArrayView name);
 
-// Opens GameArt/Game.Pak, loads every picture of the load order with the project preview after
-// the common row, and closes the archives again.
-void LoadSkin(Skin& skin, PackLayer& layer, int projectNumber);
-
-// The project preview: the saved JPEG of that project, straight from MyFrames.
-Image LoadProjectPreview(const QString& installDirectory, int projectNumber);
+// Opens GameArt/Game.Pak, loads every picture of the load order, runs afterCommonRow (when
+// given) right after the common row, and closes the archives again. The main menu loads the
+// project preview there: that is its place in the loading order.
+void LoadSkin(Skin& skin, PackLayer& layer, const std::function<void()>& afterCommonRow = {});
 
 }  // namespace velmora

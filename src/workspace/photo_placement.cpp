@@ -23,11 +23,10 @@ void SetCreationPhoto(Creation& creation, Image photo) {
 
 void FlipPhoto(Creation& creation, FlipDirection direction) {
     if (!creation.photo.HasPicture()) return;
+    MirrorImage(creation.photo, direction);
     if (direction == FlipDirection::Horizontal) {
-        MirrorImage(creation.photo, kMirrorHorizontal);
         creation.flipHorizontal = !creation.flipHorizontal;
     } else {
-        MirrorImage(creation.photo, kMirrorVertical);
         creation.flipVertical = !creation.flipVertical;
     }
 }

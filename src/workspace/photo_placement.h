@@ -13,8 +13,6 @@ void ResetPhotoPlacement(Creation& creation);
 // format, matte and text layers are unchanged. photoPath is the caller's.
 void SetCreationPhoto(Creation& creation, Image photo);
 
-enum class FlipDirection { Horizontal, Vertical };
-
 // Mirrors the photo's pixels in place and toggles the matching flag; twice restores the pixels.
 // Without a photo nothing changes, so the flags keep describing the pixels.
 void FlipPhoto(Creation& creation, FlipDirection direction);

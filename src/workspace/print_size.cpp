@@ -7,14 +7,10 @@ namespace velmora {
 namespace {
 
 constexpr std::array<PrintSizeInfo, kPrintSizeCount> kTable = {{
-    {kPrintSize8x10, "8X10", 0, QRect(238, 82, 320, 400), false, QSize(800, 1000), 2.5, 2.4,
-     8.0, 10.0, 1.0},
-    {kPrintSize10x8, "10X8", 1, QRect(164, 82, 500, 400), true, QSize(1000, 800), 2.0, 2.0,
-     10.0, 8.0, 0.4},
-    {kPrintSize4x6, "4X6", 2, QRect(256, 82, 268, 400), false, QSize(400, 600), 1.5, 1.4, 4.0,
-     6.0, 0.6},
-    {kPrintSize6x4, "6X4", 3, QRect(164, 116, 500, 332), true, QSize(600, 400), 1.2, 1.2, 6.0,
-     4.0, 0.1},
+    {kPrintSize8x10, "8X10", 0, QRect(238, 82, 320, 400), false, 8.0, 10.0, 1.0},
+    {kPrintSize10x8, "10X8", 1, QRect(164, 82, 500, 400), true, 10.0, 8.0, 0.4},
+    {kPrintSize4x6, "4X6", 2, QRect(256, 82, 268, 400), false, 4.0, 6.0, 0.6},
+    {kPrintSize6x4, "6X4", 3, QRect(164, 116, 500, 332), true, 6.0, 4.0, 0.1},
 }};
 
 }  // namespace

@@ -1,9 +1,9 @@
 #pragma once
-// The four print formats (PrintSize) and everything that differs between them: the canvas
-// layout on the framing screen, the fixed output bitmap of the saved JPEG and the nominal
-// printed size. One table, so every part of the program reads the same numbers.
+// The four print formats (PrintSize) and what differs between them in the creation model: the
+// canvas layout on the framing screen and the nominal printed size. One table, so every part of
+// the program reads the same numbers; the saved picture's geometry is the output library's
+// (output/output_geometry.h).
 #include <QRect>
-#include <QSize>
 
 #include <cstdint>
 #include <span>
@@ -22,9 +22,6 @@ struct PrintSizeInfo {
     int index;               // position in this table: index of the format's frame Image
     QRect canvas;            // canvas window in the framing screen's client pixels
     bool landscape;          // the layout (and the printed sheet) is landscape
-    QSize output;            // saved JPEG size in pixels
-    double outputScale;      // canvas pixels to output pixels (s)
-    double outputFontScale;  // font height and width factor of the saved JPEG (f)
     double widthInches;      // nominal printed size
     double heightInches;
     double printFontAdjust;  // J of the print's font factors: s - J x percent / 100

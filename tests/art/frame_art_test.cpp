@@ -13,7 +13,7 @@
 
 #include "built_art.h"
 #include "pack/pack_layer.h"
-#include "pack_rules.h"
+#include "packmaker/pack_rules.h"
 
 namespace {
 
@@ -74,11 +74,11 @@ TEST_F(FramePackArt, FourPacksEachWithTheSameFramesInEveryFormat) {
     layer.installDirectory = Out();
     for (const QString& pack : Packs()) {
         SCOPED_TRACE(pack.toStdString());
-        EXPECT_TRUE(velmora::art::PackNameProblem(pack).isEmpty());
+        EXPECT_TRUE(velmora::PackNameProblem(pack).isEmpty());
         const QStringList names = Names(layer, "6X4", pack);
         EXPECT_GE(names.size(), 8);
         for (const QString& name : names) {
-            EXPECT_EQ(velmora::art::FrameNameProblem(name), QString()) << name.toStdString();
+            EXPECT_EQ(velmora::FrameNameProblem(name), QString()) << name.toStdString();
         }
         for (const Format& format : kFormats) {
             EXPECT_EQ(Names(layer, format.folder, pack), names) << format.folder;

@@ -12,8 +12,8 @@
 #   velmora_grab FILE.png           grab the window's client area to a PNG
 #   velmora_region_mean FILE X Y W H        print the mean colour of a region as "R G B" (0-255)
 #   velmora_expect_region FILE X Y W H R G B [TOLERANCE]   fail unless the mean is that colour
-#   velmora_stop                    end the program with a termination request; fails unless it
-#                                   exits with status 0
+#   velmora_stop [SECONDS]          end the program with a termination request; fails unless it
+#                                   exits in time (10 s) with status 0
 #   velmora_wait_exit [SECONDS]     wait for the program to end by itself; fails unless it does
 #                                   so in time with status 0
 #   e2e_fail MESSAGE                report and end the test with failure
@@ -145,10 +145,7 @@ velmora_expect_region() {
 
 velmora_stop() {
     kill -TERM "$VELMORA_PID"
-    local status=0
-    wait "$VELMORA_PID" || status=$?
-    VELMORA_PID=
-    [ "$status" -eq 0 ] || e2e_fail "the program exited with status $status: $(cat "$E2E_DIR/stderr")"
+    velmora_wait_exit "${1:-10}"
 }
 
 velmora_wait_exit() {

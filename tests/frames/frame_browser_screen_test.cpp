@@ -1,5 +1,6 @@
 // The frame browser: its two views, paging, cells, Back, the press look and the index notice,
 // driven with real mouse events and read back from the window's pixels.
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QTest>
@@ -266,6 +267,7 @@ TEST_F(FrameBrowserTest, AFrameWithoutThumbnailIsBlankButChoosable) {
     EXPECT_EQ(creation_.frameName, "b.png");
     EXPECT_TRUE(FrameImageOf(creation_, kPrintSize4x6)->HasPicture());
     EXPECT_EQ(projectNumber_, 1);
+    EXPECT_EQ(settings_.ReadNumber(platform::setting::kFrameCount), 1);
     EXPECT_TRUE(browser_->isHidden());
     EXPECT_FALSE(framing_->isHidden());
     EXPECT_EQ(browser_->View(), BrowserView::Frames);  // kept for the next visit
@@ -278,6 +280,28 @@ TEST_F(FrameBrowserTest, CellsWithoutAnItemIgnoreClicks) {
     EXPECT_EQ(browser_->View(), BrowserView::Packs);
     EXPECT_EQ(Pixel(BrowserCellAt(5).highlight + QPoint(50, 50)), kBackground);
     EXPECT_TRUE(creation_.packName.empty());
+}
+
+// A new project starts with every click on a frame, even one that fails to load; a click
+// beside the frames starts none.
+TEST_F(FrameBrowserTest, AFrameThatFailsToLoadStillStartsANewProject) {
+    ASSERT_TRUE(test::WriteFourFormatPack(dir_.Path(), "Gold", {"a.png"}));
+    ASSERT_TRUE(settings_.WriteNumber(platform::setting::kFrameCount, 41));
+    Show();
+    Click(CellCentre(0));
+    Click(CellCentre(1));
+    EXPECT_EQ(projectNumber_, 0);
+    EXPECT_EQ(settings_.ReadNumber(platform::setting::kFrameCount), 41);
+    for (const char* format : {"8X10", "10X8", "4X6", "6X4"}) {
+        ASSERT_TRUE(QFile::remove(dir_.File(QString("%1/Gold/frame.pak").arg(format))));
+    }
+
+    Click(CellCentre(0));
+
+    EXPECT_EQ(projectNumber_, 42);
+    EXPECT_EQ(settings_.ReadNumber(platform::setting::kFrameCount), 42);
+    EXPECT_FALSE(FrameImageOf(creation_, kPrintSize4x6)->HasPicture());
+    EXPECT_FALSE(framing_->isHidden());
 }
 
 TEST_F(FrameBrowserTest, BackLeadsToPacksThenToWhereTheBrowserWasOpenedFrom) {

@@ -1,6 +1,6 @@
 #pragma once
 // One world for frame library tests: a temporary install directory, its pack layer, the frame
-// list, the creation, a canvas that records placements and a settings store of its own.
+// list, the creation, a canvas that records placements and the current project number.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,7 +8,6 @@
 #include "frames/frame_fixtures.h"
 #include "frames/frame_list.h"
 #include "frames/frame_pack.h"
-#include "platform/settings.h"
 #include "support/temp_install_dir.h"
 #include "workspace/creation.h"
 #include "workspace/recording_canvas.h"
@@ -17,10 +16,7 @@ namespace velmora::test {
 
 class FrameLibraryTest : public ::testing::Test {
 protected:
-    FrameLibraryTest()
-        : layer(MakeLayer(install.Path())),
-          frames(std::make_unique<FrameList>()),
-          settings(install.File("settings.ini")) {}
+    FrameLibraryTest() : layer(MakeLayer(install.Path())), frames(std::make_unique<FrameList>()) {}
 
     IndexResult Open(const std::string& pack, const QString& format = "6X4",
                      IndexFeedback* feedback = nullptr) {
@@ -33,7 +29,6 @@ protected:
     std::unique_ptr<FrameList> frames;
     Creation creation;
     RecordingCanvas canvas;
-    platform::SettingsStore settings;
     int32_t projectNumber = 0;
 };
 

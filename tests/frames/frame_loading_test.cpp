@@ -1,10 +1,9 @@
 // Opening a pack, loading a frame in four formats, choosing and stepping frames.
+#include <QFile>
 #include <QFileInfo>
 
 #include "frames/frame_library_fixture.h"
 #include "frames/frame_loading.h"
-#include "frames/project_number.h"
-#include "frames/project_paths.h"
 #include "support/zip_writer.h"
 #include "workspace/print_size.h"
 
@@ -88,7 +87,7 @@ TEST_F(FrameLibraryTest, ChooseFrameLoadsFourFormatsAndTheCanvasCopy) {
     creation.printSize = kPrintSize8x10;
     creation.framePosition = 1;
 
-    EXPECT_EQ(ChooseFrame(*layer, *frames, creation, canvas, settings, projectNumber), 4);
+    EXPECT_EQ(ChooseFrame(*layer, *frames, creation, canvas, 1, projectNumber), 4);
 
     EXPECT_EQ(creation.frameName, "b.png");
     EXPECT_EQ(FrameOf(creation, kPrintSize8x10).Width(), 63);
@@ -107,13 +106,13 @@ TEST_F(FrameLibraryTest, AFormatMissingTheFrameKeepsItsPreviousImage) {
     Open("Gold");
     creation.printSize = kPrintSize4x6;
     creation.framePosition = 0;
-    ChooseFrame(*layer, *frames, creation, canvas, settings, projectNumber);
+    ChooseFrame(*layer, *frames, creation, canvas, 1, projectNumber);
     const QImage previous4x6 = FrameOf(creation, kPrintSize4x6).Picture();
     const QImage previousCanvas = creation.canvasFrame.Picture();
     const QImage previous6x4 = FrameOf(creation, kPrintSize6x4).Picture();
 
     creation.framePosition = 1;  // b.png: not in the 4X6 archive
-    EXPECT_EQ(ChooseFrame(*layer, *frames, creation, canvas, settings, projectNumber), 3);
+    EXPECT_EQ(ChooseFrame(*layer, *frames, creation, canvas, 2, projectNumber), 3);
 
     EXPECT_EQ(FrameOf(creation, kPrintSize4x6).Picture(), previous4x6);
     EXPECT_EQ(creation.canvasFrame.Picture(), previousCanvas);
@@ -121,50 +120,34 @@ TEST_F(FrameLibraryTest, AFormatMissingTheFrameKeepsItsPreviousImage) {
     EXPECT_TRUE(FrameOf(creation, kPrintSize10x8).HasPicture());
 }
 
-TEST_F(FrameLibraryTest, ChoosingTakesTheNextProjectNumberAndSteppingKeepsIt) {
+TEST_F(FrameLibraryTest, ChoosingMakesTheNewNumberCurrentAndSteppingKeepsIt) {
     ASSERT_TRUE(test::WriteFourFormatPack(Install(), "Gold", {"a.png", "b.png", "c.png"}));
-    ASSERT_TRUE(settings.WriteNumber(platform::setting::kFrameCount, 41));
     Open("Gold");
     creation.framePosition = 0;
 
-    ChooseFrame(*layer, *frames, creation, canvas, settings, projectNumber);
+    ChooseFrame(*layer, *frames, creation, canvas, 42, projectNumber);
     EXPECT_EQ(projectNumber, 42);
-    EXPECT_EQ(settings.ReadNumber(platform::setting::kFrameCount), 42);
 
     const size_t placements = canvas.placements.size();
     EXPECT_EQ(StepFrame(*layer, *frames, creation, +1), 4);
     EXPECT_EQ(StepFrame(*layer, *frames, creation, -1), 4);
     EXPECT_EQ(projectNumber, 42);
-    EXPECT_EQ(settings.ReadNumber(platform::setting::kFrameCount), 42);
     EXPECT_EQ(canvas.placements.size(), placements);  // stepping never applies the layout
 }
 
-TEST_F(FrameLibraryTest, WithoutFrameCountTheCurrentNumberIsRaised) {
+TEST_F(FrameLibraryTest, AChoiceThatLoadsNoFormatStillStartsTheNewProject) {
     ASSERT_TRUE(test::WriteFourFormatPack(Install(), "Gold", {"a.png"}));
     Open("Gold");
+    for (const char* format : {"8X10", "10X8", "4X6", "6X4"}) {
+        ASSERT_TRUE(QFile::remove(install.File(QString("%1/Gold/frame.pak").arg(format))));
+    }
     creation.framePosition = 0;
-    projectNumber = 7;
 
-    ChooseFrame(*layer, *frames, creation, canvas, settings, projectNumber);
+    EXPECT_EQ(ChooseFrame(*layer, *frames, creation, canvas, 8, projectNumber), 0);
 
     EXPECT_EQ(projectNumber, 8);
-    EXPECT_EQ(settings.ReadNumber(platform::setting::kFrameCount), 8);
-}
-
-TEST(ProjectNumber, SkipsNumbersThatAlreadyHaveSavedProjects) {
-    test::TempInstallDir install;
-    platform::SettingsStore settings(install.File("settings.ini"));
-    ASSERT_TRUE(settings.WriteNumber(platform::setting::kFrameCount, 4));
-    ASSERT_TRUE(test::WriteFileBytes(install.File("MyFrames/frame_00005.jpg"), "x"));
-    ASSERT_TRUE(test::WriteFileBytes(install.File("MyFrames/frame_00006.alv"), "x"));
-    int32_t projectNumber = 0;
-
-    AllocateProjectNumber(settings, install.Path(), projectNumber);
-
-    EXPECT_EQ(projectNumber, 7);
-    EXPECT_EQ(settings.ReadNumber(platform::setting::kFrameCount), 7);
-    EXPECT_EQ(ProjectFilePath(install.Path(), 42), install.Path() + "MyFrames/frame_00042.alv");
-    EXPECT_EQ(ProjectJpegPath(install.Path(), 7), install.Path() + "MyFrames/frame_00007.jpg");
+    EXPECT_EQ(canvas.placements.size(), 1u);  // the layout is applied all the same
+    EXPECT_FALSE(creation.canvasFrame.HasPicture());
 }
 
 TEST_F(FrameLibraryTest, ChoosingAPositionOutsideTheListDoesNothing) {
@@ -172,10 +155,9 @@ TEST_F(FrameLibraryTest, ChoosingAPositionOutsideTheListDoesNothing) {
     Open("Gold");
     for (const int32_t position : {-1, 1, 1000}) {
         creation.framePosition = position;
-        EXPECT_EQ(ChooseFrame(*layer, *frames, creation, canvas, settings, projectNumber), 0);
+        EXPECT_EQ(ChooseFrame(*layer, *frames, creation, canvas, 5, projectNumber), 0);
     }
     EXPECT_EQ(projectNumber, 0);
-    EXPECT_FALSE(settings.ReadNumber(platform::setting::kFrameCount).has_value());
     EXPECT_TRUE(canvas.placements.empty());
 }
 

@@ -7,19 +7,19 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "pack_rules.h"
+#include "packmaker/pack_rules.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     QImage decoded;
-    const QString problem = velmora::art::FrameImageProblem(bytes, &decoded);
+    const QString problem = velmora::FrameImageProblem(bytes, &decoded);
     // An accepted frame is a decoded picture at least 2 pixels wide.
     if (problem.isEmpty() && (decoded.isNull() || decoded.width() < 2)) std::abort();
     const QString name = QString::fromUtf8(bytes.left(512));
-    if (velmora::art::FrameNameProblem(name).isEmpty() &&
+    if (velmora::FrameNameProblem(name).isEmpty() &&
         (name.contains('/') || name.startsWith('.') || name.toUtf8().size() > 128)) {
         std::abort();
     }
-    velmora::art::PackNameProblem(name);
+    velmora::PackNameProblem(name);
     return 0;
 }

@@ -30,7 +30,7 @@ TEST(Image, StatesAndSizes) {
 
 // Mirroring: one mirror swaps the quadrants across its axis, a second restores every pixel.
 struct MirrorCase {
-    int type;
+    FlipDirection direction;
     QColor topLeftAfterOne;
 };
 
@@ -39,27 +39,27 @@ class Mirror : public ::testing::TestWithParam<MirrorCase> {};
 TEST_P(Mirror, OnceSwapsTwiceRestores) {
     const QImage original = test::QuadrantPicture();
     Image image(original);
-    MirrorImage(image, GetParam().type);
+    MirrorImage(image, GetParam().direction);
     EXPECT_EQ(image.Picture().pixelColor(0, 0), GetParam().topLeftAfterOne);
     EXPECT_NE(image.Picture(), original);
-    MirrorImage(image, GetParam().type);
+    MirrorImage(image, GetParam().direction);
     EXPECT_EQ(image.Picture(), original);
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, Mirror,
-                         ::testing::Values(MirrorCase{kMirrorHorizontal, kQuadGreen},
-                                           MirrorCase{kMirrorVertical, kQuadBlue}));
+INSTANTIATE_TEST_SUITE_P(Directions, Mirror,
+                         ::testing::Values(MirrorCase{FlipDirection::Horizontal, kQuadGreen},
+                                           MirrorCase{FlipDirection::Vertical, kQuadBlue}));
 
-TEST(Mirror, OtherTypesAndMissingPicturesDoNothing) {
-    const QImage original = test::QuadrantPicture();
-    for (int type : {0, 1, 2, 3, 5, 7}) {
-        Image image(original);
-        MirrorImage(image, type);
-        EXPECT_EQ(image.Picture(), original) << type;
+TEST(Mirror, MissingPicturesStayMissing) {
+    for (const FlipDirection direction : {FlipDirection::Horizontal, FlipDirection::Vertical}) {
+        Image failed = Image::Failed();
+        MirrorImage(failed, direction);
+        EXPECT_FALSE(failed.HasPicture());
+        EXPECT_FALSE(failed.IsNone());
+        Image none;
+        MirrorImage(none, direction);
+        EXPECT_TRUE(none.IsNone());
     }
-    Image failed = Image::Failed();
-    MirrorImage(failed, kMirrorHorizontal);
-    EXPECT_FALSE(failed.HasPicture());
 }
 
 TEST(Thumbnail, ExactSizeAspectNotKept) {

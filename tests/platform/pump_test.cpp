@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "support/loop_watchdog.h"
+
 namespace velmora::platform {
 namespace {
 
@@ -19,15 +21,6 @@ protected:
         ++received;
         return true;
     }
-};
-
-// Ends a main loop that would otherwise hang a broken test; the exit code tells it apart.
-class Watchdog {
-public:
-    Watchdog() { QTimer::singleShot(10000, &guard_, [] { QCoreApplication::exit(99); }); }
-
-private:
-    QObject guard_;
 };
 
 TEST(PumpTest, ZeroMillisecondsDispatchesNothing) {
@@ -55,7 +48,7 @@ TEST(PumpTest, DispatchesEventsUntilTheTimeHasPassed) {
 }
 
 TEST(PumpTest, QuitDuringAWaitEndsItAndTheMainLoopReturnsZero) {
-    Watchdog watchdog;
+    test::LoopWatchdog watchdog;
     qint64 waited = -1;
     bool firstResult = true;
     bool secondResult = true;
@@ -76,13 +69,13 @@ TEST(PumpTest, QuitDuringAWaitEndsItAndTheMainLoopReturnsZero) {
 }
 
 TEST(PumpTest, QuitBeforeTheMainLoopEndsItWhenItStarts) {
-    Watchdog watchdog;
+    test::LoopWatchdog watchdog;
     QuitProgram();
     EXPECT_EQ(QApplication::exec(), 0);
 }
 
 TEST(PumpTest, QuitDuringAWaitBeforeTheMainLoopStaysForIt) {
-    Watchdog watchdog;
+    test::LoopWatchdog watchdog;
     QTimer::singleShot(30, [] { QuitProgram(); });
     QElapsedTimer clock;
     clock.start();
@@ -92,7 +85,7 @@ TEST(PumpTest, QuitDuringAWaitBeforeTheMainLoopStaysForIt) {
 }
 
 TEST(PumpTest, AMainLoopAfterAnEndedOneRunsNormally) {
-    Watchdog watchdog;
+    test::LoopWatchdog watchdog;
     QTimer::singleShot(0, [] { QuitProgram(); });
     ASSERT_EQ(QApplication::exec(), 0);
     // A later wait is not cut short by the earlier request.

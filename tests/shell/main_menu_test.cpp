@@ -13,6 +13,7 @@
 #include "pack/pack_layer.h"
 #include "platform/pump.h"
 #include "platform/settings.h"
+#include "projects/project_preview.h"
 #include "shell/main_menu_screen.h"
 #include "skin/screen_switcher.h"
 #include "skin/skin.h"
@@ -81,6 +82,7 @@ protected:
             .webSite = web_, .settings = store_, .splash = splash_, .labelFont = font_,
             .creation = creation_, .canvas = canvas_, .options = *options_,
             .projectNumber = projectNumber_,
+            .projectPreview = preview_,
             .listFramePacks = [this] { calls_.push_back("listFramePacks"); },
             .loadProject = loadProject_,
             .fillProjectList = [this] { calls_.push_back("fillProjectList"); },
@@ -124,6 +126,7 @@ protected:
     Creation creation_;
     test::RecordingCanvas canvas_;
     int32_t projectNumber_ = 7;
+    ProjectPreview preview_;
     std::function<bool(const QString&)> loadProject_;
     std::vector<std::string> calls_;
 

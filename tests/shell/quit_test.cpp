@@ -5,6 +5,7 @@
 #include "platform/pump.h"
 #include "shell/back_window.h"
 #include "shell/full_screen_view.h"
+#include "support/loop_watchdog.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -24,6 +25,7 @@ TEST(Quit, ClosingTheBackWindowDuringASplashWaitEndsTheProgram) {
     NoQuitOnLastWindow rule;
     test::ShellTestWorld world;
     App& app = world.Start();
+    test::LoopWatchdog watchdog;
     std::optional<bool> waitRanItsFullTime;
     bool loopContinuedAfterWait = false;
     QTimer::singleShot(0, [&] {
@@ -42,6 +44,7 @@ TEST(Quit, ClosingTheFullScreenViewEndsTheProgram) {
     test::ShellTestWorld world;
     world.WriteSetting(platform::setting::kFullScreen, 1);
     App& app = world.Start();
+    test::LoopWatchdog watchdog;
     QTimer::singleShot(0, [&] { app.windows.fullScreenView->close(); });
     EXPECT_EQ(RunMessageLoop(), 0);
 }

@@ -1,14 +1,12 @@
 // The skin loader: pictures from the skin archive or loose files, and the load of the whole
-// table with the project preview.
+// table with its hook after the common row.
 #include <QBuffer>
-#include <QDir>
 #include <QImage>
 
 #include <gtest/gtest.h>
 
 
 #include "pack/pack_layer.h"
-#include "frames/project_paths.h"
 #include "skin/skin.h"
 #include "skin/skin_paths.h"
 #include "support/temp_install_dir.h"
@@ -80,7 +78,7 @@ TEST_F(SkinLoadTest, UndecodableArchiveEntryFallsBackToTheLooseFile) {
     EXPECT_EQ(picture.Width(), 12);
 }
 
-TEST_F(SkinLoadTest, LoadSkinFillsEverySlotOfTheLoadOrderAndThePreview) {
+TEST_F(SkinLoadTest, LoadSkinFillsEverySlotOfTheLoadOrderAndRunsItsHookAfterTheCommonRow) {
     // Every picture in the archive except one, which exists only as a loose file.
     std::vector<test::ZipEntry> entries;
     const QByteArray png = PngBytes(8, 6, Qt::darkGray);
@@ -93,15 +91,20 @@ TEST_F(SkinLoadTest, LoadSkinFillsEverySlotOfTheLoadOrderAndThePreview) {
     }
     WriteSkinArchive(entries);
     WriteLoose("options_bg.png", PngBytes(8, 6, Qt::white));
-    QImage preview(100, 80, QImage::Format_RGB32);
-    preview.fill(Qt::yellow);
-    QDir().mkpath(ProjectFolderPath(dir_.Path()));
-    ASSERT_TRUE(preview.save(ProjectJpegPath(dir_.Path(), 7), "JPEG"));
+    const std::vector<SkinFile> files = SkinLoadOrder();
+    const SkinFile& lastCommon = files[kSkinCommonFiles - 1];
+    const SkinFile& firstAfter = files[kSkinCommonFiles];
 
     Skin skin;
-    LoadSkin(skin, layer_, 7);
+    int hookCalls = 0;
+    LoadSkin(skin, layer_, [&] {
+        ++hookCalls;
+        EXPECT_TRUE(skin.Slot(lastCommon).HasPicture());
+        EXPECT_TRUE(skin.Slot(firstAfter).IsNone());
+        EXPECT_TRUE(FindPackEntry(layer_, "main_bg.png"));  // the archive is still open
+    });
 
-    for (const SkinFile& file : SkinLoadOrder()) {
+    for (const SkinFile& file : files) {
         EXPECT_TRUE(skin.Slot(file).HasPicture()) << qPrintable(file.name);
     }
     for (const ScreenLayout& layout : ScreenLayouts()) {
@@ -116,7 +119,7 @@ TEST_F(SkinLoadTest, LoadSkinFillsEverySlotOfTheLoadOrderAndThePreview) {
     EXPECT_TRUE(skin.Background(SkinScreen::TextEditor).HasPicture());
     EXPECT_TRUE(skin.Single(kLoadingPicture).HasPicture());
     EXPECT_TRUE(skin.Single(kDeletePicture).HasPicture());
-    EXPECT_EQ(skin.projectPreview.Width(), 100);
+    EXPECT_EQ(hookCalls, 1);
     // The archives are closed again afterwards.
     EXPECT_FALSE(FindPackEntry(layer_, "main_bg.png"));
 }

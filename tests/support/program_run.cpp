@@ -17,6 +17,8 @@ ProgramRun RunProgram(const QString& program, const QStringList& args, const QSt
     if (!process.waitForFinished(timeoutMs)) {
         process.kill();
         process.waitForFinished();
+        run.err =
+            QString("%1 did not finish within %2 ms and was killed").arg(program).arg(timeoutMs);
         return run;
     }
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;

@@ -10,7 +10,7 @@ namespace velmora::test {
 struct ProgramRun {
     int exitCode = -1;  // -1 when it did not finish in time or crashed
     QByteArray out;     // standard output, as bytes
-    QString err;        // standard error
+    QString err;        // standard error, or why the run was cut short
     QString Out() const { return QString::fromUtf8(out); }
 };
 

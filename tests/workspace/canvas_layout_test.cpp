@@ -62,23 +62,15 @@ TEST(CanvasLayout, UnknownCodeChangesNothing) {
     }
 }
 
-TEST(PrintSizeTable, OutputGeometryOfEachFormat) {
+TEST(PrintSizeTable, FrameImageIndexOfEachFormat) {
     struct Row {
         int32_t code;
-        QSize output;
-        double scale;
-        double fontScale;
         int frameIndex;
     };
-    for (const Row& r : {Row{kPrintSize10x8, QSize(1000, 800), 2.0, 2.0, 1},
-                         Row{kPrintSize8x10, QSize(800, 1000), 2.5, 2.4, 0},
-                         Row{kPrintSize4x6, QSize(400, 600), 1.5, 1.4, 2},
-                         Row{kPrintSize6x4, QSize(600, 400), 1.2, 1.2, 3}}) {
+    for (const Row& r : {Row{kPrintSize10x8, 1}, Row{kPrintSize8x10, 0}, Row{kPrintSize4x6, 2},
+                         Row{kPrintSize6x4, 3}}) {
         const PrintSizeInfo* row = FindPrintSize(r.code);
         ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->output, r.output) << r.code;
-        EXPECT_EQ(row->outputScale, r.scale) << r.code;
-        EXPECT_EQ(row->outputFontScale, r.fontScale) << r.code;
         EXPECT_EQ(row->index, r.frameIndex) << r.code;
         EXPECT_EQ(&PrintSizes()[row->index], row) << r.code;
     }

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-namespace velmora::art {
+namespace velmora {
 
 struct PackSource {
     QStringList frameNames;                          // sorted
@@ -31,4 +31,4 @@ std::optional<PackSource> ReadPackSource(const QString& sourceDir, const QString
 bool InstallPack(const PackSource& source, const QString& installDir, const QString& packName,
                  QString* error);
 
-}  // namespace velmora::art
+}  // namespace velmora

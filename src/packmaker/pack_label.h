@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QString>
 
-namespace velmora::art {
+namespace velmora {
 
 // The label: a miniature of one of the pack's frames around a paper plate with the pack's
 // name (and an optional second line). sample is that frame at any size, or null for a plain
@@ -15,4 +15,4 @@ QImage DrawPackLabel(const QString& packName, const QString& motto, const QImage
 // four bytes); alpha is dropped over white.
 QByteArray EncodeBmp24(const QImage& image);
 
-}  // namespace velmora::art
+}  // namespace velmora

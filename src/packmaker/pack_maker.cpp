@@ -1,4 +1,4 @@
-#include "pack_maker.h"
+#include "packmaker/pack_maker.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,21 +7,22 @@
 
 #include <set>
 
-#include "frame_formats.h"
-#include "frame_label.h"
 #include "imaging/image.h"
-#include "output_file.h"
-#include "pack_rules.h"
-#include "pak_writer.h"
+#include "packmaker/frame_formats.h"
+#include "packmaker/pack_label.h"
+#include "packmaker/pack_rules.h"
+#include "packmaker/pak_writer.h"
+#include "packmaker/write_file.h"
 
-namespace velmora::art {
+namespace velmora {
 
 namespace {
 
 // The file's bytes; refused when larger than kMaxFrameFileBytes, checked before reading and
 // again on what was read (the file may grow in between).
 std::optional<QByteArray> ReadBounded(const QString& path, QString* error) {
-    const QString tooLarge = QString("%1: larger than %2 MB").arg(path).arg(kMaxFrameFileBytes >> 20);
+    const QString tooLarge =
+        QString("%1: larger than %2 MB").arg(path).arg(kMaxFrameFileBytes >> 20);
     QFile file(path);
     if (file.size() > kMaxFrameFileBytes) {
         Fail(error, tooLarge);
@@ -130,7 +131,8 @@ std::optional<PackSource> ReadPackSource(const QString& sourceDir, const QString
         names[f] = *listed;
     }
     for (size_t f = 1; f < kFrameFormats.size(); ++f) {
-        for (const auto& [a, b] : {std::pair{0, static_cast<int>(f)}, std::pair{static_cast<int>(f), 0}}) {
+        for (const auto& [a, b] :
+             {std::pair{0, static_cast<int>(f)}, std::pair{static_cast<int>(f), 0}}) {
             const QString missing = Difference(names[a], names[b]);
             if (!missing.isEmpty()) {
                 Fail(error, QString("%1 is in %2 but missing from %3")
@@ -142,7 +144,8 @@ std::optional<PackSource> ReadPackSource(const QString& sourceDir, const QString
     source.frameNames = names[0];
     for (size_t f = 0; f < kFrameFormats.size(); ++f) {
         for (const QString& name : source.frameNames) {
-            const QString path = QDir(sourceDir).filePath(QString("%1/%2").arg(kFrameFormats[f].folder, name));
+            const QString path =
+                QDir(sourceDir).filePath(QString("%1/%2").arg(kFrameFormats[f].folder, name));
             std::optional<QByteArray> bytes = ReadBounded(path, error);
             if (!bytes) return std::nullopt;
             const QString problem = FrameImageProblem(*bytes);
@@ -164,19 +167,24 @@ bool InstallPack(const PackSource& source, const QString& installDir, const QStr
                  QString* error) {
     if (!QDir().mkpath(installDir)) return Fail(error, installDir + ": cannot be created");
     QTemporaryDir staging(QDir(installDir).filePath(".make-pack-XXXXXX"));
-    if (!staging.isValid()) return Fail(error, installDir + ": cannot write a temporary folder there");
+    if (!staging.isValid()) {
+        return Fail(error, installDir + ": cannot write a temporary folder there");
+    }
     const QDir stage(staging.path());
 
     // 1. Everything is written aside.
     for (size_t f = 0; f < kFrameFormats.size(); ++f) {
         std::vector<PakFile> files;
         for (qsizetype i = 0; i < source.frameNames.size(); ++i) {
-            files.push_back({source.frameNames[i], source.frames[f][static_cast<size_t>(i)], false});
+            files.push_back(
+                {source.frameNames[i], source.frames[f][static_cast<size_t>(i)], false});
         }
-        const QString pak = stage.filePath(QString("new/%1/%2/frame.pak").arg(kFrameFormats[f].folder, packName));
+        const QString pak =
+            stage.filePath(QString("new/%1/%2/frame.pak").arg(kFrameFormats[f].folder, packName));
         if (!WritePak(pak, files, error)) return false;
     }
-    const QString tagPath = stage.filePath(QString("new/%1/%2/tag.bmp").arg(kLabelFormat, packName));
+    const QString tagPath =
+        stage.filePath(QString("new/%1/%2/tag.bmp").arg(kLabelFormat, packName));
     QFile tag(tagPath);
     if (!tag.open(QIODevice::WriteOnly) || tag.write(source.tagBmp) != source.tagBmp.size() ||
         !tag.flush()) {
@@ -196,14 +204,18 @@ bool InstallPack(const PackSource& source, const QString& installDir, const QStr
         for (const QString& folder : madeFolders) QDir().rmdir(folder);
     };
     for (const FrameFormat& format : kFrameFormats) {
-        const QString target = QDir(installDir).filePath(QString("%1/%2").arg(format.folder, packName));
+        const QString target =
+            QDir(installDir).filePath(QString("%1/%2").arg(format.folder, packName));
         const QString fresh = stage.filePath(QString("new/%1/%2").arg(format.folder, packName));
         const QString old = stage.filePath(QString("old/%1").arg(format.folder));
         const QString formatFolder = QDir(installDir).filePath(format.folder);
-        if (!QFileInfo::exists(formatFolder) && QDir().mkdir(formatFolder)) madeFolders << formatFolder;
+        if (!QFileInfo::exists(formatFolder) && QDir().mkdir(formatFolder)) {
+            madeFolders << formatFolder;
+        }
         if (!QFileInfo(formatFolder).isDir() || !QDir().mkpath(stage.filePath("old"))) {
             rollBack();
-            return Fail(error, QString("%1: cannot create the folder %2").arg(installDir, format.folder));
+            return Fail(error,
+                        QString("%1: cannot create the folder %2").arg(installDir, format.folder));
         }
         if (QFileInfo::exists(target)) {
             if (!MoveFolder(target, old)) {
@@ -221,4 +233,4 @@ bool InstallPack(const PackSource& source, const QString& installDir, const QStr
     return true;  // the staging folder, with any replaced pack, is removed with `staging`
 }
 
-}  // namespace velmora::art
+}  // namespace velmora

@@ -4,13 +4,13 @@
 #include <QBuffer>
 #include <QImage>
 
-#include "pack_rules.h"
+#include "packmaker/pack_rules.h"
 
 namespace {
 
-using velmora::art::FrameImageProblem;
-using velmora::art::FrameNameProblem;
-using velmora::art::PackNameProblem;
+using velmora::FrameImageProblem;
+using velmora::FrameNameProblem;
+using velmora::PackNameProblem;
 
 struct NameCase {
     QString name;
@@ -41,8 +41,10 @@ TEST(PackRules, Names) {
     };
     for (const NameCase& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
-        EXPECT_EQ(FrameNameProblem(c.name).isEmpty(), c.frameOk) << FrameNameProblem(c.name).toStdString();
-        EXPECT_EQ(PackNameProblem(c.name).isEmpty(), c.packOk) << PackNameProblem(c.name).toStdString();
+        EXPECT_EQ(FrameNameProblem(c.name).isEmpty(), c.frameOk)
+            << FrameNameProblem(c.name).toStdString();
+        EXPECT_EQ(PackNameProblem(c.name).isEmpty(), c.packOk)
+            << PackNameProblem(c.name).toStdString();
     }
 }
 
@@ -82,7 +84,8 @@ TEST(PackRules, FrameImages) {
 
     EXPECT_EQ(FrameImageProblem(Encode(Ring(20, 10), "BMP")), "is not a PNG file");
     EXPECT_EQ(FrameImageProblem(QByteArray()), "is not a PNG file");
-    EXPECT_TRUE(FrameImageProblem(Encode(Ring(20, 10), "PNG").left(30)).contains("cannot be decoded"));
+    EXPECT_TRUE(
+        FrameImageProblem(Encode(Ring(20, 10), "PNG").left(30)).contains("cannot be decoded"));
     QImage thin(1, 8, QImage::Format_ARGB32);
     thin.fill(0);
     EXPECT_EQ(FrameImageProblem(Encode(thin, "PNG")), "is narrower than 2 pixels");

@@ -1,8 +1,8 @@
-#include "pack_rules.h"
+#include "packmaker/pack_rules.h"
 
 #include "imaging/image.h"
 
-namespace velmora::art {
+namespace velmora {
 
 namespace {
 // Rules shared by frame and pack names: a single path component that is not hidden.
@@ -56,4 +56,4 @@ QString FrameImageProblem(const QByteArray& bytes, QImage* decoded) {
     return {};
 }
 
-}  // namespace velmora::art
+}  // namespace velmora

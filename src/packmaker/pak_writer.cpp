@@ -1,4 +1,4 @@
-#include "pak_writer.h"
+#include "packmaker/pak_writer.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,9 +8,9 @@
 
 #include <cstdio>
 
-#include "output_file.h"
+#include "packmaker/write_file.h"
 
-namespace velmora::art {
+namespace velmora {
 
 namespace {
 // 2026-01-01 00:00 UTC: every entry carries this time so builds are reproducible.
@@ -52,11 +52,13 @@ bool WritePak(const QString& path, const std::vector<PakFile>& files, QString* e
         return Fail(error, "cannot write " + path + ": " + why);
     }
     // rename(2) replaces an existing archive in one step.
-    if (std::rename(QFile::encodeName(aside).constData(), QFile::encodeName(path).constData()) != 0) {
+    const int renamed =
+        std::rename(QFile::encodeName(aside).constData(), QFile::encodeName(path).constData());
+    if (renamed != 0) {
         QFile::remove(aside);
         return Fail(error, "cannot move " + aside + " into place");
     }
     return true;
 }
 
-}  // namespace velmora::art
+}  // namespace velmora

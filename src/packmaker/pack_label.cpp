@@ -1,12 +1,12 @@
-#include "frame_label.h"
+#include "packmaker/pack_label.h"
 
 #include <QPainter>
 
-#include "frame_formats.h"
-#include "riff_bytes.h"
-#include "style.h"
+#include "packmaker/frame_formats.h"
+#include "packmaker/little_endian.h"
+#include "packmaker/studio_look.h"
 
-namespace velmora::art {
+namespace velmora {
 
 QImage DrawPackLabel(const QString& packName, const QString& motto, const QImage& sample) {
     LoadStyleFonts(nullptr);  // without the files the default face stands in
@@ -34,7 +34,8 @@ QImage DrawPackLabel(const QString& packName, const QString& motto, const QImage
     p.setFont(nameFont);
     const int flags = Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap;
     const bool hasMotto = !motto.isEmpty();
-    const QRectF nameBox = hasMotto ? text.adjusted(0, 0, 0, -text.height() * 0.38) : text.adjusted(0, 0, 0, -text.height() * 0.22);
+    const QRectF nameBox = hasMotto ? text.adjusted(0, 0, 0, -text.height() * 0.38)
+                                    : text.adjusted(0, 0, 0, -text.height() * 0.22);
     if (p.fontMetrics().horizontalAdvance(packName) > nameBox.width() * 2) {
         p.setFont(StyleFont(kMinLabelPixels, true));
     }
@@ -45,8 +46,9 @@ QImage DrawPackLabel(const QString& packName, const QString& motto, const QImage
         p.setPen(Mix(Tone::Ink, Tone::Walnut, 0.4));
         // The motto may use the plate's full width.
         const QRectF mottoBox = text.adjusted(-12, text.height() * 0.64, 12, 0);
-        p.drawText(mottoBox, Qt::AlignHCenter | Qt::AlignTop,
-                   p.fontMetrics().elidedText(motto, Qt::ElideRight, static_cast<int>(mottoBox.width())));
+        p.drawText(
+            mottoBox, Qt::AlignHCenter | Qt::AlignTop,
+            p.fontMetrics().elidedText(motto, Qt::ElideRight, static_cast<int>(mottoBox.width())));
     }
     return label;
 }
@@ -91,4 +93,4 @@ QByteArray EncodeBmp24(const QImage& image) {
     return out;
 }
 
-}  // namespace velmora::art
+}  // namespace velmora

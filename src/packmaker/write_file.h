@@ -1,10 +1,11 @@
 #pragma once
-// What the art's writers share: reporting why a step failed, and writing one whole file.
+// What the pack maker's and the art generator's writers share: reporting why a step failed,
+// and writing one whole file.
 #include <QByteArray>
 #include <QSaveFile>
 #include <QString>
 
-namespace velmora::art {
+namespace velmora {
 
 // Puts why into *error (when one is wanted) and returns false: `return Fail(error, ...)`.
 inline bool Fail(QString* error, const QString& why) {
@@ -20,4 +21,4 @@ inline bool WriteOutputFile(const QString& path, const QByteArray& bytes, QStrin
     return true;
 }
 
-}  // namespace velmora::art
+}  // namespace velmora

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-namespace velmora::art {
+namespace velmora {
 
 struct FrameFormat {
     const char* folder;
@@ -25,4 +25,4 @@ inline constexpr const char* kLabelFormat = kFrameFormats[kLabelFormatIndex].fol
 inline constexpr int kLabelWidth = 192;
 inline constexpr int kLabelHeight = 128;
 
-}  // namespace velmora::art
+}  // namespace velmora

@@ -1,10 +1,11 @@
 #pragma once
-// What a frame pack must satisfy to work in the program. Used by `velmora-cli make-pack`.
+// What a frame pack must satisfy to work in the program. Used by `velmora-cli make-pack` and by
+// the art generator's tests of the default packs.
 #include <QByteArray>
 #include <QImage>
 #include <QString>
 
-namespace velmora::art {
+namespace velmora {
 
 // A frame name becomes a thumbnail file name (its last three characters replaced) and is
 // looked up by at most its first 128 bytes, so it must be a plain file name.
@@ -29,4 +30,4 @@ QString PackNameProblem(const QString& name);
 // of the part the program shows. Empty when fine, else why not; *decoded gets the picture.
 QString FrameImageProblem(const QByteArray& bytes, QImage* decoded = nullptr);
 
-}  // namespace velmora::art
+}  // namespace velmora

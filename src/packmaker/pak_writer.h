@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace velmora::art {
+namespace velmora {
 
 struct PakFile {
     QString name;       // entry name as stored
@@ -18,4 +18,4 @@ struct PakFile {
 // reason in *error on failure; nothing is left at path then.
 bool WritePak(const QString& path, const std::vector<PakFile>& files, QString* error = nullptr);
 
-}  // namespace velmora::art
+}  // namespace velmora

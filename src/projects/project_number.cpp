@@ -1,12 +1,12 @@
-#include "frames/project_number.h"
+#include "projects/project_number.h"
 
 #include <QFileInfo>
 
 #include <limits>
 #include <optional>
 
-#include "frames/project_paths.h"
 #include "platform/settings.h"
+#include "projects/project_paths.h"
 
 namespace velmora {
 
@@ -21,19 +21,18 @@ bool ProjectExists(const QString& installDirectory, int32_t number) {
 
 }  // namespace
 
-void AllocateProjectNumber(platform::SettingsStore& settings, const QString& installDirectory,
-                           int32_t& projectNumber) {
-    const std::optional<int32_t> frameCount =
-        settings.ReadNumber(platform::setting::kFrameCount);
-    int32_t number = frameCount.value_or(projectNumber);
+int32_t AllocateProjectNumber(platform::SettingsStore& settings, const QString& installDirectory,
+                              int32_t currentNumber) {
+    const std::optional<int32_t> frameCount = settings.ReadNumber(platform::setting::kFrameCount);
+    int32_t number = frameCount.value_or(currentNumber);
     // The counter is a 32-bit value; past its largest value it starts again at 0. The search
     // for a free number is bounded; MyFrames never holds that many projects.
     int tries = 0;
     do {
         number = number == std::numeric_limits<int32_t>::max() ? 0 : number + 1;
     } while (++tries < kMaxProjectNumberTries && ProjectExists(installDirectory, number));
-    projectNumber = number;
     settings.WriteNumber(platform::setting::kFrameCount, number);
+    return number;
 }
 
 }  // namespace velmora

@@ -1,0 +1,29 @@
+#pragma once
+// The saved picture of each print format: a bitmap of fixed size, into which the canvas picture
+// is drawn scaled by one factor s (the text layers' fonts by f) over the format's full-size
+// frame Image. The sizes are fixed by this table, not computed from the canvas: for 4X6 and 6X4
+// the scaled canvas is slightly larger or smaller than the bitmap.
+#include <QSize>
+
+#include <cstdint>
+
+namespace velmora {
+
+class Image;
+struct Creation;
+
+struct OutputGeometry {
+    int32_t printSize;  // the PrintSize code of the row
+    QSize size;         // the saved bitmap, in pixels
+    double scale;       // canvas pixels to output pixels (s)
+    double fontScale;   // factor of a text layer's font height and width (f)
+};
+
+// The row of a PrintSize code, or nullptr for a code outside the table.
+const OutputGeometry* FindOutputGeometry(int32_t printSize);
+
+// The frame Image the saved picture draws: the full-size frame Image of the row's format, not
+// the canvas copy. nullptr for a code outside the PrintSize table.
+const Image* OutputFrameImage(const Creation& creation, const OutputGeometry& geometry);
+
+}  // namespace velmora

@@ -1,0 +1,152 @@
+#include "packmaker/studio_look.h"
+
+#include <QFontDatabase>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+constexpr const char* kFontFiles[] = {
+    "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
+    "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf",
+    "/usr/share/fonts/truetype/liberation/LiberationSans-Italic.ttf",
+    "/usr/share/fonts/truetype/liberation/LiberationSans-BoldItalic.ttf",
+};
+
+QString& RegisteredFamily() {
+    static QString family;
+    return family;
+}
+
+uint32_t Hash(uint32_t x) {
+    x ^= x >> 16;
+    x *= 0x7feb352dU;
+    x ^= x >> 15;
+    x *= 0x846ca68bU;
+    x ^= x >> 16;
+    return x;
+}
+
+double SmoothStep(double t) { return t * t * (3.0 - 2.0 * t); }
+
+}  // namespace
+
+QColor ToneColour(Tone tone) {
+    switch (tone) {
+    case Tone::WalnutDeep: return QColor(0x24, 0x17, 0x0f);
+    case Tone::Walnut: return QColor(0x3e, 0x2a, 0x1c);
+    case Tone::WalnutLight: return QColor(0x6a, 0x4a, 0x32);
+    case Tone::Charcoal: return QColor(0x1f, 0x1c, 0x1a);
+    case Tone::Well: return QColor(0x12, 0x0e, 0x0b);
+    case Tone::Brass: return QColor(0xc9, 0xa2, 0x4e);
+    case Tone::BrassLight: return QColor(0xec, 0xd0, 0x8a);
+    case Tone::BrassDark: return QColor(0x8c, 0x6b, 0x2c);
+    case Tone::Cream: return QColor(0xf2, 0xe8, 0xd0);
+    case Tone::CreamDim: return QColor(0xcd, 0xbf, 0x9f);
+    case Tone::Ink: return QColor(0x24, 0x19, 0x0f);
+    case Tone::Paper: return QColor(0xf4, 0xec, 0xdc);
+    case Tone::Alert: return QColor(0x8e, 0x2a, 0x1f);
+    }
+    return QColor(Qt::black);
+}
+
+QColor Mix(Tone a, Tone b, double t) {
+    const QColor ca = ToneColour(a);
+    const QColor cb = ToneColour(b);
+    auto lerp = [t](int u, int v) { return static_cast<int>(std::lround(u + (v - u) * t)); };
+    return QColor(lerp(ca.red(), cb.red()), lerp(ca.green(), cb.green()),
+                  lerp(ca.blue(), cb.blue()));
+}
+
+bool LoadStyleFonts(QString* error) {
+    if (!RegisteredFamily().isEmpty()) return true;
+    int regular = -1;
+    for (const char* file : kFontFiles) {
+        const int id = QFontDatabase::addApplicationFont(file);
+        if (id < 0) {
+            if (error) {
+                *error = QString("font file %1 missing (install fonts-liberation)").arg(file);
+            }
+            return false;
+        }
+        if (regular < 0) regular = id;
+    }
+    const QStringList families = QFontDatabase::applicationFontFamilies(regular);
+    if (families.isEmpty()) {
+        if (error) *error = "Liberation Sans font file has no family";
+        return false;
+    }
+    RegisteredFamily() = families.first();
+    return true;
+}
+
+QString StyleFamily() { return RegisteredFamily(); }
+
+QFont StyleFont(int pixelSize, bool bold) {
+    QFont font(StyleFamily());
+    font.setPixelSize(std::max(pixelSize, kMinLabelPixels));
+    font.setBold(bold);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+double HashNoise(int x, int y, uint32_t seed) {
+    const uint32_t h = Hash(static_cast<uint32_t>(x) * 0x9e3779b1U ^
+                            Hash(static_cast<uint32_t>(y) * 0x85ebca77U ^ seed));
+    return (h >> 8) / 16777216.0;
+}
+
+double ValueNoise(double x, double y, uint32_t seed) {
+    const double fx = std::floor(x);
+    const double fy = std::floor(y);
+    const int ix = static_cast<int>(fx);
+    const int iy = static_cast<int>(fy);
+    const double tx = SmoothStep(x - fx);
+    const double ty = SmoothStep(y - fy);
+    const double a = HashNoise(ix, iy, seed);
+    const double b = HashNoise(ix + 1, iy, seed);
+    const double c = HashNoise(ix, iy + 1, seed);
+    const double d = HashNoise(ix + 1, iy + 1, seed);
+    const double top = a + (b - a) * tx;
+    const double bottom = c + (d - c) * tx;
+    return top + (bottom - top) * ty;
+}
+
+void FillWalnut(QImage& image, const QRect& area, uint32_t seed) {
+    const QRect box = area.intersected(image.rect());
+    const QColor deep = ToneColour(Tone::WalnutDeep);
+    const QColor mid = ToneColour(Tone::Walnut);
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = box.left(); x <= box.right(); ++x) {
+            // Long horizontal grain: noise stretched along x, its rows bent by a slower noise.
+            const double bend = 10.0 * ValueNoise(x / 260.0, y / 90.0, seed ^ 0x51u);
+            const double grain = 0.65 * ValueNoise(x / 180.0, (y + bend) / 3.5, seed) +
+                                 0.35 * ValueNoise(x / 60.0, (y + bend) / 1.6, seed ^ 0xa7u);
+            const double figure = ValueNoise(x / 90.0, y / 70.0, seed ^ 0x3cu);
+            const double t = std::clamp(0.18 + 0.42 * grain + 0.25 * figure - 0.2, 0.0, 1.0);
+            const double speckle = (HashNoise(x, y, seed ^ 0x77u) - 0.5) * 4.0;
+            auto channel = [&](int a, int b) {
+                return std::clamp(static_cast<int>(std::lround(a + (b - a) * t + speckle)), 0, 255);
+            };
+            row[x] = qRgb(channel(deep.red(), mid.red()), channel(deep.green(), mid.green()),
+                          channel(deep.blue(), mid.blue()));
+        }
+    }
+}
+
+void DrawBrassRule(QPainter& painter, QPointF a, QPointF b) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0, 0, 0, 120), 1.0));
+    painter.drawLine(a + QPointF(0.5, 1.5), b + QPointF(0.5, 1.5));
+    painter.setPen(QPen(ToneColour(Tone::BrassDark), 1.0));
+    painter.drawLine(a + QPointF(0.5, 0.5), b + QPointF(0.5, 0.5));
+    painter.restore();
+}
+
+}  // namespace velmora
