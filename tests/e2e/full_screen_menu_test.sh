@@ -44,6 +44,7 @@ sleep 0.3
 [ "$(menu_setting FullScreen)" = 0 ] || e2e_fail "a click beside Full screen chose it"
 
 click 720 560
-sleep 0.5
+# shellcheck disable=SC2046
+menu_wait_change "$options" $(region 331 107 290 42)
 click 720 560
 velmora_wait_exit

@@ -52,17 +52,17 @@ velmora_click 602 542
 menu_type 1x01
 [ -z "$(menu_setting HORZ_OFF)" ] || e2e_fail "a field was stored before Done"
 velmora_click 720 560
-sleep 0.5
+# Done stores the fields, then shows the menu, whose title sits where the quality row was.
+menu_wait_change "$options" 331 107 290 42
 for pair in HORZ_OFF=12 VERT_OFF=0 HORZ_PCT=95 VERT_PCT=101; do
     [ "$(menu_setting "${pair%=*}")" = "${pair#*=}" ] ||
         e2e_fail "${pair%=*} is '$(menu_setting "${pair%=*}")', not ${pair#*=}"
 done
-velmora_grab "$MENU_SHOT"
 menu_differs "$menu" "$MENU_SHOT" 331 107 290 42 && e2e_fail "Done did not lead back to the menu"
 
 # Add frames opens the shipped frame-pack page; the menu stays.
 velmora_click 600 300
-for _ in $(seq 50); do [ -s "$MENU_OPENED" ] && break; sleep 0.1; done
+for _ in $(seq 100); do [ -s "$MENU_OPENED" ] && break; sleep 0.1; done
 page=$(head -n 1 "$MENU_OPENED")
 case "$page" in
 file://*/help/alv_frame_packs.html) ;;
@@ -85,7 +85,8 @@ menu_wait_change "$menu" 331 107 290 42
 lit=$(menu_brightness "$MENU_SHOT" 452 112 40 30)
 unlit=$(menu_brightness "$MENU_SHOT" 335 112 40 30)
 [ "$lit" -gt $((unlit + 60)) ] || e2e_fail "Quality 60 is not lit after a restart"
+cp "$MENU_SHOT" "$options"
 velmora_click 720 560
-sleep 0.3
+menu_wait_change "$options" 331 107 290 42
 velmora_click 720 560
 velmora_wait_exit
