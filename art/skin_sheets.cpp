@@ -196,7 +196,7 @@ QImage SplashMockup() {
     font.setPixelSize(16);
     p.setFont(font);
     p.setPen(Qt::black);
-    p.drawText(QRectF(kSplashVersionBox), Qt::AlignHCenter | Qt::AlignTop, "Version 2.15");
+    p.drawText(QRectF(kSplashVersionBox), Qt::AlignHCenter | Qt::AlignTop, "Version " VELMORA_VERSION);
     return splash;
 }
 

@@ -7,7 +7,7 @@ class ClickSound {
 public:
     virtual ~ClickSound() = default;
 
-    // PlayClick: plays the click to its end.
+    // Plays the click to its end.
     virtual void Play() = 0;
 };
 
