@@ -1,7 +1,7 @@
 #pragma once
 // The splash picture, GameArt/SplashScreen.jpg: shown for the first seconds of every start,
-// with the program's version line ("Version " VELMORA_VERSION) written in black in its bottom-right corner
-// (680, 574, 120 x 24), which is therefore kept light and empty.
+// with the program's version line written in black in its bottom-right corner (680, 574,
+// 120 x 24), which is therefore kept light and empty.
 #include <QImage>
 #include <QRect>
 
