@@ -15,7 +15,6 @@
 #include "imaging/text.h"
 #include "pack/pack_layer.h"
 #include "projects/project_number.h"
-#include "skin/screen_switcher.h"
 #include "skin/skin.h"
 #include "skin/skin_paths.h"
 #include "workspace/creation.h"
@@ -64,7 +63,7 @@ void FrameBrowserScreen::Attach(FrameBrowserContext context) {
 IndexFeedback* FrameBrowserScreen::IndexFeedbackOf() { return notice_.get(); }
 
 void FrameBrowserScreen::MakeButtons() {
-    AttachSkin(context_->skin, context_->click, PressFeedback::PictureThenClick);
+    AttachSkin(context_->kit, PressFeedback::PictureThenClick);
     AddButton("Back", [this] { Back(); });
     AddButton("view_frames_prev", [this] { PreviousPage(); });
     AddButton("view_frames_next", [this] { NextPage(); });
@@ -126,7 +125,7 @@ void FrameBrowserScreen::ActivateCell(int cell) {
     // A cell that shows no item does nothing.
     if (item < 0 || item >= ItemCount()) return;
     const BrowserCell& place = BrowserCellAt(cell);
-    const Image& loading = context_->skin.Single(kLoadingPicture);
+    const Image& loading = SkinPictures().Single(kLoadingPicture);
     const QRect area(place.highlight, QSize(loading.Width(), loading.Height()));
     DrawNow(area, [&](QPainter& painter) {
         DrawImageWithAlpha(painter, loading, loading.Picture().rect(), area, kCellHighlightOpacity);
@@ -158,7 +157,7 @@ void FrameBrowserScreen::Back() {
 
 void FrameBrowserScreen::Leave(ScreenId screen) {
     openedFromFraming_ = false;
-    context_->screens.SwitchTo(screen);
+    SwitchTo(screen);
 }
 
 }  // namespace velmora

@@ -20,11 +20,8 @@ namespace platform {
 class SettingsStore;
 }
 class CanvasGeometry;
-class ClickSound;
 class IndexFeedback;
 class IndexNotice;
-class ScreenSwitcher;
-class Skin;
 struct Creation;
 struct FrameList;
 struct LogFont;
@@ -34,10 +31,8 @@ struct PackList;
 // What the browser works with, owned by the App and handed over once after the windows are
 // made.
 struct FrameBrowserContext {
-    Skin& skin;
+    ScreenKit kit;
     PackLayer& packLayer;
-    ClickSound& click;
-    ScreenSwitcher& screens;
     const PackList& packs;
     FrameList& frames;
     Creation& creation;

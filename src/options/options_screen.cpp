@@ -12,7 +12,6 @@
 #include "options/number_field.h"
 #include "platform/dialogs.h"
 #include "platform/settings.h"
-#include "skin/screen_switcher.h"
 #include "skin/skin.h"
 #include "skin/web_site.h"
 
@@ -96,7 +95,7 @@ void OptionsScreen::SetFieldText(OptionField field, const QString& text) {
 }
 
 void OptionsScreen::MakeButtons() {
-    AttachSkin(context_->skin, context_->click, PressFeedback::PictureThenClick);
+    AttachSkin(context_->kit, PressFeedback::PictureThenClick);
     platform::StartupSettings& settings = context_->settings;
     AddButton("Back", [this] { StoreFieldsAndLeave(); });
     const auto mode = [&](const char* name, int32_t value) {
@@ -163,7 +162,7 @@ void OptionsScreen::StoreFieldsAndLeave() {
     for (int i = 0; i < kOptionFieldCount; ++i) {
         context_->store.WriteNumber(kFieldPlaces[i].setting, LeadingNumber(fields_[i]->text()));
     }
-    context_->screens.SwitchTo(ScreenId::MainMenu);
+    SwitchTo(ScreenId::MainMenu);
 }
 
 void OptionsScreen::ChoosePhotoFolder() {

@@ -16,9 +16,6 @@ class QLineEdit;
 
 namespace velmora {
 
-class ClickSound;
-class ScreenSwitcher;
-class Skin;
 class WebSite;
 
 namespace platform {
@@ -35,9 +32,7 @@ inline constexpr const char* kPhotoFolderTitle = "Select Default Photo Directory
 
 // What the options screen works with, owned by the App.
 struct OptionsContext {
-    Skin& skin;
-    ClickSound& click;
-    ScreenSwitcher& screens;
+    ScreenKit kit;
     platform::SettingsStore& store;
     // The in-memory settings: quality and steps take effect at once, FullScreen at the next
     // start.

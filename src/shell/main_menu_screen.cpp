@@ -13,7 +13,6 @@
 #include "platform/settings.h"
 #include "projects/project_paths.h"
 #include "projects/project_preview.h"
-#include "skin/screen_switcher.h"
 #include "skin/skin.h"
 #include "skin/web_site.h"
 #include "workspace/creation.h"
@@ -75,7 +74,7 @@ void MainMenuScreen::Attach(MainMenuContext context) {
 }
 
 void MainMenuScreen::MakeButtons() {
-    AttachSkin(context_->skin, context_->click, PressFeedback::ClickThenPicture);
+    AttachSkin(context_->kit, PressFeedback::ClickThenPicture);
     AddButton("exit", [this] { context_->quit ? context_->quit() : platform::QuitProgram(); });
     AddButton("frame_photo", [this] { FramePhoto(); });
     AddButton("view_frames", [this] { ViewFrames(); });
@@ -109,7 +108,7 @@ void MainMenuScreen::PaintSplash(QPainter& painter) {
 void MainMenuScreen::FinishSplash() {
     // A quit request during the wait: the program ends; nothing more is loaded.
     if (!platform::PumpMessagesFor(splashMs_)) return;
-    LoadSkin(context_->skin, context_->packLayer, [this] {
+    LoadSkin(SkinPictures(), context_->packLayer, [this] {
         context_->projectPreview.Load(context_->packLayer.installDirectory,
                                       context_->projectNumber);
     });
@@ -130,7 +129,7 @@ void MainMenuScreen::OpenOptions() {
         const int32_t value = context_->settings.ReadNumber(c.setting).value_or(c.neutral);
         context_->options.SetFieldText(c.field, QString::asprintf("%d", value));
     }
-    context_->screens.SwitchTo(ScreenId::Options);
+    SwitchTo(ScreenId::Options);
 }
 
 void MainMenuScreen::ForgetTexts() {
@@ -145,23 +144,23 @@ void MainMenuScreen::ForgetTexts() {
 void MainMenuScreen::ViewFrames() {
     ForgetTexts();
     context_->creation.photoPath.clear();
-    context_->screens.SwitchTo(ScreenId::FrameBrowser);
+    SwitchTo(ScreenId::FrameBrowser);
 }
 
 void MainMenuScreen::ViewProjects() {
-    context_->screens.SwitchTo(ScreenId::ProjectBrowser);
+    SwitchTo(ScreenId::ProjectBrowser);
     if (context_->fillProjectList) context_->fillProjectList();
 }
 
 void MainMenuScreen::FramePhoto() {
     if (context_->resetFrameBrowser) context_->resetFrameBrowser();
     StartNewCreation(context_->creation, context_->canvas);
-    context_->screens.SwitchTo(ScreenId::Framing);
+    SwitchTo(ScreenId::Framing);
     if (context_->loadPhoto) context_->loadPhoto();
 }
 
 void MainMenuScreen::ContinueProject() {
-    const Image& loading = context_->skin.Single(kLoadingPicture);
+    const Image& loading = SkinPictures().Single(kLoadingPicture);
     if (loading.HasPicture()) {
         DrawNow(kLoadingRect, [&](QPainter& painter) {
             DrawImageWithAlpha(painter, loading, loading.Picture().rect(), kLoadingRect,
@@ -171,11 +170,11 @@ void MainMenuScreen::ContinueProject() {
     const QString file = ProjectFileName(context_->projectNumber);
     const bool loaded = context_->loadProject && context_->loadProject(file);
     if (loaded) {
-        context_->screens.SwitchTo(ScreenId::Framing);
+        SwitchTo(ScreenId::Framing);
         return;
     }
     ForgetTexts();
-    context_->screens.SwitchTo(ScreenId::FrameBrowser);
+    SwitchTo(ScreenId::FrameBrowser);
 }
 
 }  // namespace velmora

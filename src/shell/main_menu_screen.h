@@ -16,11 +16,8 @@
 namespace velmora {
 
 class CanvasGeometry;
-class ClickSound;
 class OptionsScreen;
 class ProjectPreview;
-class ScreenSwitcher;
-class Skin;
 class WebSite;
 struct Creation;
 struct LogFont;
@@ -35,10 +32,8 @@ class SettingsStore;
 // made. The hooks stand for work of other screens; an empty hook does nothing (an empty
 // loadProject means the project does not load).
 struct MainMenuContext {
-    Skin& skin;
+    ScreenKit kit;
     PackLayer& packLayer;
-    ClickSound& click;
-    ScreenSwitcher& screens;
     const WebSite& webSite;
     const platform::SettingsStore& settings;
     const Image& splash;

@@ -11,11 +11,10 @@ namespace velmora {
 
 void AttachScreens(App& app) {
     WindowSet& w = app.windows;
+    const ScreenKit kit{app.skin, *app.services.click, app.screens};
     w.mainMenu->Attach({
-        .skin = app.skin,
+        .kit = kit,
         .packLayer = app.packLayer,
-        .click = *app.services.click,
-        .screens = app.screens,
         .webSite = app.webSite,
         .settings = app.settingsStore,
         .splash = app.splash,
@@ -29,10 +28,8 @@ void AttachScreens(App& app) {
         .resetFrameBrowser = [&w] { w.frameBrowser->ResetToPacksView(); },
     });
     w.frameBrowser->Attach({
-        .skin = app.skin,
+        .kit = kit,
         .packLayer = app.packLayer,
-        .click = *app.services.click,
-        .screens = app.screens,
         .packs = app.packList,
         .frames = app.frameList,
         .creation = app.creation,
@@ -43,9 +40,7 @@ void AttachScreens(App& app) {
         .noticeFont = app.noticeFont,
     });
     w.options->Attach({
-        .skin = app.skin,
-        .click = *app.services.click,
-        .screens = app.screens,
+        .kit = kit,
         .store = app.settingsStore,
         .settings = app.settings,
         .webSite = app.webSite,

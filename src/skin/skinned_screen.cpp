@@ -7,6 +7,7 @@
 
 #include "imaging/image.h"
 #include "skin/screen_geometry.h"
+#include "skin/screen_switcher.h"
 #include "skin/skin.h"
 
 namespace velmora {
@@ -25,16 +26,18 @@ SkinnedScreen::SkinnedScreen(SkinScreen screen, const char* className, const cha
 
 SkinnedScreen::~SkinnedScreen() = default;
 
-void SkinnedScreen::AttachSkin(const Skin& skin, ClickSound& click, PressFeedback feedback) {
-    skin_ = &skin;
+void SkinnedScreen::AttachSkin(const ScreenKit& kit, PressFeedback feedback) {
+    kit_.emplace(kit);
     feedback_ = feedback;
-    buttons_ = std::make_unique<SkinButtons>(*this, click);
+    buttons_ = std::make_unique<SkinButtons>(*this, kit.click);
 }
+
+void SkinnedScreen::SwitchTo(ScreenId screen) const { kit_->screens.SwitchTo(screen); }
 
 void SkinnedScreen::AddButton(std::string_view name, std::function<void()> action,
                               ButtonOptions options) {
     const ButtonLayout& place = Layout().Button(name);
-    buttons_->Add({.pictures = &skin_->Button(screen_, name),
+    buttons_->Add({.pictures = &kit_->skin.Button(screen_, name),
                    .position = place.position,
                    .press = place.press,
                    .release = place.release,
@@ -51,7 +54,9 @@ void SkinnedScreen::AddArea(HitRect area, std::function<void()> action) {
                    .feedback = PressFeedback::None});
 }
 
-const Image& SkinnedScreen::BackgroundPicture() const { return skin_->Background(screen_); }
+const Image& SkinnedScreen::BackgroundPicture() const {
+    return kit_->skin.Background(screen_);
+}
 
 void SkinnedScreen::DrawSkin(QPainter& painter) const {
     DrawImageAt(painter, BackgroundPicture(), 0, 0);

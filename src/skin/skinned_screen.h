@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/surface_window.h"
+#include "skin/screen_id.h"
 #include "skin/skin_button.h"
 #include "skin/skin_layout.h"
 
@@ -15,7 +16,16 @@ namespace velmora {
 
 class ClickSound;
 class Image;
+class ScreenSwitcher;
 class Skin;
+
+// What every skinned screen works with, owned by the App: the skin's pictures, the click its
+// buttons make and the switcher that shows another screen.
+struct ScreenKit {
+    Skin& skin;
+    ClickSound& click;
+    ScreenSwitcher& screens;
+};
 
 // What a button of the layout table may change from its screen's usual.
 struct ButtonOptions {
@@ -39,10 +49,12 @@ public:
 protected:
     // Makes the button set. Every button added afterwards gives `feedback` on press unless its
     // options say otherwise.
-    void AttachSkin(const Skin& skin, ClickSound& click, PressFeedback feedback);
+    void AttachSkin(const ScreenKit& kit, PressFeedback feedback);
     bool SkinAttached() const { return buttons_ != nullptr; }
-    const Skin& SkinPictures() const { return *skin_; }
+    Skin& SkinPictures() const { return kit_->skin; }
     SkinButtons& Buttons() { return *buttons_; }
+    // Hides this screen and shows another (screen switching's one rule).
+    void SwitchTo(ScreenId screen) const;
 
     // The layout table's button of that name on this screen, with its pictures and areas.
     void AddButton(std::string_view name, std::function<void()> action,
@@ -67,7 +79,7 @@ protected:
 
 private:
     SkinScreen screen_;
-    const Skin* skin_ = nullptr;
+    std::optional<ScreenKit> kit_;
     PressFeedback feedback_ = PressFeedback::None;
     std::unique_ptr<SkinButtons> buttons_;
     int pressed_ = -1;  // the button of the last button-down, or -1

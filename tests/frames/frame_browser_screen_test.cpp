@@ -23,7 +23,7 @@
 #include "skin/skin.h"
 #include "support/counting_click_sound.h"
 #include "support/settle.h"
-#include "support/solid_image.h"
+#include "support/solid_skin.h"
 #include "support/temp_install_dir.h"
 #include "workspace/creation.h"
 #include "workspace/print_size.h"
@@ -34,9 +34,9 @@ namespace {
 
 using test::Settle;
 
-constexpr QColor kBackground(40, 40, 90);
-constexpr QColor kNormal(0, 160, 0);
-constexpr QColor kPressed(220, 0, 0);
+constexpr QColor kBackground = test::kSkinBackground;
+constexpr QColor kNormal = test::kSkinNormal;
+constexpr QColor kPressed = test::kSkinPressed;
 constexpr QColor kLoading(255, 255, 255);
 constexpr QPoint kNextButton(440, 470);
 constexpr QPoint kPreviousButton(340, 470);
@@ -73,13 +73,8 @@ protected:
           settings_(dir_.File("settings.ini")),
           labelFont_(LabelFont()),
           noticeFont_(NoticeFont()) {
-        skin_.Background(SkinScreen::FrameBrowser) = test::SolidImage(800, 600, kBackground);
+        test::FillSkinScreen(skin_, SkinScreen::FrameBrowser);
         skin_.Single(kLoadingPicture) = test::SolidImage(100, 100, kLoading);
-        for (const char* name : {"Back", "view_frames_prev", "view_frames_next"}) {
-            SkinPicture& picture = skin_.Button(SkinScreen::FrameBrowser, name);
-            picture.normal = test::SolidImage(30, 30, kNormal);
-            picture.pressed = test::SolidImage(30, 30, kPressed);
-        }
         back_.resize(800, 600);
         browser_ = new FrameBrowserScreen(&back_);
         menu_ = new QWidget(&back_);
@@ -89,10 +84,8 @@ protected:
         screens_.SetScreen(ScreenId::FrameBrowser, browser_);
         menu_->hide();
         framing_->hide();
-        browser_->Attach({.skin = skin_,
+        browser_->Attach({.kit = {skin_, click_, screens_},
                           .packLayer = *layer_,
-                          .click = click_,
-                          .screens = screens_,
                           .packs = packs_,
                           .frames = *frames_,
                           .creation = creation_,

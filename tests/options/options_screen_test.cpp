@@ -15,7 +15,7 @@
 #include "support/recording_web_opener.h"
 #include "support/scripted_dialogs.h"
 #include "support/settle.h"
-#include "support/solid_image.h"
+#include "support/solid_skin.h"
 #include "support/temp_install_dir.h"
 
 namespace velmora {
@@ -23,9 +23,9 @@ namespace {
 
 using test::Settle;
 
-constexpr QColor kBackground(40, 40, 90);
-constexpr QColor kNormal(0, 160, 0);
-constexpr QColor kLit(220, 0, 0);
+constexpr QColor kBackground = test::kSkinBackground;
+constexpr QColor kNormal = test::kSkinNormal;
+constexpr QColor kLit = test::kSkinPressed;
 
 // Where each button's picture is drawn, sampled a few pixels inside its corner.
 struct Place {
@@ -43,13 +43,7 @@ class OptionsScreenTest : public ::testing::Test {
 protected:
     OptionsScreenTest()
         : store_(dir_.File("settings.ini")), web_(store_, dir_.Path(), opener_) {
-        for (const ButtonLayout& button : LayoutOf(SkinScreen::Options).buttons) {
-            SkinPicture& picture = skin_.Button(SkinScreen::Options, button.name);
-            picture.normal = test::SolidImage(30, 30, kNormal);
-            picture.pressed = test::SolidImage(30, 30, kLit);
-        }
-        skin_.Background(SkinScreen::Options) =
-            test::SolidImage(800, 600, kBackground);
+        test::FillSkinScreen(skin_, SkinScreen::Options);
         dialogs_.SetErrorHandler([](const QString& error) { ADD_FAILURE() << error.toStdString(); });
 
         back_.resize(800, 600);
@@ -57,7 +51,7 @@ protected:
         options_ = new OptionsScreen(&back_);
         screens_.SetScreen(ScreenId::MainMenu, menu_);
         screens_.SetScreen(ScreenId::Options, options_);
-        options_->Attach({.skin = skin_, .click = click_, .screens = screens_, .store = store_,
+        options_->Attach({.kit = {skin_, click_, screens_}, .store = store_,
                           .settings = settings_, .webSite = web_, .dialogs = dialogs_});
         settings_.compValue = 30;
     }

@@ -21,6 +21,7 @@
 #include "support/counting_click_sound.h"
 #include "support/recording_web_opener.h"
 #include "support/settle.h"
+#include "support/solid_skin.h"
 #include "support/temp_install_dir.h"
 #include "workspace/recording_canvas.h"
 #include "workspace/creation.h"
@@ -31,9 +32,9 @@ namespace {
 using test::Settle;
 
 constexpr QColor kSplashColour(250, 250, 250);
-constexpr QColor kBackground(40, 40, 90);
-constexpr QColor kNormal(0, 160, 0);
-constexpr QColor kPressed(220, 0, 0);
+constexpr QColor kBackground = test::kSkinBackground;
+constexpr QColor kNormal = test::kSkinNormal;
+constexpr QColor kPressed = test::kSkinPressed;
 constexpr QColor kPreview(255, 255, 0);
 
 
@@ -78,7 +79,7 @@ protected:
     // Attaches the menu with hooks that note their calls, and shows it.
     void Start(uint32_t splashMs = 30) {
         menu_->Attach({
-            .skin = skin_, .packLayer = layer_, .click = click_, .screens = screens_,
+            .kit = {skin_, click_, screens_}, .packLayer = layer_,
             .webSite = web_, .settings = store_, .splash = splash_, .labelFont = font_,
             .creation = creation_, .canvas = canvas_, .options = *options_,
             .projectNumber = projectNumber_,

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "skin/screen_switcher.h"
 #include "skin/skin.h"
 #include "skin/skinned_screen.h"
 #include "support/counting_click_sound.h"
@@ -21,12 +22,10 @@ constexpr QColor kPressed(250, 0, 0);
 // A framing screen with two of its buttons, which release in a wider area than they press.
 class FramingLikeScreen : public SkinnedScreen {
 public:
-    explicit FramingLikeScreen(Skin& skin, ClickSound& click)
-        : SkinnedScreen(SkinScreen::Framing, "FRAME_WORK", "Aldervue Create", nullptr),
-          skin_(skin),
-          click_(click) {}
+    explicit FramingLikeScreen(const ScreenKit& kit)
+        : SkinnedScreen(SkinScreen::Framing, "FRAME_WORK", "Aldervue Create", nullptr), kit_(kit) {}
     void Attach() {
-        AttachSkin(skin_, click_, PressFeedback::PictureOnly);
+        AttachSkin(kit_, PressFeedback::PictureOnly);
         AddButton("load_frame", [this] { actions.push_back("load_frame"); });
         AddButton("pick_matte", [this] { actions.push_back("pick_matte"); });
     }
@@ -39,13 +38,12 @@ protected:
     bool TakesClicks() const override { return takesClicks; }
 
 private:
-    Skin& skin_;
-    ClickSound& click_;
+    ScreenKit kit_;
 };
 
 class SkinnedScreenTest : public ::testing::Test {
 protected:
-    SkinnedScreenTest() : screen_(skin_, click_) {
+    SkinnedScreenTest() : screen_({skin_, click_, screens_}) {
         skin_.Background(SkinScreen::Framing) = test::SolidImage(800, 600, kBackground);
         for (const char* name : {"load_frame", "pick_matte"}) {
             SkinPicture& pictures = skin_.Button(SkinScreen::Framing, name);
@@ -68,6 +66,7 @@ protected:
 
     Skin skin_;
     test::CountingClickSound click_;
+    ScreenSwitcher screens_;
     FramingLikeScreen screen_;
 };
 
