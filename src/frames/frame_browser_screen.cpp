@@ -139,10 +139,12 @@ void FrameBrowserScreen::ActivateCell(int cell) {
     }
     context_->creation.framePosition = item;
     // Choosing a frame starts a new project, numbered whether or not the frame loads.
+    ProjectNumber& projectNumber = context_->projectNumber;
     const int32_t newProjectNumber = AllocateProjectNumber(
-        context_->settings, context_->packLayer.installDirectory, context_->projectNumber);
+        context_->settings, context_->packLayer.installDirectory, projectNumber.value);
     ChooseFrame(context_->packLayer, context_->frames, context_->creation, context_->canvas,
-                newProjectNumber, context_->projectNumber);
+                newProjectNumber, projectNumber.value);
+    projectNumber.own = true;
     // Showing the canvas repaints it with the new frame.
     Leave(ScreenId::Framing);
 }

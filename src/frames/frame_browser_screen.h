@@ -27,6 +27,7 @@ struct FrameList;
 struct LogFont;
 struct PackLayer;
 struct PackList;
+struct ProjectNumber;
 
 // What the browser works with, owned by the App and handed over once after the windows are
 // made.
@@ -38,7 +39,7 @@ struct FrameBrowserContext {
     Creation& creation;
     CanvasGeometry& canvas;
     platform::SettingsStore& settings;
-    int32_t& projectNumber;
+    ProjectNumber& projectNumber;  // a chosen frame starts a project of its own
     const LogFont& labelFont;
     const LogFont& noticeFont;
 };

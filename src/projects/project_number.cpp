@@ -1,9 +1,7 @@
 #include "projects/project_number.h"
 
 #include <QFileInfo>
-
-#include <limits>
-#include <optional>
+#include <QRegularExpression>
 
 #include "platform/settings.h"
 #include "projects/project_paths.h"
@@ -12,11 +10,14 @@ namespace velmora {
 
 namespace {
 
-constexpr int kMaxProjectNumberTries = 100000;
-
 bool ProjectExists(const QString& installDirectory, int32_t number) {
     return QFileInfo::exists(ProjectJpegPath(installDirectory, number)) ||
            QFileInfo::exists(ProjectFilePath(installDirectory, number));
+}
+
+int32_t NumberAfter(int32_t number) {
+    const bool inRange = number >= kFirstProjectNumber && number < kLastProjectNumber;
+    return inRange ? number + 1 : kFirstProjectNumber;
 }
 
 }  // namespace
@@ -24,15 +25,21 @@ bool ProjectExists(const QString& installDirectory, int32_t number) {
 int32_t AllocateProjectNumber(platform::SettingsStore& settings, const QString& installDirectory,
                               int32_t currentNumber) {
     const std::optional<int32_t> frameCount = settings.ReadNumber(platform::setting::kFrameCount);
-    int32_t number = frameCount.value_or(currentNumber);
-    // The counter is a 32-bit value; past its largest value it starts again at 0. The search
-    // for a free number is bounded; MyFrames never holds that many projects.
-    int tries = 0;
-    do {
-        number = number == std::numeric_limits<int32_t>::max() ? 0 : number + 1;
-    } while (++tries < kMaxProjectNumberTries && ProjectExists(installDirectory, number));
+    int32_t number = NumberAfter(frameCount.value_or(currentNumber));
+    for (int tries = 1; tries < kLastProjectNumber && ProjectExists(installDirectory, number);
+         ++tries) {
+        number = NumberAfter(number);
+    }
     settings.WriteNumber(platform::setting::kFrameCount, number);
     return number;
+}
+
+std::optional<int32_t> ProjectNumberOfFileName(const QString& fileName) {
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern("frame_([0-9]{5})\\.alv"));
+    const QRegularExpressionMatch match = pattern.match(fileName);
+    if (!match.hasMatch()) return std::nullopt;
+    return match.captured(1).toInt();
 }
 
 }  // namespace velmora

@@ -39,7 +39,7 @@ std::unique_ptr<App> StartUp(const StartupPaths& paths, Services services) {
     app->services = std::move(services);
     app->settings = platform::ReadStartupSettings(app->settingsStore);
     app->installDirectory = platform::DetermineInstallDirectory(app->settingsStore, paths.executableFolder);
-    app->projectNumber = app->settings.currentFrame;
+    app->projectNumber.value = app->settings.currentFrame;
 
     app->labelFont = LabelFont();
     app->noticeFont = NoticeFont();

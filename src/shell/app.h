@@ -8,6 +8,7 @@
 #include "pack/pack_layer.h"
 #include "platform/install_directory.h"
 #include "platform/settings.h"
+#include "projects/project_number.h"
 #include "projects/project_preview.h"
 #include "skin/screen_switcher.h"
 #include "skin/services.h"
@@ -39,7 +40,7 @@ struct App {
     platform::SettingsStore settingsStore;
     platform::StartupSettings settings;  // read once at start-up, clamped
     platform::InstallDirectory installDirectory;
-    int32_t projectNumber = 0;           // the current project; CurrentFrame at start-up
+    ProjectNumber projectNumber;         // the current project; CurrentFrame at start-up
     LogFont labelFont;                   // the main menu's version line, frame captions
     LogFont noticeFont;                  // the notice while a thumbnail index is built
     Image splash;                        // GameArt/SplashScreen.jpg; without picture if missing

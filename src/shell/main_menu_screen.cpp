@@ -11,6 +11,7 @@
 #include "pack/pack_layer.h"
 #include "platform/pump.h"
 #include "platform/settings.h"
+#include "projects/project_number.h"
 #include "projects/project_paths.h"
 #include "projects/project_preview.h"
 #include "skin/skin.h"
@@ -110,7 +111,7 @@ void MainMenuScreen::FinishSplash() {
     if (!platform::PumpMessagesFor(splashMs_)) return;
     LoadSkin(SkinPictures(), context_->packLayer, [this] {
         context_->projectPreview.Load(context_->packLayer.installDirectory,
-                                      context_->projectNumber);
+                                      context_->projectNumber.value);
     });
     if (context_->listFramePacks) context_->listFramePacks();
     splash_ = false;
@@ -155,6 +156,9 @@ void MainMenuScreen::ViewProjects() {
 void MainMenuScreen::FramePhoto() {
     if (context_->resetFrameBrowser) context_->resetFrameBrowser();
     StartNewCreation(context_->creation, context_->canvas);
+    // The number still names the project saved last; the new creation takes its own when a
+    // frame is chosen for it, or at its first save.
+    context_->projectNumber.own = false;
     SwitchTo(ScreenId::Framing);
     if (context_->loadPhoto) context_->loadPhoto();
 }
@@ -167,7 +171,7 @@ void MainMenuScreen::ContinueProject() {
                                kLoadingOpacity);
         });
     }
-    const QString file = ProjectFileName(context_->projectNumber);
+    const QString file = ProjectFileName(context_->projectNumber.value);
     const bool loaded = context_->loadProject && context_->loadProject(file);
     if (loaded) {
         SwitchTo(ScreenId::Framing);

@@ -22,6 +22,7 @@ class WebSite;
 struct Creation;
 struct LogFont;
 struct PackLayer;
+struct ProjectNumber;
 class Image;
 
 namespace platform {
@@ -41,7 +42,7 @@ struct MainMenuContext {
     Creation& creation;
     CanvasGeometry& canvas;
     OptionsScreen& options;
-    const int32_t& projectNumber;
+    ProjectNumber& projectNumber;  // continued; a new creation has none of its own
     ProjectPreview& projectPreview;  // loaded with the skin, drawn in the preview box
 
     std::function<void()> listFramePacks;        // ListFramePacks into the App's pack list

@@ -19,6 +19,7 @@
 #include "imaging/text.h"
 #include "pack/pack_layer.h"
 #include "platform/settings.h"
+#include "projects/project_number.h"
 #include "skin/screen_switcher.h"
 #include "skin/skin.h"
 #include "support/counting_click_sound.h"
@@ -122,7 +123,7 @@ protected:
     PackList packs_;
     Creation creation_;
     test::RecordingCanvas canvas_;
-    int32_t projectNumber_ = 0;
+    ProjectNumber projectNumber_;
     QWidget back_;
     FrameBrowserScreen* browser_ = nullptr;
     QWidget* menu_ = nullptr;
@@ -259,7 +260,7 @@ TEST_F(FrameBrowserTest, AFrameWithoutThumbnailIsBlankButChoosable) {
     EXPECT_EQ(creation_.framePosition, 1);
     EXPECT_EQ(creation_.frameName, "b.png");
     EXPECT_TRUE(FrameImageOf(creation_, kPrintSize4x6)->HasPicture());
-    EXPECT_EQ(projectNumber_, 1);
+    EXPECT_EQ(projectNumber_.value, 1);
     EXPECT_EQ(settings_.ReadNumber(platform::setting::kFrameCount), 1);
     EXPECT_TRUE(browser_->isHidden());
     EXPECT_FALSE(framing_->isHidden());
@@ -283,7 +284,8 @@ TEST_F(FrameBrowserTest, AFrameThatFailsToLoadStillStartsANewProject) {
     Show();
     Click(CellCentre(0));
     Click(CellCentre(1));
-    EXPECT_EQ(projectNumber_, 0);
+    EXPECT_EQ(projectNumber_.value, 0);
+    EXPECT_FALSE(projectNumber_.own);
     EXPECT_EQ(settings_.ReadNumber(platform::setting::kFrameCount), 41);
     for (const char* format : {"8X10", "10X8", "4X6", "6X4"}) {
         ASSERT_TRUE(QFile::remove(dir_.File(QString("%1/Gold/frame.pak").arg(format))));
@@ -291,7 +293,8 @@ TEST_F(FrameBrowserTest, AFrameThatFailsToLoadStillStartsANewProject) {
 
     Click(CellCentre(0));
 
-    EXPECT_EQ(projectNumber_, 42);
+    EXPECT_EQ(projectNumber_.value, 42);
+    EXPECT_TRUE(projectNumber_.own) << "the new project's number is the creation's own";
     EXPECT_EQ(settings_.ReadNumber(platform::setting::kFrameCount), 42);
     EXPECT_FALSE(FrameImageOf(creation_, kPrintSize4x6)->HasPicture());
     EXPECT_FALSE(framing_->isHidden());

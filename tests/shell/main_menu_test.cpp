@@ -13,6 +13,7 @@
 #include "pack/pack_layer.h"
 #include "platform/pump.h"
 #include "platform/settings.h"
+#include "projects/project_number.h"
 #include "projects/project_preview.h"
 #include "shell/main_menu_screen.h"
 #include "skin/screen_switcher.h"
@@ -126,7 +127,7 @@ protected:
     LogFont font_ = LabelFont();
     Creation creation_;
     test::RecordingCanvas canvas_;
-    int32_t projectNumber_ = 7;
+    ProjectNumber projectNumber_{.value = 7};
     ProjectPreview preview_;
     std::function<bool(const QString&)> loadProject_;
     std::vector<std::string> calls_;

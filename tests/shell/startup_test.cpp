@@ -74,7 +74,7 @@ TEST(StartUp, ReadsTheProjectNumberFillsTheFontsAndSetsThePrintSize) {
     test::ShellTestWorld world;
     world.WriteSetting(platform::setting::kCurrentFrame, 42);
     App& app = world.Start();
-    EXPECT_EQ(app.projectNumber, 42);
+    EXPECT_EQ(app.projectNumber.value, 42);
     EXPECT_EQ(app.creation.printSize, kPrintSize6x4);
     EXPECT_EQ(FaceName(app.labelFont), "Arial");
     EXPECT_EQ(app.labelFont.height, 16);
