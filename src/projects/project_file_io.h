@@ -1,0 +1,17 @@
+#pragma once
+// Project files on disk. Every read of a project file goes through ReadProjectFile.
+#include <QString>
+
+#include "projects/project_file.h"
+
+namespace velmora {
+
+// Reads and decodes the file at path; refused (with the reason) when it is missing, not a
+// regular file, cannot be read or is not a project file.
+ProjectFileReading ReadProjectFile(const QString& path);
+
+// Writes the project beside path and renames it over path, so the previous file stays whole
+// until the new one is complete. False when it could not be written.
+bool WriteProjectFile(const QString& path, const ProjectFile& project);
+
+}  // namespace velmora
