@@ -1,7 +1,5 @@
 #include "frames/frame_loading.h"
 
-#include <array>
-
 #include "frames/frame_archive.h"
 #include "frames/frame_list.h"
 #include "pack/pack_layer.h"
@@ -10,14 +8,6 @@
 #include "workspace/print_size.h"
 
 namespace velmora {
-
-namespace {
-
-// The order in which a frame's formats are loaded.
-constexpr std::array<int32_t, kPrintSizeCount> kLoadOrder = {kPrintSize10x8, kPrintSize8x10,
-                                                             kPrintSize6x4, kPrintSize4x6};
-
-}  // namespace
 
 Image LoadFrameImage(PackLayer& layer, Creation& creation, const QString& formatFolder,
                      const std::string& packName, QByteArrayView frameName) {
@@ -34,7 +24,7 @@ int LoadFrameFormats(PackLayer& layer, const FrameList& frames, Creation& creati
     if (!frames.Contains(creation.framePosition)) return 0;
     const QByteArrayView name = frames.Name(creation.framePosition);
     int replaced = 0;
-    for (const int32_t code : kLoadOrder) {
+    for (const int32_t code : kFrameLoadOrder) {
         const PrintSizeInfo* format = FindPrintSize(code);
         Image frame =
             LoadFrameImage(layer, creation, QString::fromLatin1(format->name), creation.packName,

@@ -3,10 +3,12 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "imaging/image.h"
+#include "workspace/print_size.h"
 
 namespace velmora {
 
@@ -14,6 +16,10 @@ class CanvasGeometry;
 struct Creation;
 struct FrameList;
 struct PackLayer;
+
+// The order in which a frame's formats are loaded, here and by a project load.
+inline constexpr std::array<int32_t, kPrintSizeCount> kFrameLoadOrder = {
+    kPrintSize10x8, kPrintSize8x10, kPrintSize6x4, kPrintSize4x6};
 
 // The scratch file, in the install directory, through which every frame is decoded.
 inline constexpr const char* kFrameScratchFile = "tempframe.img";

@@ -1,0 +1,74 @@
+#include "projects/project_load.h"
+
+#include <QFile>
+
+#include "frames/frame_list.h"
+#include "frames/frame_loading.h"
+#include "frames/frame_names.h"
+#include "frames/frame_pack.h"
+#include "pack/pack_layer.h"
+#include "projects/project_file_io.h"
+#include "projects/project_number.h"
+#include "projects/project_paths.h"
+#include "projects/project_state.h"
+#include "projects/project_world.h"
+#include "workspace/canvas_layout.h"
+#include "workspace/creation.h"
+#include "workspace/print_size.h"
+
+namespace velmora {
+
+namespace {
+
+// Each format's frame is replaced by what its archive gives, none included; the stored
+// format also gets its layout and canvas copy.
+void LoadStoredFrame(ProjectWorld& world) {
+    Creation& creation = world.creation;
+    const std::string packName = creation.packName;
+    const std::string frameName = creation.frameName;
+    for (const int32_t code : kFrameLoadOrder) {
+        Image& frame = *FrameImageOf(creation, code);
+        frame.Reset();
+        frame = LoadFrameImage(world.packLayer, creation,
+                               QString::fromLatin1(FindPrintSize(code)->name), packName,
+                               QByteArrayView(frameName));
+        if (code != creation.printSize) continue;
+        ApplyCanvasLayout(creation, code, world.canvas);
+        creation.canvasFrame.Reset();
+        creation.canvasFrame = MakeCanvasFrame(creation, frame);
+    }
+    if (FrameImageOf(creation, kPrintSize4x6)->HasPicture()) {
+        OpenFramePack(world.packLayer, world.frames, creation,
+                      QString::fromLatin1(FindPrintSize(kPrintSize4x6)->name), packName,
+                      world.indexFeedback);
+    }
+}
+
+void LoadStoredPhoto(Creation& creation) {
+    creation.photo.Reset();
+    creation.photo =
+        DecodeImageFile(QFile::decodeName(QByteArray::fromStdString(creation.photoPath)));
+    if (!creation.photo.HasPicture()) return;
+    // The stored flags say how the pixels were mirrored; the file holds them unmirrored.
+    if (creation.flipHorizontal) MirrorImage(creation.photo, FlipDirection::Horizontal);
+    if (creation.flipVertical) MirrorImage(creation.photo, FlipDirection::Vertical);
+}
+
+}  // namespace
+
+bool LoadProject(ProjectWorld& world, const QString& fileName) {
+    const std::optional<int32_t> number = ProjectNumberOfFileName(fileName);
+    if (number) world.projectNumber.value = *number;
+    world.projectNumber.own = false;
+    if (!IsPlainFileName(QFile::encodeName(fileName))) return false;
+    const ProjectFileReading reading =
+        ReadProjectFile(ProjectFolderPath(world.packLayer.installDirectory) + fileName);
+    if (!reading.project) return false;
+    world.projectNumber.own = number.has_value();
+    RestoreProjectFields(world.creation, *reading.project);
+    LoadStoredFrame(world);
+    LoadStoredPhoto(world.creation);
+    return true;
+}
+
+}  // namespace velmora
