@@ -3,15 +3,52 @@
 #include "frames/frame_browser_screen.h"
 #include "frames/pack_list.h"
 #include "options/options_screen.h"
+#include "projects/project_browser_screen.h"
+#include "projects/project_load.h"
+#include "projects/project_world.h"
 #include "shell/app.h"
 #include "shell/main_menu_screen.h"
 #include "workspace/canvas_window.h"
 
 namespace velmora {
 
+namespace {
+
+// What opening (and saving) a project works with. The frame browser's notice shows when
+// opening a project's pack builds its index; the browser is attached first.
+ProjectWorld ProjectWorldOf(App& app) {
+    return {.packLayer = app.packLayer,
+            .frames = app.frameList,
+            .creation = app.creation,
+            .canvas = *app.windows.canvas,
+            .settings = app.settingsStore,
+            .projectNumber = app.projectNumber,
+            .preview = app.projectPreview,
+            .indexFeedback = app.windows.frameBrowser->IndexFeedbackOf()};
+}
+
+}  // namespace
+
 void AttachScreens(App& app) {
     WindowSet& w = app.windows;
     const ScreenKit kit{app.skin, *app.services.click, app.screens};
+    w.frameBrowser->Attach({
+        .kit = kit,
+        .packLayer = app.packLayer,
+        .packs = app.packList,
+        .frames = app.frameList,
+        .creation = app.creation,
+        .canvas = *w.canvas,
+        .settings = app.settingsStore,
+        .projectNumber = app.projectNumber,
+        .labelFont = app.labelFont,
+        .noticeFont = app.noticeFont,
+    });
+    w.projectBrowser->Attach({
+        .kit = kit,
+        .dialogs = *app.services.dialogs,
+        .world = ProjectWorldOf(app),
+    });
     w.mainMenu->Attach({
         .kit = kit,
         .packLayer = app.packLayer,
@@ -25,19 +62,12 @@ void AttachScreens(App& app) {
         .projectNumber = app.projectNumber,
         .projectPreview = app.projectPreview,
         .listFramePacks = [&app] { ListFramePacks(app.packList, app.installDirectory.path); },
+        .loadProject = [&app](const QString& file) {
+            ProjectWorld world = ProjectWorldOf(app);
+            return LoadProject(world, file);
+        },
+        .fillProjectList = [&w] { w.projectBrowser->FillProjectList(); },
         .resetFrameBrowser = [&w] { w.frameBrowser->ResetToPacksView(); },
-    });
-    w.frameBrowser->Attach({
-        .kit = kit,
-        .packLayer = app.packLayer,
-        .packs = app.packList,
-        .frames = app.frameList,
-        .creation = app.creation,
-        .canvas = *w.canvas,
-        .settings = app.settingsStore,
-        .projectNumber = app.projectNumber,
-        .labelFont = app.labelFont,
-        .noticeFont = app.noticeFont,
     });
     w.options->Attach({
         .kit = kit,

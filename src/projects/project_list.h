@@ -1,0 +1,23 @@
+#pragma once
+// The project browser's list: the project pictures in MyFrames, and its pages of six.
+#include <QString>
+#include <QStringList>
+
+namespace velmora {
+
+inline constexpr int kMaxListedProjects = 10000;
+inline constexpr int kProjectPageCells = 6;
+
+// The names of the files matching "*.jpg" in MyFrames (letter case aside), sorted by name so
+// projects come in number order, at most kMaxListedProjects. Empty when the folder is missing
+// or cannot be listed.
+QStringList ListProjectPictures(const QString& installDirectory);
+
+// The project file that goes with a listed picture: its extension replaced by "alv"
+// (frame_00042.jpg gives frame_00042.alv, holiday.jpg holiday.alv).
+QString ProjectFileNameOfPicture(const QString& pictureName);
+
+// Next page: six further on; at or past the end, the last six (0 when there are fewer).
+int NextProjectPageStart(int pageStart, int count);
+
+}  // namespace velmora

@@ -1,0 +1,99 @@
+// The projects as start-up wires them to the main menu: continue opens the project saved
+// last, View projects fills the project browser, whose click opens a project, and Frame photo
+// starts a creation without a number of its own.
+#include "shell_test_world.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "projects/project_browser_screen.h"
+#include "projects/project_file_io.h"
+#include "projects/project_paths.h"
+#include "shell/main_menu_screen.h"
+#include "support/settle.h"
+
+namespace velmora {
+namespace {
+
+using test::Settle;
+
+constexpr QPoint kContinue(250, 330);
+constexpr QPoint kViewProjects(600, 360);
+constexpr QPoint kFramePhoto(600, 180);
+constexpr uint32_t kMatte = 0x00AABBCC;
+
+class ProjectHooksTest : public ::testing::Test {
+protected:
+    // Project 7 saved last, with a photo, then the program started to its menu.
+    App& StartWithProject7() {
+        const QString install = world_.ExecutableFolder() + "/";
+        QImage photo(40, 30, QImage::Format_RGB32);
+        photo.fill(Qt::green);
+        EXPECT_TRUE(photo.save(install + "photo.png"));
+        QDir().mkpath(ProjectFolderPath(install));
+        EXPECT_TRUE(photo.save(ProjectJpegPath(install, 7), "JPEG"));
+        ProjectFile project;
+        project.header.photoPath = (install + "photo.png").toStdString();
+        project.header.matteColour = kMatte;
+        EXPECT_TRUE(WriteProjectFile(ProjectFilePath(install, 7), project));
+        world_.WriteSetting(platform::setting::kCurrentFrame, 7);
+
+        App& app = world_.Start();
+        app.windows.mainMenu->SetSplashMilliseconds(0);
+        Settle();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !app.windows.mainMenu->InSplash(); }, 5000));
+        Settle();
+        return app;
+    }
+    void Click(QWidget* window, QPoint at) {
+        QTest::mouseClick(window, Qt::LeftButton, {}, at);
+        Settle();
+    }
+
+    test::ShellTestWorld world_;
+};
+
+TEST_F(ProjectHooksTest, ContinueOpensTheProjectSavedLast) {
+    App& app = StartWithProject7();
+    ASSERT_TRUE(app.projectPreview.Picture().HasPicture());
+
+    Click(app.windows.mainMenu, kContinue);
+
+    EXPECT_EQ(app.screens.Current(), ScreenId::Framing);
+    EXPECT_EQ(app.creation.matteColour, kMatte);
+    EXPECT_TRUE(app.creation.photo.HasPicture());
+    EXPECT_EQ(app.projectNumber.value, 7);
+    EXPECT_TRUE(app.projectNumber.own);
+}
+
+TEST_F(ProjectHooksTest, ViewProjectsListsTheProjectsAndAClickOpensOne) {
+    App& app = StartWithProject7();
+
+    Click(app.windows.mainMenu, kViewProjects);
+
+    ASSERT_EQ(app.screens.Current(), ScreenId::ProjectBrowser);
+    ASSERT_EQ(app.windows.projectBrowser->ProjectCount(), 1);
+    const HitRect& cell = ProjectBrowserCellAt(0).hit;
+    Click(app.windows.projectBrowser, {(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2});
+    EXPECT_EQ(app.screens.Current(), ScreenId::Framing);
+    EXPECT_EQ(app.creation.matteColour, kMatte);
+    EXPECT_TRUE(app.projectNumber.own);
+}
+
+TEST_F(ProjectHooksTest, FramePhotoStartsACreationWithoutANumberOfItsOwn) {
+    App& app = StartWithProject7();
+    Click(app.windows.mainMenu, kContinue);
+    ASSERT_TRUE(app.projectNumber.own);
+    app.screens.SwitchTo(ScreenId::MainMenu);
+
+    Click(app.windows.mainMenu, kFramePhoto);
+
+    EXPECT_EQ(app.screens.Current(), ScreenId::Framing);
+    EXPECT_EQ(app.projectNumber.value, 7) << "the menu still continues project 7";
+    EXPECT_FALSE(app.projectNumber.own);
+}
+
+}  // namespace
+}  // namespace velmora
