@@ -24,5 +24,9 @@ int RunPacks(const QStringList& args);
 int RunFrames(const QStringList& args);
 // index PACK: opens the pack's thumbnail index, building it when absent.
 int RunIndex(const QStringList& args);
+// projects: the projects in MyFrames, one a line.
+int RunProjects(const QStringList& args);
+// project show FILE: every field of a project file as name=value lines.
+int RunProject(const QStringList& args);
 
 }  // namespace velmora::cli

@@ -20,6 +20,8 @@ static const std::vector<Command> kCommands = {
     {"packs", "packs", velmora::cli::RunPacks},
     {"frames", "frames PACK", velmora::cli::RunFrames},
     {"index", "index PACK", velmora::cli::RunIndex},
+    {"projects", "projects", velmora::cli::RunProjects},
+    {"project", "project show FILE", velmora::cli::RunProject},
 };
 
 static int PrintHelp() {

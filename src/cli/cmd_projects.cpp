@@ -1,0 +1,82 @@
+// velmora-cli projects: the projects in MyFrames, one a line: name, number, format, pack,
+// frame, photo path, texts in use, whether the JPEG and the project file are there.
+#include <QDir>
+#include <QFileInfo>
+
+#include <map>
+
+#include "cli/cli.h"
+#include "cli/commands.h"
+#include "projects/project_file_io.h"
+#include "projects/project_number.h"
+#include "projects/project_paths.h"
+#include "workspace/print_size.h"
+
+namespace velmora::cli {
+
+namespace {
+
+struct ProjectFiles {
+    bool jpeg = false;
+    QString projectFile;  // its name as found; empty when there is none
+};
+
+// The projects of MyFrames by name without extension: a picture, a project file or both.
+std::map<QString, ProjectFiles> ProjectsIn(const QString& folder) {
+    std::map<QString, ProjectFiles> projects;
+    const QFileInfoList files =
+        QDir(folder).entryInfoList({"*.jpg", "*.alv"}, QDir::Files, QDir::Name);
+    for (const QFileInfo& file : files) {
+        ProjectFiles& project = projects[file.completeBaseName()];
+        if (file.suffix().compare("jpg", Qt::CaseInsensitive) == 0) {
+            project.jpeg = true;
+        } else {
+            project.projectFile = file.fileName();
+        }
+    }
+    return projects;
+}
+
+int TextsInUse(const ProjectFile& project) {
+    int count = 0;
+    for (const TextObject& text : project.textObjects) count += text.state == kTextObjectInUse;
+    return count;
+}
+
+}  // namespace
+
+int RunProjects(const QStringList& args) {
+    if (!args.isEmpty()) return Usage("projects");
+    const QString folder = ProjectFolderPath(ResolveInstallDirectory());
+    const std::map<QString, ProjectFiles> projects = ProjectsIn(folder);
+    if (projects.empty()) {
+        std::fprintf(stderr, "velmora-cli: no projects in %s\n", qPrintable(folder));
+        return kExitOk;
+    }
+    for (const auto& [name, files] : projects) {
+        const bool hasProjectFile = !files.projectFile.isEmpty();
+        const std::optional<int32_t> number = ProjectNumberOfFileName(name + ".alv");
+        QStringList fields = {name, number ? QString::number(*number) : "-"};
+        const ProjectFileReading reading =
+            hasProjectFile ? ReadProjectFile(folder + files.projectFile) : ProjectFileReading{};
+        if (reading.project) {
+            const ProjectHeader& h = reading.project->header;
+            fields << FindPrintSize(h.printSize)->name << QString::fromStdString(h.packName)
+                   << QString::fromStdString(h.frameName)
+                   << QFile::decodeName(QByteArray::fromStdString(h.photoPath))
+                   << QString::number(TextsInUse(*reading.project));
+        } else {
+            fields << "" << "" << "" << "" << "";
+            if (hasProjectFile) {
+                std::fprintf(stderr, "velmora-cli: %s: %s\n", qPrintable(files.projectFile),
+                             qPrintable(reading.refusal));
+            }
+        }
+        const char* projectFile = !hasProjectFile ? "no" : reading.project ? "yes" : "refused";
+        fields << (files.jpeg ? "yes" : "no") << projectFile;
+        Print(fields.join('\t') + "\n");
+    }
+    return kExitOk;
+}
+
+}  // namespace velmora::cli

@@ -1,0 +1,158 @@
+// velmora-cli projects and project show, run as a program over an install directory of its own.
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "projects/project_file_io.h"
+#include "support/program_run.h"
+#include "support/temp_install_dir.h"
+#include "support/zip_writer.h"
+#include "workspace/print_size.h"
+
+namespace velmora {
+namespace {
+
+class ProjectCommands : public ::testing::Test {
+protected:
+    ProjectCommands() {
+        install_.MakeDir("MyFrames");
+        test::WriteFileBytes(config_.filePath("velmora/settings.ini"),
+                             "[General]\nInstallPath=" + install_.Path().toUtf8() + "\n");
+    }
+
+    test::ProgramRun Run(const QStringList& args) const {
+        return test::RunProgram(VELMORA_CLI, args, config_.path());
+    }
+    QString MyFrames(const QString& name) const { return install_.File("MyFrames/" + name); }
+    static ProjectFile Sample() {
+        ProjectFile project;
+        ProjectHeader& h = project.header;
+        h.frameName = "oak.png";
+        h.photoPath = "/home/ann/Pictures/beach.jpg";
+        h.printSize = kPrintSize10x8;
+        h.photoX = -12;
+        h.photoY = 34;
+        h.zoom = 1.1f;
+        h.framePosition = 3;
+        h.matteColour = 10 | 20 << 8 | 30 << 16;
+        h.packName = "Classic Wood";
+        h.flipHorizontal = true;
+        h.rotation = -9.5f;
+        TextObject& text = project.textObjects[4];
+        text.state = kTextObjectInUse;
+        text.left = 40;
+        text.top = 300;
+        text.right = 180;
+        text.bottom = 330;
+        text.colour = 0x000080FF;
+        text.font.height = 24;
+        text.font.weight = 700;
+        SetFaceName(text.font, "DejaVu Sans");
+        SetTextObjectText(text, "Caf\xe9\r\nline two");
+        project.textObjects[9].state = kTextObjectInUse;
+        return project;
+    }
+
+    QTemporaryDir config_;
+    test::TempInstallDir install_;
+};
+
+TEST_F(ProjectCommands, ProjectsListsEveryProjectWithWhatItHolds) {
+    ASSERT_TRUE(WriteProjectFile(MyFrames("frame_00007.alv"), Sample()));
+    ASSERT_TRUE(test::WriteFileBytes(MyFrames("frame_00007.jpg"), "picture"));
+    ASSERT_TRUE(test::WriteFileBytes(MyFrames("holiday.jpg"), "picture"));
+    ASSERT_TRUE(test::WriteFileBytes(MyFrames("frame_00009.alv"), "too short"));
+
+    const test::ProgramRun run = Run({"projects"});
+
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.Out(),
+              "frame_00007\t7\t10X8\tClassic Wood\toak.png\t/home/ann/Pictures/beach.jpg\t2\tyes\tyes\n"
+              "frame_00009\t9\t\t\t\t\t\tno\trefused\n"
+              "holiday\t-\t\t\t\t\t\tyes\tno\n");
+    EXPECT_TRUE(run.err.contains("frame_00009.alv: is 9 bytes long, not 29012"))
+        << run.err.toStdString();
+}
+
+TEST_F(ProjectCommands, ProjectsSaysWhenThereAreNone) {
+    const test::ProgramRun run = Run({"projects"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_TRUE(run.err.contains("no projects in " + install_.Path() + "MyFrames/"))
+        << run.err.toStdString();
+    EXPECT_EQ(Run({"projects", "extra"}).exitCode, 2);
+}
+
+TEST_F(ProjectCommands, ProjectShowPrintsEveryHeaderFieldAndEachSlotInUse) {
+    ASSERT_TRUE(WriteProjectFile(MyFrames("frame_00007.alv"), Sample()));
+
+    const test::ProgramRun run = Run({"project", "show", "frame_00007.alv"});
+
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.Out(),
+              "frameName=oak.png\n"
+              "photoPath=/home/ann/Pictures/beach.jpg\n"
+              "printSize=4\n"
+              "photoX=-12\n"
+              "photoY=34\n"
+              "zoom=1.10000002\n"
+              "framePosition=3\n"
+              "matteRed=10\n"
+              "matteGreen=20\n"
+              "matteBlue=30\n"
+              "packName=Classic Wood\n"
+              "flipHorizontal=1\n"
+              "flipVertical=0\n"
+              "rotation=-9.5\n"
+              "slot4.left=40\n"
+              "slot4.top=300\n"
+              "slot4.right=180\n"
+              "slot4.bottom=330\n"
+              "slot4.text=Caf\u00e9\\r\\nline two\n"
+              "slot4.colour=#FF8000\n"
+              "slot4.font.face=DejaVu Sans\n"
+              "slot4.font.height=24\n"
+              "slot4.font.width=0\n"
+              "slot4.font.weight=700\n"
+              "slot4.font.italic=0\n"
+              "slot9.left=0\n"
+              "slot9.top=0\n"
+              "slot9.right=0\n"
+              "slot9.bottom=0\n"
+              "slot9.text=\n"
+              "slot9.colour=#000000\n"
+              "slot9.font.face=\n"
+              "slot9.font.height=0\n"
+              "slot9.font.width=0\n"
+              "slot9.font.weight=0\n"
+              "slot9.font.italic=0\n");
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+}
+
+TEST_F(ProjectCommands, ProjectShowNamesWhatItMadeSafeAndWhyAFileIsRefused) {
+    QByteArray damaged = QByteArray::fromStdString(
+        std::string(reinterpret_cast<const char*>(EncodeProjectFile(Sample()).data()), 29012));
+    damaged = test::WithLe32(damaged, 524, 0x7FC00000);  // zoom NaN
+    damaged = test::WithLe32(damaged, 532, 300);         // red 300
+    const QString damagedPath = install_.File("damaged.alv");
+    ASSERT_TRUE(test::WriteFileBytes(damagedPath, damaged));
+    const QString refusedPath = install_.File("refused.alv");
+    ASSERT_TRUE(test::WriteFileBytes(refusedPath, test::WithLe32(damaged, 512, 3)));
+
+    const test::ProgramRun mended = Run({"project", "show", damagedPath});
+    const test::ProgramRun refused = Run({"project", "show", refusedPath});
+
+    ASSERT_EQ(mended.exitCode, 0) << mended.err.toStdString();
+    EXPECT_TRUE(mended.Out().contains("\nzoom=1\n"));
+    EXPECT_TRUE(mended.Out().contains("\nmatteRed=44\n"));
+    EXPECT_EQ(mended.err.count('\n'), 2) << mended.err.toStdString();
+    EXPECT_TRUE(mended.err.contains("zoom is not a finite number")) << mended.err.toStdString();
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.out.isEmpty());
+    EXPECT_TRUE(refused.err.contains(refusedPath + ": print size 3 is none of 1, 4, 8 and 16"))
+        << refused.err.toStdString();
+    EXPECT_EQ(Run({"project", "show", "missing.alv"}).exitCode, 1);
+    EXPECT_EQ(Run({"project", "list"}).exitCode, 2);
+}
+
+}  // namespace
+}  // namespace velmora
