@@ -43,7 +43,7 @@ inline constexpr const char* kDeleteProjectText =
 
 class ProjectBrowserScreen : public SkinnedScreen {
     Q_OBJECT
-  public:
+public:
     explicit ProjectBrowserScreen(QWidget* backWindow);
     ~ProjectBrowserScreen() override;
 
@@ -60,11 +60,11 @@ class ProjectBrowserScreen : public SkinnedScreen {
     QString CellName(int cell) const;
     bool CellShowsPicture(int cell) const;
 
-  protected:
+protected:
     void PaintScreen(QPainter& painter) override;
     void mousePressEvent(QMouseEvent* event) override;
 
-  private:
+private:
     struct Cell {
         QString name;   // the picture's file name in MyFrames
         Image picture;  // at its drawn size; none beyond the list

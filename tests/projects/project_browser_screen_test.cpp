@@ -55,7 +55,7 @@ QColor Highlighted(QColor picture) {
 // Dialogs that let the screen repaint while the delete question is open, as the real modal box
 // does, and keep what the window showed at that moment.
 class RepaintingDialogs : public test::ScriptedDialogs {
-  public:
+public:
     std::function<void()> whileAsked;
     std::optional<platform::MessageAnswer> ShowMessage(const QString& title, const QString& text,
                                                        platform::MessageButtons buttons,
@@ -66,7 +66,7 @@ class RepaintingDialogs : public test::ScriptedDialogs {
 };
 
 class ProjectBrowserTest : public ::testing::Test, public test::ProjectWorldFixture {
-  protected:
+protected:
     ProjectBrowserTest() {
         dialogs_.SetErrorHandler(
             [](const QString& error) { ADD_FAILURE() << error.toStdString(); });

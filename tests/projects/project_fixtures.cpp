@@ -26,10 +26,14 @@ QImage QuarteredPhoto(int width, int height) {
     return photo;
 }
 
-ProjectWorldFixture::ProjectWorldFixture()
-    : layer(MakeLayer(install.Path())),
+ProjectWorldFixture::ProjectWorldFixture() : ProjectWorldFixture(QString()) {}
+
+ProjectWorldFixture::ProjectWorldFixture(const QString& installDirectory)
+    : temporary_(installDirectory.isEmpty() ? std::make_unique<TempInstallDir>() : nullptr),
+      install_(temporary_ ? temporary_->Path() : installDirectory),
+      layer(MakeLayer(install_)),
       frames(std::make_unique<FrameList>()),
-      settings(install.File("settings.ini")) {}
+      settings(install_ + "settings.ini") {}
 
 ProjectWorld ProjectWorldFixture::World() {
     return {.packLayer = *layer,
@@ -42,7 +46,7 @@ ProjectWorld ProjectWorldFixture::World() {
 }
 
 void ProjectWorldFixture::GivePhoto(const QImage& photo, const QString& fileName) {
-    const QString path = install.File(fileName);
+    const QString path = install_ + fileName;
     photo.save(path, "PNG");
     SetCreationPhoto(creation, DecodeImageFile(path));
     creation.photoPath = path.toStdString();

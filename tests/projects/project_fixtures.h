@@ -34,18 +34,24 @@ inline constexpr QRgb kBottomLeft = 0xFF0000FF;
 inline constexpr QRgb kBottomRight = 0xFFFFFF00;
 
 class ProjectWorldFixture {
-  public:
+    // First: the members below are made in the directory these name.
+    std::unique_ptr<TempInstallDir> temporary_;  // none when an install directory was given
+    QString install_;
+
+public:
+    // Over a fresh temporary install directory, removed with the fixture, or over the one given
+    // (ending with "/").
     ProjectWorldFixture();
+    explicit ProjectWorldFixture(const QString& installDirectory);
 
     ProjectWorld World();
-    QString Install() const { return install.Path(); }
-    QString MyFrames(const QString& name) const { return install.File("MyFrames/" + name); }
+    QString Install() const { return install_; }
+    QString MyFrames(const QString& name) const { return install_ + "MyFrames/" + name; }
     // Saves a photo file in the install directory and gives the creation that photo.
     void GivePhoto(const QImage& photo, const QString& fileName = "photo.png");
     // SaveProject with WriteMatteJpeg.
     bool Save();
 
-    TempInstallDir install;
     std::unique_ptr<PackLayer> layer;
     std::unique_ptr<FrameList> frames;
     Creation creation;
