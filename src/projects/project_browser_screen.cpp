@@ -85,12 +85,15 @@ void ProjectBrowserScreen::FillProjectList() {
 }
 
 void ProjectBrowserScreen::FillCells() {
+    QStringList paths;
     for (int k = 0; k < kProjectPageCells; ++k) {
         Cell& cell = cells_[static_cast<size_t>(k)];
         cell.picture.Reset();
         cell.name = projects_.value(pageStart_ + k);
-        if (!cell.name.isEmpty()) cell.picture = DecodeProjectCellPicture(FolderPath() + cell.name);
+        paths << (cell.name.isEmpty() ? QString() : FolderPath() + cell.name);
     }
+    std::vector<Image> pictures = DecodeProjectCellPictures(paths);
+    for (size_t k = 0; k < cells_.size(); ++k) cells_[k].picture = std::move(pictures[k]);
     Invalidate(false);
 }
 

@@ -4,6 +4,7 @@
 #include <QImageIOHandler>
 #include <QImageReader>
 #include <cstdint>
+#include <future>
 
 namespace velmora {
 
@@ -54,6 +55,20 @@ Image DecodeProjectCellPicture(const QString& path) {
     const QSize drawn = ProjectCellPictureSize(QSize(whole.Width(), whole.Height()));
     if (drawn.isEmpty()) return Image::Failed();
     return MakeThumbnail(whole, drawn.width(), drawn.height());
+}
+
+std::vector<Image> DecodeProjectCellPictures(const QStringList& paths) {
+    // Reading the compressed data costs the same at any scale, so the pictures of a page are
+    // read at once rather than one after the other.
+    std::vector<std::future<Image>> decodes;
+    for (const QString& path : paths) {
+        decodes.push_back(path.isEmpty()
+                              ? std::async(std::launch::deferred, [] { return Image(); })
+                              : std::async(std::launch::async, DecodeProjectCellPicture, path));
+    }
+    std::vector<Image> pictures;
+    for (std::future<Image>& decode : decodes) pictures.push_back(decode.get());
+    return pictures;
 }
 
 }  // namespace velmora

@@ -3,6 +3,9 @@
 // and decoded at that size, so a page of six never decodes the full pictures.
 #include <QSize>
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 #include "imaging/image.h"
 
@@ -19,5 +22,9 @@ QSize ProjectCellPictureSize(QSize picture);
 // The picture at path decoded straight to its drawn size (a JPEG at a reduced scale, other
 // formats decoded whole and scaled). Without picture when it cannot be decoded.
 Image DecodeProjectCellPicture(const QString& path);
+
+// The pictures of a page, one for each path (none for an empty path), decoded side by side on
+// threads of their own; the call returns when all are done.
+std::vector<Image> DecodeProjectCellPictures(const QStringList& paths);
 
 }  // namespace velmora

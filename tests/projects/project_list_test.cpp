@@ -103,6 +103,13 @@ TEST(ProjectCellPictureTest, DecodesStraightToTheDrawnSize) {
     EXPECT_FALSE(DecodeProjectCellPicture(install.File("broken.jpg")).HasPicture());
     EXPECT_FALSE(DecodeProjectCellPicture(install.File("pipe.jpg")).HasPicture());
     EXPECT_FALSE(DecodeProjectCellPicture(install.File("missing.jpg")).HasPicture());
+
+    // A page decodes its paths side by side, in their order; an empty path gives none.
+    const std::vector<Image> page = DecodeProjectCellPictures({jpeg, "", png, "", "", ""});
+    ASSERT_EQ(page.size(), 6u);
+    EXPECT_EQ(page[0].Picture().size(), QSize(160, 128));
+    EXPECT_TRUE(page[1].IsNone());
+    EXPECT_EQ(page[2].Picture().size(), QSize(81, 122));
 }
 
 TEST(ProjectCellPictureTest, AJpegTurnedByItsOrientationIsSizedUpright) {
