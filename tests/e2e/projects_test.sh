@@ -48,18 +48,24 @@ cp "$MENU_SHOT" "$browser"
 velmora_expect_region "$browser" 120 170 40 40 208 16 16 20
 velmora_expect_region "$browser" 380 170 40 40 48 96 240 20
 
+# The delete question's window, when it is up.
+delete_box() {
+    xdotool search --all --onlyvisible --pid "$VELMORA_PID" --name '^Velmora Delete Project$' \
+        2>/dev/null | head -n 1 || true
+}
+
 # Answers the delete question with the key given, once the box is up.
 answer_delete() {
     local key=$1 box=
     for _ in $(seq 100); do
-        box=$(xdotool search --all --onlyvisible --pid "$VELMORA_PID" --name '^Velmora Delete Project$' 2>/dev/null | head -n 1 || true)
+        box=$(delete_box)
         [ -n "$box" ] && break
         sleep 0.1
     done
     [ -n "$box" ] || e2e_fail "no delete question after a right click"
     xdotool windowfocus --sync "$box" key "$key"
     for _ in $(seq 100); do
-        xdotool search --all --onlyvisible --pid "$VELMORA_PID" --name '^Velmora Delete Project$' >/dev/null 2>&1 || return 0
+        [ -z "$(delete_box)" ] && return 0
         sleep 0.1
     done
     e2e_fail "the delete question stayed open after $key"
