@@ -6,9 +6,9 @@
 #include <limits>
 
 #include "output/creation_layout.h"
+#include "output/output_fixtures.h"
 #include "output/output_geometry.h"
 #include "output/render_targets.h"
-#include "output/output_fixtures.h"
 #include "workspace/creation.h"
 #include "workspace/print_size.h"
 #include "workspace/text_fit.h"

@@ -98,10 +98,10 @@ TEST(DrawCreation, LayersInOrder) {
 
     const QImage picture = Draw(creation, target, QSize(1000, 800));
 
-    EXPECT_TRUE(Near(picture.pixelColor(800, 600), kMatte));    // the opening, beside the photo
-    EXPECT_TRUE(Near(picture.pixelColor(250, 300), kRed));      // photo, left half
-    EXPECT_TRUE(Near(picture.pixelColor(550, 300), kYellow));   // photo, right half
-    EXPECT_TRUE(Near(picture.pixelColor(50, 700), kGreen));     // frame, stretched to 1000 x 800
+    EXPECT_TRUE(Near(picture.pixelColor(800, 600), kMatte));   // the opening, beside the photo
+    EXPECT_TRUE(Near(picture.pixelColor(250, 300), kRed));     // photo, left half
+    EXPECT_TRUE(Near(picture.pixelColor(550, 300), kYellow));  // photo, right half
+    EXPECT_TRUE(Near(picture.pixelColor(50, 700), kGreen));    // frame, stretched to 1000 x 800
     EXPECT_TRUE(Near(picture.pixelColor(950, 400), kGreen));
     EXPECT_GT(DarkPixels(picture, QRect(20, 10, 380, 80)), 500);  // text over the frame
     EXPECT_EQ(DarkPixels(picture, QRect(20, 100, 380, 100)), 0);
@@ -145,8 +145,8 @@ TEST(DrawCreation, CanvasFrameSeeThrough) {
     creation.photo = test::SolidImage(500, 400, kRed);
     creation.canvasFrame = test::SolidImage(500, 400, kGreen);
     const QSize canvas(500, 400);
-    EXPECT_TRUE(Near(Draw(creation, CanvasTarget(creation, false), canvas).pixelColor(250, 200),
-                     kGreen));
+    EXPECT_TRUE(
+        Near(Draw(creation, CanvasTarget(creation, false), canvas).pixelColor(250, 200), kGreen));
     const QColor seen = Draw(creation, CanvasTarget(creation, true), canvas).pixelColor(250, 200);
     EXPECT_TRUE(Near(seen, QColor(110, 90, 0), 3)) << seen.name().toStdString();
 }
