@@ -24,5 +24,7 @@ int RunPacks(const QStringList& args);
 int RunFrames(const QStringList& args);
 // index PACK: opens the pack's thumbnail index, building it when absent.
 int RunIndex(const QStringList& args);
+// frame PHOTO... --pack NAME --frame NAME --out DIR [...]: photos framed and saved as JPEGs.
+int RunFrame(const QStringList& args);
 
 }  // namespace velmora::cli
