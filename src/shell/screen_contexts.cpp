@@ -6,6 +6,7 @@
 #include "shell/app.h"
 #include "shell/main_menu_screen.h"
 #include "workspace/canvas_window.h"
+#include "workspace/framing_screen.h"
 
 namespace velmora {
 
@@ -26,6 +27,24 @@ void AttachScreens(App& app) {
         .projectPreview = app.projectPreview,
         .listFramePacks = [&app] { ListFramePacks(app.packList, app.installDirectory.path); },
         .resetFrameBrowser = [&w] { w.frameBrowser->ResetToPacksView(); },
+        .loadPhoto = [&w] { w.framing->LoadPhoto(); },
+    });
+    w.canvas->Attach(app.creation);
+    w.framing->Attach({
+        .kit = kit,
+        .creation = app.creation,
+        .canvas = *w.canvas,
+        .packLayer = app.packLayer,
+        .frames = app.frameList,
+        .dialogs = *app.services.dialogs,
+        .store = app.settingsStore,
+        .settings = app.settings,
+        .installDirectory = app.installDirectory.path,
+        .openFrameBrowser =
+            [&app, &w] {
+                w.frameBrowser->SetOpenedFromFraming(true);
+                app.screens.SwitchTo(ScreenId::FrameBrowser);
+            },
     });
     w.frameBrowser->Attach({
         .kit = kit,
