@@ -5,6 +5,7 @@
 #include "options/options_screen.h"
 #include "shell/app.h"
 #include "shell/main_menu_screen.h"
+#include "output/save_creation_jpeg.h"
 #include "workspace/canvas_window.h"
 #include "workspace/framing_screen.h"
 
@@ -29,7 +30,7 @@ void AttachScreens(App& app) {
         .resetFrameBrowser = [&w] { w.frameBrowser->ResetToPacksView(); },
         .loadPhoto = [&w] { w.framing->LoadPhoto(); },
     });
-    w.canvas->Attach(app.creation);
+    w.canvas->Attach(app.creation, &app.photoCache);
     w.framing->Attach({
         .kit = kit,
         .creation = app.creation,
@@ -40,6 +41,10 @@ void AttachScreens(App& app) {
         .store = app.settingsStore,
         .settings = app.settings,
         .installDirectory = app.installDirectory.path,
+        .saveJpeg =
+            [&app](const QString& path) {
+                SaveCreationJpeg(app.creation, path, app.settings.compValue, &app.photoCache);
+            },
         .openFrameBrowser =
             [&app, &w] {
                 w.frameBrowser->SetOpenedFromFraming(true);

@@ -1,15 +1,16 @@
 #include "workspace/canvas_paint.h"
 
-#include <QPainter>
-
-#include "platform/colour_ref.h"
+#include "output/draw_creation.h"
+#include "output/render_targets.h"
 #include "workspace/creation.h"
 
 namespace velmora {
 
-// PLACEHOLDER until the one renderer lands: the matte only.
-void PaintCanvas(QPainter& painter, Creation& creation, bool) {
-    painter.fillRect(0, 0, 1000, 1000, platform::ColourFromRef(creation.matteColour));
+void PaintCanvas(QPainter& painter, Creation& creation, bool spaceHeld,
+                 ReducedPhotoCache* photoCache) {
+    RenderTarget target = CanvasTarget(creation, spaceHeld);
+    target.photoCache = photoCache;
+    ApplyRefittedTextBoxes(creation, DrawCreation(painter, creation, target));
 }
 
 }  // namespace velmora

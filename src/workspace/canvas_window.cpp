@@ -26,7 +26,10 @@ CanvasWindow::CanvasWindow(QWidget* framingScreen)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void CanvasWindow::Attach(Creation& creation) { creation_ = &creation; }
+void CanvasWindow::Attach(Creation& creation, ReducedPhotoCache* photoCache) {
+    creation_ = &creation;
+    photoCache_ = photoCache;
+}
 
 void CanvasWindow::Place(const QRect& rect) {
     setGeometry(rect);
@@ -39,7 +42,7 @@ void CanvasWindow::PaintSurface(QPainter& painter) {
         DrawOutline();
         return;
     }
-    PaintCanvas(painter, *creation_, spaceHeld_);
+    PaintCanvas(painter, *creation_, spaceHeld_, photoCache_);
     InvertSelectedText();
 }
 

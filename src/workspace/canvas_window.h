@@ -12,6 +12,7 @@ class QKeyEvent;
 
 namespace velmora {
 
+class ReducedPhotoCache;
 struct Creation;
 
 // What one wheel step changes the zoom by, whatever the wheel's delta.
@@ -22,8 +23,9 @@ class CanvasWindow : public platform::SurfaceWindow, public CanvasGeometry {
 public:
     explicit CanvasWindow(QWidget* framingScreen);
 
-    // Hands over the creation it shows; until then it paints only white and ignores input.
-    void Attach(Creation& creation);
+    // Hands over the creation it shows and where the photo's reduced copies are kept; until
+    // then it paints only white and ignores input.
+    void Attach(Creation& creation, ReducedPhotoCache* photoCache);
 
     void Place(const QRect& rect) override;
 
@@ -52,6 +54,7 @@ private:
     void InvertSelectedText();
 
     Creation* creation_ = nullptr;
+    ReducedPhotoCache* photoCache_ = nullptr;
     CanvasDrag drag_;
     bool spaceHeld_ = false;
 };

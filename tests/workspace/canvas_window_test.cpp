@@ -16,7 +16,9 @@ namespace {
 using test::Settle;
 
 constexpr QColor kMatte(0, 0, 0);
-constexpr QColor kInverted(255, 255, 255);
+constexpr QColor kInvertedMatte(255, 255, 255);
+constexpr QColor kPhoto(100, 150, 200);
+constexpr QColor kInvertedPhoto(155, 105, 55);
 
 class CanvasWindowTest : public ::testing::Test {
 protected:
@@ -28,10 +30,10 @@ protected:
         creation_.canvasHeight = 400;
         creation_.matteColour = 0;
         // A 200 x 100 photo spans the canvas: its box is 500 x 250 at (photoX, photoY).
-        creation_.photo = test::SolidImage(200, 100, Qt::gray);
+        creation_.photo = test::SolidImage(200, 100, kPhoto);
         creation_.photoX = 0;
         creation_.photoY = 100;
-        canvas_->Attach(creation_);
+        canvas_->Attach(creation_, nullptr);
         back_.show();
         Settle();
     }
@@ -53,19 +55,20 @@ protected:
 };
 
 TEST_F(CanvasWindowTest, TheOutlineFollowsThePointerAndTheReleaseMovesThePhoto) {
+    EXPECT_EQ(Pixel(10, 110), kPhoto);
     QTest::mousePress(canvas_, Qt::LeftButton, {}, QPoint(100, 200));
-    EXPECT_EQ(Pixel(10, 110), kInverted);  // the outline of the photo box at the press
+    EXPECT_EQ(Pixel(10, 110), kInvertedPhoto);  // the outline of the photo box at the press
     EXPECT_EQ(Pixel(10, 90), kMatte);
     QTest::mouseMove(canvas_, QPoint(130, 190));
-    EXPECT_EQ(Pixel(10, 110), kMatte);     // the old outline is gone
-    EXPECT_EQ(Pixel(35, 95), kInverted);   // the box moved 30 right and 10 up
+    EXPECT_EQ(Pixel(10, 110), kPhoto);          // the old outline is gone
+    EXPECT_EQ(Pixel(35, 95), kInvertedMatte);   // the box moved 30 right and 10 up
     QTest::mouseRelease(canvas_, Qt::LeftButton, {}, QPoint(130, 190));
     Settle();
     EXPECT_EQ(creation_.photoX, 30);
     EXPECT_EQ(creation_.photoY, 90);
     EXPECT_EQ(creation_.selectedText, -1);
     EXPECT_FALSE(canvas_->Drag().dragging);
-    EXPECT_EQ(Pixel(35, 95), kMatte);      // the full picture again, no outline
+    EXPECT_EQ(Pixel(35, 95), kPhoto);           // the full picture again, no outline
 }
 
 TEST_F(CanvasWindowTest, SpaceIsHeldUntilARealKeyRelease) {
@@ -76,6 +79,47 @@ TEST_F(CanvasWindowTest, SpaceIsHeldUntilARealKeyRelease) {
     EXPECT_TRUE(canvas_->SpaceHeld());
     Key(QEvent::KeyRelease, Qt::Key_A);
     EXPECT_FALSE(canvas_->SpaceHeld());
+}
+
+TEST_F(CanvasWindowTest, HoldingSpaceShowsThePhotoThroughTheFrame) {
+    creation_.canvasFrame = test::SolidImage(500, 400, Qt::red);
+    canvas_->Invalidate(true);
+    Settle();
+    EXPECT_EQ(Pixel(10, 110), QColor(Qt::red));
+    Key(QEvent::KeyPress, Qt::Key_Space);
+    Settle();
+    const QColor through = Pixel(10, 110);
+    EXPECT_NEAR(through.red(), (255 + kPhoto.red()) / 2, 2);
+    EXPECT_NEAR(through.blue(), kPhoto.blue() / 2, 2);
+    Key(QEvent::KeyRelease, Qt::Key_Space);
+    Settle();
+    EXPECT_EQ(Pixel(10, 110), through);  // the release itself does not repaint
+    canvas_->Invalidate(true);
+    Settle();
+    EXPECT_EQ(Pixel(10, 110), QColor(Qt::red));
+}
+
+TEST_F(CanvasWindowTest, TheSelectedTextInUseIsShownInverted) {
+    creation_.photo = Image();
+    TextObject& object = creation_.textObjects[2];
+    object.state = kTextObjectInUse;
+    object.left = 20;
+    object.top = 20;
+    object.font.height = 24;
+    SetFaceName(object.font, "DejaVu Sans");
+    object.colour = 0x00FFFFFF;  // white on the black matte: the box's corner stays matte
+    SetTextObjectText(object, "Hi");
+    creation_.selectedText = 2;
+    canvas_->Invalidate(true);
+    Settle();
+    EXPECT_GT(object.right, object.left + 20);  // refitted to the measured text
+    EXPECT_EQ(Pixel(21, 21), kInvertedMatte);
+    EXPECT_EQ(Pixel(object.right + 2, 21), kMatte);
+
+    object.state = kTextObjectEmpty;  // a slot not in use is neither drawn nor highlighted
+    canvas_->Invalidate(true);
+    Settle();
+    EXPECT_EQ(Pixel(21, 21), kMatte);
 }
 
 TEST_F(CanvasWindowTest, EveryWheelStepIsExactlyOneHundredth) {

@@ -56,7 +56,7 @@ protected:
         screens_.SetScreen(ScreenId::MainMenu, menu_);
         screens_.SetScreen(ScreenId::Framing, framing_);
         screens_.SetCanvas(canvas_);
-        canvas_->Attach(creation_);
+        canvas_->Attach(creation_, nullptr);
         framing_->Attach({.kit = {skin_, click_, screens_},
                           .creation = creation_,
                           .canvas = *canvas_,
