@@ -24,6 +24,8 @@ int RunPacks(const QStringList& args);
 int RunFrames(const QStringList& args);
 // index PACK: opens the pack's thumbnail index, building it when absent.
 int RunIndex(const QStringList& args);
+// frame PHOTO... --pack NAME --frame NAME --out DIR [...]: photos framed and saved as JPEGs.
+int RunFrame(const QStringList& args);
 // projects: the projects in MyFrames, one a line.
 int RunProjects(const QStringList& args);
 // project show FILE: every field of a project file as name=value lines.

@@ -8,7 +8,9 @@
 #include "projects/project_world.h"
 #include "shell/app.h"
 #include "shell/main_menu_screen.h"
+#include "output/save_creation_jpeg.h"
 #include "workspace/canvas_window.h"
+#include "workspace/framing_screen.h"
 
 namespace velmora {
 
@@ -68,6 +70,28 @@ void AttachScreens(App& app) {
         },
         .fillProjectList = [&w] { w.projectBrowser->FillProjectList(); },
         .resetFrameBrowser = [&w] { w.frameBrowser->ResetToPacksView(); },
+        .loadPhoto = [&w] { w.framing->LoadPhoto(); },
+    });
+    w.canvas->Attach(app.creation, &app.photoCache);
+    w.framing->Attach({
+        .kit = kit,
+        .creation = app.creation,
+        .canvas = *w.canvas,
+        .packLayer = app.packLayer,
+        .frames = app.frameList,
+        .dialogs = *app.services.dialogs,
+        .store = app.settingsStore,
+        .settings = app.settings,
+        .installDirectory = app.installDirectory.path,
+        .saveJpeg =
+            [&app](const QString& path) {
+                SaveCreationJpeg(app.creation, path, app.settings.compValue, &app.photoCache);
+            },
+        .openFrameBrowser =
+            [&app, &w] {
+                w.frameBrowser->SetOpenedFromFraming(true);
+                app.screens.SwitchTo(ScreenId::FrameBrowser);
+            },
     });
     w.options->Attach({
         .kit = kit,
