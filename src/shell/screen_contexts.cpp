@@ -5,6 +5,7 @@
 #include "options/options_screen.h"
 #include "projects/project_browser_screen.h"
 #include "projects/project_load.h"
+#include "projects/project_save.h"
 #include "projects/project_world.h"
 #include "shell/app.h"
 #include "shell/main_menu_screen.h"
@@ -27,6 +28,13 @@ ProjectWorld ProjectWorldOf(App& app) {
             .projectNumber = app.projectNumber,
             .preview = app.projectPreview,
             .indexFeedback = app.windows.frameBrowser->IndexFeedbackOf()};
+}
+
+// The project's JPEG as Save as JPG writes it: the saved picture at the CompValue quality.
+CreationJpegWriter ProjectJpegWriter(App& app) {
+    return [&app](const Creation& creation, const QString& path) {
+        return SaveCreationJpeg(creation, path, app.settings.compValue, &app.photoCache);
+    };
 }
 
 }  // namespace
@@ -86,6 +94,11 @@ void AttachScreens(App& app) {
         .saveJpeg =
             [&app](const QString& path) {
                 SaveCreationJpeg(app.creation, path, app.settings.compValue, &app.photoCache);
+            },
+        .saveProject =
+            [&app] {
+                ProjectWorld world = ProjectWorldOf(app);
+                SaveProject(world, ProjectJpegWriter(app));
             },
         .openFrameBrowser =
             [&app, &w] {

@@ -1,6 +1,6 @@
-// The projects as start-up wires them to the main menu: continue opens the project saved
-// last, View projects fills the project browser, whose click opens a project, and Frame photo
-// starts a creation without a number of its own.
+// The projects as start-up wires them: continue opens the project saved last, the framing
+// screen's Back saves it through the renderer, View projects fills the project browser, whose
+// click opens a project, and Frame photo starts a creation without a number of its own.
 #include "shell_test_world.h"
 
 #include <QDir>
@@ -12,6 +12,7 @@
 #include "projects/project_file_io.h"
 #include "projects/project_paths.h"
 #include "shell/main_menu_screen.h"
+#include "workspace/framing_screen.h"
 #include "support/settle.h"
 
 namespace velmora {
@@ -22,6 +23,7 @@ using test::Settle;
 constexpr QPoint kContinue(250, 330);
 constexpr QPoint kViewProjects(600, 360);
 constexpr QPoint kFramePhoto(600, 180);
+constexpr QPoint kFramingBack(740, 560);
 constexpr uint32_t kMatte = 0x00AABBCC;
 
 class ProjectHooksTest : public ::testing::Test {
@@ -68,6 +70,26 @@ TEST_F(ProjectHooksTest, ContinueOpensTheProjectSavedLast) {
     EXPECT_TRUE(app.projectNumber.own);
 }
 
+TEST_F(ProjectHooksTest, BackFromTheFramingScreenSavesTheProjectAsTheRendererDrawsIt) {
+    App& app = StartWithProject7();
+    Click(app.windows.mainMenu, kContinue);
+    ASSERT_EQ(app.screens.Current(), ScreenId::Framing);
+
+    Click(app.windows.framing, kFramingBack);
+
+    EXPECT_EQ(app.screens.Current(), ScreenId::MainMenu);
+    const QString install = world_.ExecutableFolder() + "/";
+    const Image saved = DecodeImageFile(ProjectJpegPath(install, 7));
+    ASSERT_TRUE(saved.HasPicture());
+    EXPECT_EQ(saved.Picture().size(), QSize(600, 400)) << "the 6X4 output, not the old picture";
+    const QColor middle = saved.Picture().pixelColor(300, 200);
+    EXPECT_LT(middle.red(), 40);
+    EXPECT_GT(middle.green(), 200) << "the green photo drawn over the canvas";
+    EXPECT_EQ(app.settingsStore.ReadNumber(platform::setting::kCurrentFrame), 7);
+    EXPECT_EQ(app.projectPreview.Picture().Width(), 600);
+    EXPECT_EQ(ReadProjectFile(ProjectFilePath(install, 7)).project->header.matteColour, kMatte);
+}
+
 TEST_F(ProjectHooksTest, ViewProjectsListsTheProjectsAndAClickOpensOne) {
     App& app = StartWithProject7();
 
@@ -87,6 +109,7 @@ TEST_F(ProjectHooksTest, FramePhotoStartsACreationWithoutANumberOfItsOwn) {
     Click(app.windows.mainMenu, kContinue);
     ASSERT_TRUE(app.projectNumber.own);
     app.screens.SwitchTo(ScreenId::MainMenu);
+    world_.Twins().dialogs.Cancel(test::DialogKind::OpenFile);  // the photo is chosen later
 
     Click(app.windows.mainMenu, kFramePhoto);
 
