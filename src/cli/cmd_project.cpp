@@ -1,13 +1,12 @@
 // velmora-cli project show FILE: every header field of a project file and every text slot in
 // use, as name=value lines, as the program reads them. Values the reader made safe are named
 // on stderr; a refused file exits 1 with the reason.
-#include <QFileInfo>
+#include <QFile>
 
 #include "cli/cli.h"
 #include "cli/commands.h"
+#include "cli/project_argument.h"
 #include "imaging/ansi.h"
-#include "projects/project_file_io.h"
-#include "projects/project_paths.h"
 
 namespace velmora::cli {
 
@@ -76,22 +75,13 @@ void PrintSlot(int slot, const TextObject& text) {
     value("font.italic", QString::number(text.font.italic));
 }
 
-// A bare name not found here is looked for in MyFrames, as the program keeps projects there.
-QString ProjectPath(const QString& file) {
-    if (file.contains('/') || QFileInfo::exists(file)) return file;
-    return ProjectFolderPath(ResolveInstallDirectory()) + file;
-}
-
 }  // namespace
 
 int RunProject(const QStringList& args) {
     if (args.size() != 2 || args[0] != "show") return Usage("project show FILE");
-    const QString path = ProjectPath(args[1]);
-    const ProjectFileReading reading = ReadProjectFile(path);
-    if (!reading.project) return Fail(path + ": " + reading.refusal);
-    for (const QString& mended : reading.mended) {
-        std::fprintf(stderr, "velmora-cli: %s: %s\n", qPrintable(path), qPrintable(mended));
-    }
+    const QString path = ProjectFileArgument(args[1]);
+    const ProjectFileReading reading = ReadReportedProjectFile(path);
+    if (!reading.project) return kExitFailure;
     PrintHeader(reading.project->header);
     for (int slot = 0; slot < kTextSlotCount; ++slot) {
         const TextObject& text = reading.project->textObjects[static_cast<size_t>(slot)];

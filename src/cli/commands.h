@@ -30,5 +30,7 @@ int RunFrame(const QStringList& args);
 int RunProjects(const QStringList& args);
 // project show FILE: every field of a project file as name=value lines.
 int RunProject(const QStringList& args);
+// render FILE OUT.jpg: a project file rendered as the program saves it as JPEG.
+int RunRender(const QStringList& args);
 
 }  // namespace velmora::cli

@@ -61,10 +61,16 @@ bool LoadProject(ProjectWorld& world, const QString& fileName) {
     if (number) world.projectNumber.value = *number;
     world.projectNumber.own = false;
     if (!IsPlainFileName(QFile::encodeName(fileName))) return false;
-    const ProjectFileReading reading =
-        ReadProjectFile(ProjectFolderPath(world.packLayer.installDirectory) + fileName);
-    if (!reading.project) return false;
+    if (!LoadProjectFile(world, ProjectFolderPath(world.packLayer.installDirectory) + fileName)) {
+        return false;
+    }
     world.projectNumber.own = number.has_value();
+    return true;
+}
+
+bool LoadProjectFile(ProjectWorld& world, const QString& path) {
+    const ProjectFileReading reading = ReadProjectFile(path);
+    if (!reading.project) return false;
     RestoreProjectFields(world.creation, *reading.project);
     LoadStoredFrame(world);
     LoadStoredPhoto(world.creation);

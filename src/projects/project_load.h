@@ -17,4 +17,8 @@ struct ProjectWorld;
 // and makes the next save take a fresh one. On failure the creation is unchanged.
 bool LoadProject(ProjectWorld& world, const QString& fileName);
 
+// The same from a project file at any path, leaving the project number as it is: how
+// velmora-cli opens a project file it is given.
+bool LoadProjectFile(ProjectWorld& world, const QString& path);
+
 }  // namespace velmora

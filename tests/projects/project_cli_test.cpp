@@ -2,7 +2,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "frames/frame_fixtures.h"
+#include "output/save_creation_jpeg.h"
 #include "projects/project_file_io.h"
+#include "projects/project_fixtures.h"
+#include "projects/project_load.h"
 #include "support/program_run.h"
 #include "support/temp_install_dir.h"
 #include "support/zip_writer.h"
@@ -152,6 +156,54 @@ TEST_F(ProjectCommands, ProjectShowNamesWhatItMadeSafeAndWhyAFileIsRefused) {
         << refused.err.toStdString();
     EXPECT_EQ(Run({"project", "show", "missing.alv"}).exitCode, 1);
     EXPECT_EQ(Run({"project", "list"}).exitCode, 2);
+}
+
+TEST_F(ProjectCommands, RenderWritesTheJpegTheProgramWouldSave) {
+    ASSERT_TRUE(test::WriteFourFormatPack(install_.Path(), "Classic", {"gold.png", "oak.png"}));
+    ASSERT_TRUE(test::QuarteredPhoto(120, 90).save(install_.File("photo.png")));
+    ProjectFile project = Sample();
+    project.header.packName = "Classic";
+    project.header.photoPath = install_.File("photo.png").toStdString();
+    ASSERT_TRUE(WriteProjectFile(MyFrames("frame_00007.alv"), project));
+    // The program: the project opened and saved as JPEG, at the default quality.
+    test::ProjectWorldFixture program(install_.Path());
+    ProjectWorld world = program.World();
+    ASSERT_TRUE(LoadProject(world, "frame_00007.alv"));
+    ASSERT_TRUE(program.creation.photo.HasPicture());
+    ASSERT_TRUE(FrameImageOf(program.creation, kPrintSize10x8)->HasPicture());
+    ASSERT_TRUE(SaveCreationJpeg(program.creation, install_.File("program.jpg"), 30));
+
+    const test::ProgramRun run = Run({"render", "frame_00007.alv", install_.File("cli.jpg")});
+
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    const Image rendered = DecodeImageFile(install_.File("cli.jpg"));
+    EXPECT_EQ(rendered.Picture().size(), QSize(1000, 800)) << "the 10X8 output";
+    QFile cli(install_.File("cli.jpg"));
+    QFile reference(install_.File("program.jpg"));
+    ASSERT_TRUE(cli.open(QIODevice::ReadOnly) && reference.open(QIODevice::ReadOnly));
+    EXPECT_EQ(cli.readAll(), reference.readAll());
+}
+
+TEST_F(ProjectCommands, RenderSaysWhatIsMissingAndWhyAProjectDoesNotOpen) {
+    ASSERT_TRUE(WriteProjectFile(MyFrames("frame_00007.alv"), Sample()));
+    ASSERT_TRUE(test::WriteFileBytes(MyFrames("frame_00008.alv"), "short"));
+
+    const test::ProgramRun withoutPhoto =
+        Run({"render", "frame_00007.alv", install_.File("out.jpg")});
+    const test::ProgramRun refused = Run({"render", "frame_00008.alv", install_.File("x.jpg")});
+
+    EXPECT_EQ(withoutPhoto.exitCode, 0) << withoutPhoto.err.toStdString();
+    EXPECT_TRUE(withoutPhoto.err.contains("the photo /home/ann/Pictures/beach.jpg cannot be read"))
+        << withoutPhoto.err.toStdString();
+    EXPECT_TRUE(withoutPhoto.err.contains("the frame oak.png of pack Classic Wood is not installed"))
+        << withoutPhoto.err.toStdString();
+    EXPECT_EQ(DecodeImageFile(install_.File("out.jpg")).Width(), 1000);
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains("is 5 bytes long, not 29012")) << refused.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(install_.File("x.jpg")));
+    EXPECT_EQ(Run({"render", "frame_00007.alv", install_.File("out.png")}).exitCode, 2);
+    EXPECT_EQ(Run({"render", "frame_00007.alv"}).exitCode, 2);
 }
 
 }  // namespace

@@ -1,0 +1,67 @@
+// velmora-cli render FILE OUT.jpg: a project file opened as the program opens a project, into a
+// fresh creation, and saved as the program saves the creation as JPEG.
+#include <memory>
+
+#include "cli/cli.h"
+#include "cli/commands.h"
+#include "cli/pack_argument.h"
+#include "cli/project_argument.h"
+#include "output/save_creation_jpeg.h"
+#include "platform/settings.h"
+#include "projects/project_load.h"
+#include "projects/project_number.h"
+#include "projects/project_preview.h"
+#include "projects/project_world.h"
+#include "workspace/canvas_geometry.h"
+#include "workspace/creation.h"
+
+namespace velmora::cli {
+
+namespace {
+
+constexpr const char* kRenderUsage = "render FILE OUT.jpg";
+
+// No window here: the canvas layout only sets the creation's canvas size.
+class NoCanvas : public CanvasGeometry {
+public:
+    void Place(const QRect&) override {}
+};
+
+}  // namespace
+
+int RunRender(const QStringList& args) {
+    if (args.size() != 2 || !args[1].endsWith(".jpg", Qt::CaseInsensitive)) {
+        return Usage(kRenderUsage);
+    }
+    const QString path = ProjectFileArgument(args[0]);
+    if (!ReadReportedProjectFile(path).project) return kExitFailure;
+
+    platform::SettingsStore settings(platform::SettingsStore::DefaultPath());
+    FrameLibrary library(ResolveInstallDirectory());
+    auto creation = std::make_unique<Creation>();
+    NoCanvas canvas;
+    ProjectNumber number;
+    ProjectPreview preview;
+    ProjectWorld world{.packLayer = *library.layer,
+                       .frames = *library.frames,
+                       .creation = *creation,
+                       .canvas = canvas,
+                       .settings = settings,
+                       .projectNumber = number,
+                       .preview = preview};
+    if (!LoadProjectFile(world, path)) return Fail(path + ": the project does not open");
+    if (!creation->photo.HasPicture()) {
+        std::fprintf(stderr, "velmora-cli: the photo %s cannot be read; rendered without it\n",
+                     creation->photoPath.c_str());
+    }
+    if (!FrameImageOf(*creation, creation->printSize)->HasPicture() &&
+        !creation->frameName.empty()) {
+        std::fprintf(stderr, "velmora-cli: the frame %s of pack %s is not installed\n",
+                     creation->frameName.c_str(), creation->packName.c_str());
+    }
+    const int quality = platform::ReadStartupSettings(settings).compValue;
+    if (!SaveCreationJpeg(*creation, args[1], quality)) return Fail("cannot write " + args[1]);
+    return kExitOk;
+}
+
+}  // namespace velmora::cli
