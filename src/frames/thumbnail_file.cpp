@@ -9,6 +9,7 @@
 
 #include "frames/pack_list.h"
 #include "frames/png_encoder.h"
+#include "platform/regular_file.h"
 
 namespace velmora {
 
@@ -32,9 +33,8 @@ Image DecodeThumbnailBytes(const QByteArray& bytes) {
 }
 
 Image LoadThumbnailFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxThumbnailFileBytes) return Image();
-    return DecodeThumbnailBytes(file.read(kMaxThumbnailFileBytes + 1));
+    const std::optional<QByteArray> bytes = platform::ReadRegularFile(path, kMaxThumbnailFileBytes);
+    return bytes ? DecodeThumbnailBytes(*bytes) : Image();
 }
 
 bool WriteThumbnailFile(const Image& thumbnail, const QString& path) {

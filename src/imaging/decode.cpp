@@ -3,9 +3,9 @@
 #include "imaging/image.h"
 
 #include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
+
+#include "platform/regular_file.h"
 
 namespace velmora {
 namespace {
@@ -88,11 +88,10 @@ Image DecodeFromDevice(QIODevice* device, const ReducedSizeFilter& accept) {
 }
 
 Image DecodeFile(const QString& path, const ReducedSizeFilter& accept) {
-    // Only regular files: opening a named pipe would wait for a writer that may never come.
-    if (!QFileInfo(path).isFile()) return Image::Failed();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return Image::Failed();
-    return DecodeFromDevice(&file, accept);
+    // The reader takes from the file what it needs; the picture's size bounds the decode.
+    const std::unique_ptr<QFile> file = platform::OpenRegularFile(path);
+    if (!file) return Image::Failed();
+    return DecodeFromDevice(file.get(), accept);
 }
 
 }  // namespace
