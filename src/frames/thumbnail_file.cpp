@@ -1,8 +1,6 @@
 #include "frames/thumbnail_file.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImageReader>
 #include <QTemporaryFile>
 
 #include <cstdio>
@@ -13,19 +11,14 @@
 
 namespace velmora {
 
+namespace {
+constexpr PictureBound kThumbnailBound{.maxSide = kMaxThumbnailSide,
+                                       .maxPixels = int64_t{kMaxThumbnailSide} * kMaxThumbnailSide,
+                                       .maxBytes = kMaxThumbnailFileBytes};
+}  // namespace
+
 Image DecodeThumbnailBytes(const QByteArray& bytes) {
-    if (bytes.size() > kMaxThumbnailFileBytes) return Image();
-    QBuffer buffer;
-    buffer.setData(bytes);
-    if (!buffer.open(QIODevice::ReadOnly)) return Image();
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    const QSize claimed = reader.size();
-    if (!claimed.isValid() || claimed.width() > kMaxThumbnailSide ||
-        claimed.height() > kMaxThumbnailSide) {
-        return Image();
-    }
-    const Image picture = DecodeImageBytes(bytes);
+    const Image picture = DecodeImageBytes(bytes, kThumbnailBound);
     if (!picture.HasPicture()) return Image();
     if (picture.Width() == kThumbnailWidth && picture.Height() == kThumbnailHeight) return picture;
     Image scaled = MakeThumbnail(picture, kThumbnailWidth, kThumbnailHeight);

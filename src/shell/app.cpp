@@ -2,6 +2,7 @@
 
 #include "shell/main_menu_screen.h"
 #include "shell/screen_contexts.h"
+#include "skin/skin.h"
 #include "skin/skin_paths.h"
 #include "workspace/canvas_window.h"
 #include "workspace/framing_screen.h"
@@ -51,7 +52,8 @@ std::unique_ptr<App> StartUp(const StartupPaths& paths, Services services) {
     AttachScreens(*app);
     ShowBackWindow(app->windows);
 
-    app->splash = DecodeImageFile(SkinFilePath(app->installDirectory.path, kSplashFile));
+    app->splash = DecodeImageFile(SkinFilePath(app->installDirectory.path, kSplashFile),
+                                  kSkinPictureBound);
     CreateTextEditor(app->windows);
     app->creation.printSize = kPrintSize6x4;
     return app;
