@@ -62,6 +62,10 @@ Image LoadSkinImage(PackLayer& layer, QByteArrayView name) {
     return loose.IsNone() ? Image::Failed() : loose;
 }
 
+Image LoadSplash(const QString& installDirectory) {
+    return DecodeImageFile(SkinFilePath(installDirectory, kSplashFile), kSkinPictureBound);
+}
+
 void LoadSkin(Skin& skin, PackLayer& layer, const std::function<void()>& afterCommonRow) {
     OpenPackArchive(layer, kSkinFolder, kSkinArchive);
     const std::vector<SkinFile> files = SkinLoadOrder();

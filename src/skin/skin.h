@@ -1,6 +1,7 @@
 #pragma once
 // The skin's pictures, loaded once at the end of the splash and kept for the whole run.
 #include <QByteArrayView>
+#include <QString>
 
 #include <functional>
 #include <string_view>
@@ -60,6 +61,11 @@ inline constexpr PictureBound kSkinPictureBound{
 // Never none: an Image without picture when neither gives one, or when both are larger than
 // kSkinPictureBound.
 Image LoadSkinImage(PackLayer& layer, QByteArrayView name);
+
+// The splash picture: shown before Game.Pak is opened, so always the loose file
+// GameArt/SplashScreen.jpg; without picture when it is missing, unreadable or larger than
+// kSkinPictureBound.
+Image LoadSplash(const QString& installDirectory);
 
 // Opens GameArt/Game.Pak, loads every picture of the load order, runs afterCommonRow (when
 // given) right after the common row, and closes the archives again. The main menu loads the
