@@ -7,8 +7,10 @@
 
 namespace velmora::cli {
 
+void Note(const QString& text) { std::fprintf(stderr, "velmora-cli: %s\n", qPrintable(text)); }
+
 int Fail(const QString& reason) {
-    std::fprintf(stderr, "velmora-cli: %s\n", qPrintable(reason));
+    Note(reason);
     return kExitFailure;
 }
 
