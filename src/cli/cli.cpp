@@ -2,12 +2,16 @@
 
 #include <QCoreApplication>
 
+#include "platform/file_names.h"
 #include "platform/install_directory.h"
 #include "platform/settings.h"
 
 namespace velmora::cli {
 
-void Note(const QString& text) { std::fprintf(stderr, "velmora-cli: %s\n", qPrintable(text)); }
+void Note(const QString& text) {
+    std::fprintf(stderr, "velmora-cli: %s\n",
+                 qPrintable(platform::EscapeControlCharacters(text)));
+}
 
 int Fail(const QString& reason) {
     Note(reason);

@@ -256,6 +256,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"PackNameDotDot", "a..b", [](const QString&) {}, "contains \"..\""},
         BadCase{"HiddenPackName", ".secret", [](const QString&) {}, "starts with \".\""},
         BadCase{"EmptyPackName", "", [](const QString&) {}, "is empty"},
+        // Control characters are refused, and shown escaped so the refusal stays one line.
+        BadCase{"PackNameWithNewline", "New\nLine", [](const QString&) {},
+                "pack name \"New\\x0ALine\" contains a control character\n"},
+        BadCase{"FrameNameWithTab", "Other",
+                [](const QString& s) {
+                    QFile::copy(s + "/8X10/first.png", s + "/8X10/tab\tstop.png");
+                },
+                "8X10/tab\\x09stop.png: frame name contains a control character\n"},
         BadCase{
             "BrokenTag", "Other",
             [](const QString& s) { ASSERT_TRUE(WriteFileBytes(s + "/tag.bmp", "BM not really")); },
