@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "pack/pack_layer.h"
+#include "support/named_pipe.h"
 #include "support/program_run.h"
 #include "support/zip_writer.h"
 
@@ -251,6 +252,12 @@ INSTANTIATE_TEST_SUITE_P(
                     }
                 },
                 "apart from case"},
+        BadCase{"FrameIsANamedPipe", "Other",
+                [](const QString& s) {
+                    QFile::remove(s + "/10X8/second.png");
+                    ASSERT_TRUE(velmora::test::MakeNamedPipe(s + "/10X8/second.png"));
+                },
+                "10X8/second.png: not a file"},
         BadCase{"PackNameWithSeparator", "../Escaped", [](const QString&) {},
                 "contains a path separator"},
         BadCase{"PackNameDotDot", "a..b", [](const QString&) {}, "contains \"..\""},
