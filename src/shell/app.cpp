@@ -53,6 +53,7 @@ std::unique_ptr<App> StartUp(const StartupPaths& paths, Services services) {
 
     app->splash = LoadSplash(app->installDirectory.path);
     CreateTextEditor(app->windows);
+    AttachTextEditor(*app);
     app->creation.printSize = kPrintSize6x4;
     return app;
 }

@@ -8,6 +8,7 @@
 #include "output/save_creation_jpeg.h"
 #include "workspace/canvas_window.h"
 #include "workspace/framing_screen.h"
+#include "workspace/text_editor_window.h"
 
 namespace velmora {
 
@@ -45,6 +46,10 @@ void AttachScreens(App& app) {
             [&app](const QString& path) {
                 SaveCreationJpeg(app.creation, path, app.settings.compValue, &app.photoCache);
             },
+        .openTextEditor =
+            [&w] {
+                if (w.textEditor) w.textEditor->OpenTextEditor();
+            },
         .openFrameBrowser =
             [&app, &w] {
                 w.frameBrowser->SetOpenedFromFraming(true);
@@ -68,6 +73,16 @@ void AttachScreens(App& app) {
         .store = app.settingsStore,
         .settings = app.settings,
         .webSite = app.webSite,
+        .dialogs = *app.services.dialogs,
+    });
+}
+
+void AttachTextEditor(App& app) {
+    WindowSet& w = app.windows;
+    w.textEditor->Attach({
+        .kit = {app.skin, *app.services.click, app.screens},
+        .creation = app.creation,
+        .canvas = *w.canvas,
         .dialogs = *app.services.dialogs,
     });
 }
