@@ -12,6 +12,7 @@
 #include "output/save_creation_jpeg.h"
 #include "workspace/canvas_window.h"
 #include "workspace/framing_screen.h"
+#include "workspace/text_editor_window.h"
 
 namespace velmora {
 
@@ -100,6 +101,10 @@ void AttachScreens(App& app) {
                 ProjectWorld world = ProjectWorldOf(app);
                 SaveProject(world, ProjectJpegWriter(app));
             },
+        .openTextEditor =
+            [&w] {
+                if (w.textEditor) w.textEditor->OpenTextEditor();
+            },
         .openFrameBrowser =
             [&app, &w] {
                 w.frameBrowser->SetOpenedFromFraming(true);
@@ -111,6 +116,16 @@ void AttachScreens(App& app) {
         .store = app.settingsStore,
         .settings = app.settings,
         .webSite = app.webSite,
+        .dialogs = *app.services.dialogs,
+    });
+}
+
+void AttachTextEditor(App& app) {
+    WindowSet& w = app.windows;
+    w.textEditor->Attach({
+        .kit = {app.skin, *app.services.click, app.screens},
+        .creation = app.creation,
+        .canvas = *w.canvas,
         .dialogs = *app.services.dialogs,
     });
 }
