@@ -5,13 +5,13 @@
 // quality 30, the default CompValue with which the program saves projects, and at 90: a
 // reduced decode saves the inverse transforms and colour conversion, not the reading of the
 // compressed data, so the larger files gain less.
+#include <benchmark/benchmark.h>
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-
 #include <cstdio>
 
 #include "imaging/image.h"
@@ -80,9 +80,15 @@ void PageAtCellSizeOneByOne(benchmark::State& state) {
     FillPage(state, velmora::DecodeProjectCellPicture);
 }
 
-void PageDecodedInFull(benchmark::State& state) { FillPage(state, velmora::DecodeImageFile); }
+void PageDecodedInFull(benchmark::State& state) {
+    FillPage(state, [](const QString& path) { return velmora::DecodeImageFile(path); });
+}
 
-BENCHMARK(PageAsTheBrowserFillsIt)->Arg(30)->Arg(90)->Unit(benchmark::kMillisecond)->MinTime(3.0)
+BENCHMARK(PageAsTheBrowserFillsIt)
+    ->Arg(30)
+    ->Arg(90)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0)
     ->UseRealTime();
 BENCHMARK(PageAtCellSizeOneByOne)->Arg(30)->Arg(90)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(PageDecodedInFull)->Arg(30)->Arg(90)->Unit(benchmark::kMillisecond)->MinTime(3.0);

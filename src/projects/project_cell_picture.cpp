@@ -1,8 +1,5 @@
 #include "projects/project_cell_picture.h"
 
-#include <QFileInfo>
-#include <QImageIOHandler>
-#include <QImageReader>
 #include <cstdint>
 #include <future>
 
@@ -14,12 +11,6 @@ constexpr QSize kTenByEightOutput(1000, 800);
 constexpr QSize kTenByEightCell(160, 128);
 constexpr int kCellLandscapeWidth = 196;
 constexpr int kCellPortraitHeight = 122;
-
-bool WithinDecodeLimits(QSize size) {
-    return size.width() > 0 && size.height() > 0 && size.width() <= kMaxDecodeSide &&
-           size.height() <= kMaxDecodeSide &&
-           int64_t{size.width()} * size.height() <= kMaxDecodePixels;
-}
 
 }  // namespace
 
@@ -34,27 +25,21 @@ QSize ProjectCellPictureSize(QSize picture) {
 }
 
 Image DecodeProjectCellPicture(const QString& path) {
-    // Only regular files: opening a named pipe would wait for a writer that may never come.
-    if (!QFileInfo(path).isFile()) return Image::Failed();
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(true);
-    const QSize stored = reader.size();
-    if (reader.format() == "jpeg" && WithinDecodeLimits(stored)) {
-        // The reader scales before it turns the picture upright.
-        const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
-        const QSize drawn = ProjectCellPictureSize(turned ? stored.transposed() : stored);
-        if (drawn.isEmpty()) return Image::Failed();
-        reader.setScaledSize(turned ? drawn.transposed() : drawn);
-        QImage picture;
-        if (!reader.read(&picture) || picture.isNull()) return Image::Failed();
-        return Image(std::move(picture));
-    }
-    // Every other format goes through the program's one decoder and is scaled afterwards.
-    const Image whole = DecodeImageFile(path);
-    const QSize drawn = ProjectCellPictureSize(QSize(whole.Width(), whole.Height()));
+    // The drawn size follows from the full size (the 10X8 output has a rule of its own), which a
+    // JPEG decoded at a reduced scale no longer shows: the filter keeps it.
+    QSize full;
+    const Image decoded = DecodeImageFileReduced(path, [&full](QSize fullSize, QSize reduced) {
+        full = fullSize;
+        const QSize drawn = ProjectCellPictureSize(fullSize);
+        return reduced.width() >= drawn.width() && reduced.height() >= drawn.height();
+    });
+    if (!decoded.HasPicture()) return Image::Failed();
+    // Decoded in full (another format, or a JPEG too small to reduce): it is its own full size.
+    if (!full.isValid()) full = decoded.Picture().size();
+    const QSize drawn = ProjectCellPictureSize(full);
     if (drawn.isEmpty()) return Image::Failed();
-    return MakeThumbnail(whole, drawn.width(), drawn.height());
+    if (decoded.Picture().size() == drawn) return decoded;
+    return MakeThumbnail(decoded, drawn.width(), drawn.height());
 }
 
 std::vector<Image> DecodeProjectCellPictures(const QStringList& paths) {

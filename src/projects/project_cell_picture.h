@@ -19,8 +19,9 @@ inline constexpr QSize kProjectCellBox(220, 132);
 // size.
 QSize ProjectCellPictureSize(QSize picture);
 
-// The picture at path decoded straight to its drawn size (a JPEG at a reduced scale, other
-// formats decoded whole and scaled). Without picture when it cannot be decoded.
+// The picture at path at its drawn size: a JPEG decoded at the smallest of libjpeg's reduced
+// scales that still covers it, other formats decoded whole, then scaled. Without picture when
+// it cannot be decoded.
 Image DecodeProjectCellPicture(const QString& path);
 
 // The pictures of a page, one for each path (none for an empty path), decoded side by side on

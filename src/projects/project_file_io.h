@@ -1,5 +1,6 @@
 #pragma once
-// Project files on disk. Every read of a project file goes through ReadProjectFile.
+// Project files on disk. Every read of a project file goes through ReadProjectFile, which opens
+// it the program's one way (platform/regular_file.h).
 #include <QString>
 
 #include "projects/project_file.h"
@@ -7,7 +8,7 @@
 namespace velmora {
 
 // Reads and decodes the file at path; refused (with the reason) when it is missing, not a
-// regular file, cannot be read or is not a project file.
+// regular file (never waiting on a named pipe), cannot be read or is not a project file.
 ProjectFileReading ReadProjectFile(const QString& path);
 
 // Writes the project beside path and renames it over path, so the previous file stays whole

@@ -17,6 +17,8 @@
 #include "platform/cursor.h"
 #include "platform/install_directory.h"
 #include "platform/settings.h"
+#include "projects/project_cell_picture.h"
+#include "projects/project_file_io.h"
 #include "projects/project_paths.h"
 #include "projects/project_preview.h"
 #include "skin/skin.h"
@@ -144,6 +146,14 @@ TEST(NamedPipeReaders, EveryReaderRefusesAPipeAtOnceAndFallsBack) {
              ProjectPreview preview;
              preview.Load(install, 7);
              return !preview.Picture().HasPicture();
+         }},
+        {"a project file: the project does not open", "MyFrames/frame_00007.alv", nothing,
+         [](const QString& install) {
+             return !ReadProjectFile(install + "MyFrames/frame_00007.alv").project;
+         }},
+        {"a project browser cell: left empty", "MyFrames/frame_00007.jpg", nothing,
+         [](const QString& install) {
+             return !DecodeProjectCellPicture(install + "MyFrames/frame_00007.jpg").HasPicture();
          }},
     };
     for (const ReaderCase& c : cases) {
