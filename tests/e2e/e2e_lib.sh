@@ -1,6 +1,10 @@
 # Helpers for end-to-end tests: the real program on the X display, driven like a person would.
 # Source this file from a test script; the script gets the program's path as its first argument.
 #
+#   velmora_own_install             give the program an install directory of the test's own,
+#                                   $VELMORA_INSTALL: the program folder's art, packs and help
+#                                   linked in, so the projects it saves stay in the test; sets
+#                                   InstallPath in VELMORA_SETTINGS (call before velmora_start)
 #   velmora_start                   start the program in a fresh HOME (settings: VELMORA_SETTINGS)
 #   velmora_start_full_screen       start with FullScreen=1 and wait until the window covers the
 #                                   display; sets DISPLAY_W DISPLAY_H and the interface's place
@@ -59,6 +63,18 @@ e2e_require_display() {
         exit 77
     fi
     [ -x "$VELMORA_APP" ] || e2e_fail "program not built: $VELMORA_APP"
+}
+
+velmora_own_install() {
+    local app_dir folder
+    app_dir=$(dirname "$VELMORA_APP")
+    VELMORA_INSTALL="$E2E_DIR/install"
+    mkdir -p "$VELMORA_INSTALL"
+    for folder in GameArt help 8X10 10X8 4X6 6X4; do
+        ln -s "$app_dir/$folder" "$VELMORA_INSTALL/$folder"
+    done
+    VELMORA_SETTINGS="InstallPath=$VELMORA_INSTALL${VELMORA_SETTINGS:+
+$VELMORA_SETTINGS}"
 }
 
 velmora_start() {

@@ -2,13 +2,15 @@
 # A creation from start to save, as a person makes it: Frame photo and the real open dialog
 # with a typed path; the photo on the canvas; Load frame, a pack, a frame over the photo; a drag
 # moves the photo; holding Rotate turns it; 10X8 moves the canvas; Save as JPG with a typed name
-# writes the 1000 x 800 JPEG; Back returns to the main menu.
+# writes the 1000 x 800 JPEG; Back saves the project and returns to the main menu.
 source "$(dirname "$0")/e2e_lib.sh"
 source "$(dirname "$0")/menu_lib.sh"
 
 photo="$E2E_DIR/meadow.png"
 convert -size 600x400 xc:'rgb(0,200,0)' "$photo"
 
+# Back saves the creation as a project: in the test's own install directory.
+velmora_own_install
 velmora_start
 velmora_wait_window "The Velmora 2.15"
 splash="$E2E_DIR/splash.png"
@@ -74,8 +76,10 @@ for _ in $(seq 50); do [ -s "$E2E_DIR/beach.JPG" ] && break; sleep 0.1; done
 size=$(identify -format '%w %h' "$E2E_DIR/beach.JPG")
 [ "$size" = "1000 800" ] || e2e_fail "beach.JPG is $size, not 1000 800"
 
-# Back: the main menu again.
+# Back: the main menu again, the creation saved as project 1.
 velmora_click 740 560
 menu_wait_change "$dragged" 331 107 290 42
+saved="$VELMORA_INSTALL/MyFrames/frame_00001"
+[ -s "$saved.jpg" ] && [ -s "$saved.alv" ] || e2e_fail "Back saved no project 1"
 velmora_click 720 560
 velmora_wait_exit

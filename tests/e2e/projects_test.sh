@@ -6,10 +6,10 @@
 source "$(dirname "$0")/e2e_lib.sh"
 source "$(dirname "$0")/menu_lib.sh"
 
-app_dir=$(dirname "$VELMORA_APP")
-install="$E2E_DIR/install"
+VELMORA_SETTINGS="CurrentFrame=2"
+velmora_own_install
+install=$VELMORA_INSTALL
 mkdir -p "$install/MyFrames"
-for folder in GameArt 8X10 10X8 4X6 6X4; do ln -s "$app_dir/$folder" "$install/$folder"; done
 
 # Project 1: a red 10X8 picture; project 2: a lighter blue 6X4 one (the waits compare
 # brightness). Both name the same photo.
@@ -27,8 +27,6 @@ for number, print_size in ((1, 4), (2, 16)):
         f.write(header + bytes(25 * 1128))
 PYTHON
 
-VELMORA_SETTINGS="InstallPath=$install
-CurrentFrame=2"
 velmora_start
 velmora_wait_window "The Velmora 2.15"
 main_wid=$VELMORA_WID
