@@ -110,7 +110,7 @@ TEST_F(FrameCommand, FramesWhatItCanReadAndReportsTheRest) {
     ASSERT_EQ(lines.size(), 1) << run.err.toStdString();
     EXPECT_TRUE(lines[0].contains("broken.jpg")) << lines[0].toStdString();
     EXPECT_EQ(QDir(Out()).entryList(QDir::Files), QStringList({"a_framed.jpg", "b_framed.jpg"}));
-    for (const QString& name : {"a_framed.jpg", "b_framed.jpg"}) {
+    for (const QString name : {"a_framed.jpg", "b_framed.jpg"}) {
         const Image framed = DecodeImageFile(Out(name));
         ASSERT_EQ(framed.Picture().size(), QSize(1000, 800)) << name.toStdString();
         EXPECT_TRUE(Near(framed.Picture().pixelColor(10, 10), kFrameColour));
@@ -254,7 +254,9 @@ TEST_F(FrameCommand, NamesFramesAsTheFramesCommandListsThem) {
         EXPECT_EQ(run.exitCode, c.exitCode) << c.frame << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(c.says)) << c.frame << run.err.toStdString();
         EXPECT_EQ(QFileInfo::exists(Out("p_framed.jpg")), c.exitCode == 0) << c.frame;
-        if (c.exitCode != 0) EXPECT_FALSE(QFileInfo::exists(Out())) << c.frame;
+        if (c.exitCode != 0) {
+            EXPECT_FALSE(QFileInfo::exists(Out())) << c.frame;
+        }
     }
 }
 
