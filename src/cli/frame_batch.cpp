@@ -33,7 +33,7 @@ public:
 
     void Failed(const QString& reason) {
         const std::lock_guard lock(mutex_);
-        ClearProgress();
+        ClearProgress();  // the reason takes the progress line's place
         Fail(reason);
         ++failed_;
         ++handled_;
@@ -60,7 +60,9 @@ private:
     void ClearProgress() const {
         if (terminal_) std::fputs("\r\033[K", stderr);
     }
+    // The progress line, written over the one before.
     void ShowProgress() const {
+        ClearProgress();
         if (terminal_) std::fprintf(stderr, "framing: %d of %d", handled_, total_);
         std::fflush(stderr);
     }

@@ -345,8 +345,10 @@ TEST_F(FrameCommand, ProgressOnATerminal) {
     const test::ProgramRun run =
         test::RunProgram("script", {"-qec", command, "/dev/null"}, config_.path());
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.out.contains("framing: 2 of 2")) << run.out.toStdString();
-    EXPECT_TRUE(run.out.contains("framed 2 of 2 photos")) << run.out.toStdString();
+    // Each count is written over the one before, and the summary over the last count.
+    EXPECT_TRUE(run.out.contains("\r\033[Kframing: 1 of 2\r\033[Kframing: 2 of 2"))
+        << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("\r\033[Kframed 2 of 2 photos")) << run.out.toStdString();
 }
 
 }  // namespace
