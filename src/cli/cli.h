@@ -3,8 +3,9 @@
 // and is listed in main.cpp's table.
 #include <QString>
 #include <QStringList>
-
 #include <cstdio>
+
+#include "platform/install_directory.h"
 
 namespace velmora::cli {
 
@@ -21,7 +22,12 @@ int Usage(const QString& usage);
 void Print(const QString& text);
 
 // The install directory the program would use: the settings' InstallPath when the settings
-// file exists and names one, else the folder of this executable; ends with "/".
-QString ResolveInstallDirectory();
+// file exists and names one, else the folder of this executable, or in the installed layout
+// the user's data folder (platform/data_folders.h). Changes nothing.
+platform::InstallDirectory ResolveInstallDirectory();
+
+// The install directory's path, after linking an installed program's shared data into the
+// user's folder as the program does at its start; ends with "/".
+QString PrepareInstallDirectory();
 
 }  // namespace velmora::cli

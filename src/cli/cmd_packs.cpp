@@ -9,7 +9,7 @@ namespace velmora::cli {
 
 int RunPacks(const QStringList& args) {
     if (!args.isEmpty()) return Usage("packs");
-    FrameLibrary library(ResolveInstallDirectory());
+    FrameLibrary library(PrepareInstallDirectory());
     PackList packs;
     ListFramePacks(packs, library.layer->installDirectory);
     for (const FramePack& pack : packs.packs) {

@@ -1,9 +1,9 @@
 // velmora-cli settings: every setting as the program would use it, defaults and clamps
-// applied, one Name=value a line, then the install directory. Reads only: a missing settings
+// applied, one Name=value a line, then the install directory (where the user's data goes) and
+// the shared directory (where the read-only data is). Reads only: a missing settings
 // file stays missing.
 #include <QFileInfo>
 #include <QStringList>
-
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,7 +26,9 @@ QString Line(const char* name, const QString& value) {
     return QString("%1=%2\n").arg(QString::fromLatin1(name), value);
 }
 
-QString NumberLine(const char* name, int32_t value) { return Line(name, QString::number(value)); }
+QString NumberLine(const char* name, int32_t value) {
+    return Line(name, QString::number(value));
+}
 
 QString TextLine(const platform::SettingsStore& store, const char* name) {
     const std::optional<std::string> text = store.ReadText(name);
@@ -63,7 +65,9 @@ int RunSettings(const QStringList& args) {
     out += NumberLine(setting::kVertPct, number(setting::kVertPct, kNeutralPercent));
     out += TextLine(store, setting::kWebSite);
     out += TextLine(store, setting::kWallpaperPath);
-    out += Line("InstallDirectory", ResolveInstallDirectory());
+    const platform::InstallDirectory directory = ResolveInstallDirectory();
+    out += Line("InstallDirectory", directory.path);
+    out += Line("SharedDirectory", directory.sharedPath);
     Print(out);
     return kExitOk;
 }
