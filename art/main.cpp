@@ -3,6 +3,7 @@
 // velmora-art --icons DIR     writes the application icon in the hicolor sizes into DIR
 #include <QGuiApplication>
 #include <QTextStream>
+
 #include <cstdio>
 
 #include "app_icon.h"

@@ -3,6 +3,7 @@
 // and is listed in main.cpp's table.
 #include <QString>
 #include <QStringList>
+
 #include <cstdio>
 
 #include "platform/install_directory.h"

@@ -4,6 +4,7 @@
 // file stays missing.
 #include <QFileInfo>
 #include <QStringList>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,9 +27,7 @@ QString Line(const char* name, const QString& value) {
     return QString("%1=%2\n").arg(QString::fromLatin1(name), value);
 }
 
-QString NumberLine(const char* name, int32_t value) {
-    return Line(name, QString::number(value));
-}
+QString NumberLine(const char* name, int32_t value) { return Line(name, QString::number(value)); }
 
 QString TextLine(const platform::SettingsStore& store, const char* name) {
     const std::optional<std::string> text = store.ReadText(name);
