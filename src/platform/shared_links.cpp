@@ -47,8 +47,8 @@ bool HoldsAnyFile(const QDir& folder) {
 }
 
 // Removes links into `sharedFolder` that lead nowhere; a pack folder that lost a link that way
-// and holds no file any more (only its thumbnail cache) goes too. True when
-// something was removed.
+// and holds no file any more (only its thumbnail cache) goes too. True when something was
+// removed.
 bool Prune(const QDir& folder, const QString& sharedFolder, int levels) {
     bool removed = false;
     for (const QFileInfo& entry : folder.entryInfoList(kEveryEntry)) {
