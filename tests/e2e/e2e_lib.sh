@@ -1,7 +1,7 @@
 # Helpers for end-to-end tests: the real program on the X display, driven like a person would.
 # Source this file from a test script; the script gets the program's path as its first argument.
 #
-#   velmora_start                   start the program in a fresh HOME (settings: VELMORA_SETTINGS)
+#   velmora_start [ARGS...]         start the program in a fresh HOME (settings: VELMORA_SETTINGS)
 #   velmora_start_full_screen       start with FullScreen=1 and wait until the window covers the
 #                                   display; sets DISPLAY_W DISPLAY_H and the interface's place
 #                                   INTERFACE_SCALE INTERFACE_X INTERFACE_Y
@@ -74,7 +74,7 @@ velmora_start() {
         mkdir -p "$XDG_CONFIG_HOME/velmora"
         printf '[General]\n%s\n' "$VELMORA_SETTINGS" > "$XDG_CONFIG_HOME/velmora/settings.ini"
     fi
-    QT_QPA_PLATFORM=xcb "$VELMORA_APP" >"$E2E_DIR/stdout" 2>"$E2E_DIR/stderr" &
+    QT_QPA_PLATFORM=xcb "$VELMORA_APP" "$@" >"$E2E_DIR/stdout" 2>"$E2E_DIR/stderr" &
     VELMORA_PID=$!
 }
 
