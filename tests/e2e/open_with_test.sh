@@ -9,17 +9,7 @@ convert -size 600x400 xc:'rgb(200,0,0)' "$E2E_DIR/red.png"
 
 # The canvas's middle (6X4 canvas at 164, 116) until it has the colour R G B, or fail.
 wait_for_canvas() {
-    local r=$1 g=$2 b=$3 shot="$E2E_DIR/canvas.png" mr mg mb
-    for _ in $(seq 150); do
-        velmora_grab "$shot"
-        read -r mr mg mb <<<"$(velmora_region_mean "$shot" 380 250 60 60)"
-        if [ $((mr - r)) -lt 12 ] && [ $((r - mr)) -lt 12 ] && [ $((mg - g)) -lt 12 ] &&
-            [ $((g - mg)) -lt 12 ] && [ $((mb - b)) -lt 12 ] && [ $((b - mb)) -lt 12 ]; then
-            return 0
-        fi
-        sleep 0.1
-    done
-    e2e_fail "the canvas shows $mr $mg $mb, not $r $g $b"
+    velmora_wait_region "$E2E_DIR/canvas.png" 380 250 60 60 "$1" "$2" "$3" 11 15
 }
 
 velmora_start "$E2E_DIR/green.png"

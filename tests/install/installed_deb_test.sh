@@ -19,13 +19,7 @@ velmora_start "$E2E_DIR/green.png"
 velmora_wait_window "The Velmora 2.15"
 data="$XDG_DATA_HOME/velmora"
 shot="$E2E_DIR/shot.png"
-for _ in $(seq 150); do
-    velmora_grab "$shot"
-    read -r r g b <<<"$(velmora_region_mean "$shot" 380 250 60 60)"
-    [ "$g" -gt 150 ] && [ "$r" -lt 60 ] && break
-    sleep 0.1
-done
-velmora_expect_region "$shot" 380 250 60 60 0 200 0 12
+velmora_wait_region "$shot" 380 250 60 60 0 200 0 12 15
 
 # Save as JPG, cancelled: the creation goes under a numbered name into the user's folder.
 velmora_click 230 525
