@@ -80,6 +80,7 @@ void AttachScreens(App& app) {
         .fillProjectList = [&w] { w.projectBrowser->FillProjectList(); },
         .resetFrameBrowser = [&w] { w.frameBrowser->ResetToPacksView(); },
         .loadPhoto = [&w] { w.framing->LoadPhoto(); },
+        .loadPhotoFile = [&w](const QString& path) { w.framing->LoadPhotoFile(path); },
     });
     w.canvas->Attach(app.creation, &app.photoCache);
     w.framing->Attach({
