@@ -47,7 +47,7 @@ int TextsInUse(const ProjectFile& project) {
 
 int RunProjects(const QStringList& args) {
     if (!args.isEmpty()) return Usage("projects");
-    const QString folder = ProjectFolderPath(ResolveInstallDirectory());
+    const QString folder = ProjectFolderPath(ResolveInstallDirectory().path);
     const std::map<QString, ProjectFiles> projects = ProjectsIn(folder);
     if (projects.empty()) {
         std::fprintf(stderr, "velmora-cli: no projects in %s\n", qPrintable(folder));

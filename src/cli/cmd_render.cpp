@@ -37,7 +37,8 @@ int RunRender(const QStringList& args) {
     if (!ReadReportedProjectFile(path).project) return kExitFailure;
 
     platform::SettingsStore settings(platform::SettingsStore::DefaultPath());
-    FrameLibrary library(ResolveInstallDirectory());
+    // The packs are read as the program reads them, shared ones linked in.
+    FrameLibrary library(PrepareInstallDirectory());
     auto creation = std::make_unique<Creation>();
     NoCanvas canvas;
     ProjectNumber number;

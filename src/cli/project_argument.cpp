@@ -10,7 +10,7 @@ namespace velmora::cli {
 
 QString ProjectFileArgument(const QString& file) {
     if (file.contains('/') || QFileInfo::exists(file)) return file;
-    return ProjectFolderPath(ResolveInstallDirectory()) + file;
+    return ProjectFolderPath(ResolveInstallDirectory().path) + file;
 }
 
 ProjectFileReading ReadReportedProjectFile(const QString& path) {
