@@ -30,11 +30,8 @@ PYTHON
 velmora_start
 velmora_wait_window "The Velmora 2.15"
 main_wid=$VELMORA_WID
-splash="$E2E_DIR/splash.png"
-velmora_grab "$splash"
-menu_wait_for_menu "$splash"
-# The preview box shows project 2, blue.
-velmora_expect_region "$MENU_SHOT" 200 300 40 40 48 96 240 20
+# The menu's preview box shows project 2, blue.
+velmora_wait_region "$MENU_SHOT" 200 300 40 40 48 96 240 20 20
 menu="$E2E_DIR/menu.png"
 cp "$MENU_SHOT" "$menu"
 
