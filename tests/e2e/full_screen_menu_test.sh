@@ -19,7 +19,8 @@ region() {
 }
 
 splash="$E2E_DIR/splash.png"
-velmora_grab "$splash"
+# shellcheck disable=SC2046
+menu_grab_splash "$splash" $(region 708 537 70 40)
 # shellcheck disable=SC2046
 menu_wait_change "$splash" $(region 708 537 70 40) 15
 menu="$E2E_DIR/menu.png"

@@ -2,6 +2,8 @@
 #
 #   menu_fake_browser               put a stand-in for the desktop's opener first on PATH; the
 #                                   addresses it is asked to open are listed in $MENU_OPENED
+#   menu_grab_splash FILE [X Y W H] grab the splash to FILE once it is painted: the window shows
+#                                   black until its first paint, which a grab must not take for it
 #   menu_wait_for_menu REF [s]      wait until the splash (grabbed in REF) has given way to the
 #                                   menu: the Exit button's area no longer looks as in REF
 #   menu_wait_change REF X Y W H [s]    wait until that region differs from REF; grabs to $MENU_SHOT
@@ -49,6 +51,17 @@ menu_wait_change() {
         tries=$((tries - 1))
     done
     e2e_fail "region ${w}x${h}+${x}+${y} did not change within ${seconds}s"
+}
+
+menu_grab_splash() {
+    local file=$1 x=${2:-708} y=${3:-537} w=${4:-70} h=${5:-40} tries=150
+    while [ "$tries" -gt 0 ]; do
+        velmora_grab "$file"
+        [ "$(menu_brightness "$file" "$x" "$y" "$w" "$h")" -gt 150 ] && return 0
+        sleep 0.1
+        tries=$((tries - 1))
+    done
+    e2e_fail "the splash was not painted within 15s"
 }
 
 menu_wait_for_menu() {

@@ -12,7 +12,7 @@ velmora_wait_window "The Velmora 2.15"
 started=$(date +%s%N)
 
 splash="$E2E_DIR/splash.png"
-velmora_grab "$splash"
+menu_grab_splash "$splash"
 # The version line: dark text at the right end of the splash's bottom edge.
 text=$(menu_brightness "$splash" 690 578 100 16)
 plain=$(menu_brightness "$splash" 690 560 100 10)
@@ -78,7 +78,7 @@ velmora_wait_exit
 # A restart keeps the choices: Quality 60 is lit again.
 velmora_start
 velmora_wait_window "The Velmora 2.15"
-velmora_grab "$splash"
+menu_grab_splash "$splash"
 menu_wait_for_menu "$splash"
 velmora_click 600 420
 menu_wait_change "$menu" 331 107 290 42

@@ -44,7 +44,7 @@ velmora_own_install
 velmora_start
 velmora_wait_window "The Velmora 2.15"
 splash="$E2E_DIR/splash.png"
-velmora_grab "$splash"
+menu_grab_splash "$splash"
 menu_wait_for_menu "$splash"
 menu="$E2E_DIR/menu.png"
 cp "$MENU_SHOT" "$menu"

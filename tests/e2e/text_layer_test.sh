@@ -37,7 +37,7 @@ velmora_start
 velmora_wait_window "The Velmora 2.15"
 MAIN_WID=$VELMORA_WID
 splash="$E2E_DIR/splash.png"
-velmora_grab "$splash"
+menu_grab_splash "$splash"
 menu_wait_for_menu "$splash"
 
 # Frame photo: the green photo fills the canvas.
