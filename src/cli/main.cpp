@@ -20,6 +20,7 @@ static const std::vector<Command> kCommands = {
     {"packs", "packs", velmora::cli::RunPacks},
     {"frames", "frames PACK", velmora::cli::RunFrames},
     {"index", "index PACK", velmora::cli::RunIndex},
+    {"dib", "dib FILE", velmora::cli::RunDib},
 };
 
 static int PrintHelp() {
