@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 #include <cstdlib>
+#include <limits>
 
 namespace velmora {
 
@@ -78,7 +79,11 @@ uint32_t DibColorTableSize(QByteArrayView header) {
 
 int64_t DibRowsSize(int32_t width, int32_t height, uint16_t bitCount) {
     const int64_t rowBytes = (int64_t{bitCount} * std::llabs(width) + 31) / 32 * 4;
-    return rowBytes * std::llabs(height);
+    const int64_t rows = std::llabs(height);
+    if (rows != 0 && rowBytes > std::numeric_limits<int64_t>::max() / rows) {
+        return std::numeric_limits<int64_t>::max();
+    }
+    return rowBytes * rows;
 }
 
 QByteArray BmpFileOfDib(const QByteArray& packedDib) {

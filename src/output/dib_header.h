@@ -42,7 +42,7 @@ uint16_t DibColorCount(QByteArrayView header);
 uint32_t DibColorTableSize(QByteArrayView header);
 
 // Bytes of the pixel rows of an uncompressed DIB, each row padded to a multiple of 4 bytes.
-// 64-bit, so no width, height or bit count overflows it.
+// 64-bit; a size beyond int64_t's range reads as its largest value.
 int64_t DibRowsSize(int32_t width, int32_t height, uint16_t bitCount);
 
 // A BMP file of a packed DIB: the 14-byte file header ("BM", file size, the pixel data's
