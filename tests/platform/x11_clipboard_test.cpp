@@ -1,5 +1,7 @@
 // The real clipboard on the X display (Xvfb in the test run), read back with xclip as another
 // program would: the exact "image/bmp" bytes, a PNG of the picture, and emptying.
+#include <gtest/gtest.h>
+
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -8,8 +10,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
-
-#include <gtest/gtest.h>
 
 #include "platform/qt_clipboard.h"
 
@@ -43,7 +43,7 @@ XclipRun Xclip(const QStringList& args) {
 }
 
 class X11Clipboard : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X display";
         if (QStandardPaths::findExecutable("xclip").isEmpty()) GTEST_SKIP() << "needs xclip";
