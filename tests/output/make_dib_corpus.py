@@ -3,7 +3,8 @@
 
 Run from anywhere: python3 tests/output/make_dib_corpus.py. The seeds are small BMP and
 headerless DIB files of each header kind and bit count, a compressed one, a top-down one, and
-a few the reader refuses (newer header, cut short, size beyond the file).
+a few the reader refuses (newer header, cut short, size beyond the file, rows beyond any
+size).
 """
 import os
 import struct
@@ -53,6 +54,9 @@ def main():
         "header108.bmp": bmp(info(3, 2, 24, size=108) + rows(3, 2, 24)),
         "cut_rows.bmp": bmp(info(3, 2, 24) + rows(3, 2, 24))[:-5],
         "size_beyond.bmp": bmp(info(3, 2, 24, image_size=4000) + rows(3, 2, 24)),
+        # width and height whose rows overflow 64 bits (found by the fuzzer)
+        "row_overflow.dib": info(0x60FFFF03, -0x7495FF70, 24, image_size=0x0B330000)
+                            + bytes(range(7, 161, 7)),
     }
     for name, data in seeds.items():
         with open(os.path.join(OUT, name), "wb") as f:
