@@ -24,6 +24,8 @@ int RunPacks(const QStringList& args);
 int RunFrames(const QStringList& args);
 // index PACK: opens the pack's thumbnail index, building it when absent.
 int RunIndex(const QStringList& args);
+// frame PHOTO... --pack NAME --frame NAME --out DIR [...]: photos framed and saved as JPEGs.
+int RunFrame(const QStringList& args);
 // dib FILE: the packed DIB the clipboard copy's reader makes of a BMP or DIB file.
 int RunDib(const QStringList& args);
 

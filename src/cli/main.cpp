@@ -6,6 +6,7 @@
 
 #include "cli/cli.h"
 #include "cli/commands.h"
+#include "cli/frame_arguments.h"
 
 using velmora::cli::Command;
 
@@ -20,6 +21,7 @@ static const std::vector<Command> kCommands = {
     {"packs", "packs", velmora::cli::RunPacks},
     {"frames", "frames PACK", velmora::cli::RunFrames},
     {"index", "index PACK", velmora::cli::RunIndex},
+    {"frame", velmora::cli::kFrameUsage, velmora::cli::RunFrame},
     {"dib", "dib FILE", velmora::cli::RunDib},
 };
 

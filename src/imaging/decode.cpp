@@ -46,7 +46,30 @@ void ConvertToDrawingFormat(QImage& picture) {
                                                 : QImage::Format_RGB32);
 }
 
-Image DecodeFromDevice(QIODevice* device) {
+QSize Upright(const QSize& stored, const QImageReader& reader) {
+    return reader.transformation().testFlag(QImageIOHandler::TransformationRotate90)
+               ? stored.transposed()
+               : stored;
+}
+
+// Asks a JPEG reader for the smallest of libjpeg's own reduced scales that the filter accepts.
+// The size asked for is what libjpeg gives at that scale, so when the sides divide evenly the
+// reader does not resample; otherwise it decodes a little larger and smooths down to it.
+void ChooseReducedScale(QImageReader& reader, const QSize& stored,
+                        const ReducedSizeFilter& accept) {
+    if (!accept || reader.format().toLower() != "jpeg") return;
+    const QSize full = Upright(stored, reader);
+    for (const int denominator : {8, 4, 2}) {
+        const QSize reduced((stored.width() + denominator - 1) / denominator,
+                            (stored.height() + denominator - 1) / denominator);
+        if (accept(full, Upright(reduced, reader))) {
+            reader.setScaledSize(reduced);
+            return;
+        }
+    }
+}
+
+Image DecodeFromDevice(QIODevice* device, const ReducedSizeFilter& accept) {
     RaiseAllocationLimitOnce();
     QImageReader reader(device);
     reader.setDecideFormatFromContent(true);
@@ -56,6 +79,7 @@ Image DecodeFromDevice(QIODevice* device) {
     // limit, and the decoded size is checked below.
     const QSize claimed = reader.size();
     if (claimed.isValid() && !WithinLimits(claimed)) return Image::Failed();
+    if (claimed.isValid()) ChooseReducedScale(reader, claimed, accept);
     QImage picture;
     if (!reader.read(&picture) || picture.isNull()) return Image::Failed();
     if (!WithinLimits(picture.size())) return Image::Failed();
@@ -63,21 +87,29 @@ Image DecodeFromDevice(QIODevice* device) {
     return Image(std::move(picture));
 }
 
-}  // namespace
-
-Image DecodeImageFile(const QString& path) {
+Image DecodeFile(const QString& path, const ReducedSizeFilter& accept) {
     // Only regular files: opening a named pipe would wait for a writer that may never come.
     if (!QFileInfo(path).isFile()) return Image::Failed();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return Image::Failed();
-    return DecodeFromDevice(&file);
+    return DecodeFromDevice(&file, accept);
+}
+
+}  // namespace
+
+Image DecodeImageFile(const QString& path) {
+    return DecodeFile(path, {});
+}
+
+Image DecodeImageFileReduced(const QString& path, const ReducedSizeFilter& accept) {
+    return DecodeFile(path, accept);
 }
 
 Image DecodeImageBytes(const QByteArray& bytes) {
     QBuffer buffer;
     buffer.setData(bytes);
     if (!buffer.open(QIODevice::ReadOnly)) return Image::Failed();
-    return DecodeFromDevice(&buffer);
+    return DecodeFromDevice(&buffer, {});
 }
 
 }  // namespace velmora

@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 namespace velmora {
 
@@ -54,6 +55,14 @@ inline constexpr int64_t kMaxDecodePixels = 100'000'000;
 inline constexpr int kMaxDecodeSide = 30'000;
 Image DecodeImageFile(const QString& path);
 Image DecodeImageBytes(const QByteArray& bytes);
+
+// A JPEG can be decoded at 1/8, 1/4 or 1/2 of each side (rounded up) without decoding its
+// pixels in full. Given the picture's upright full size and one of those reduced sizes
+// (upright too), says whether the reduced one will do.
+using ReducedSizeFilter = std::function<bool(const QSize& fullSize, const QSize& reducedSize)>;
+// As DecodeImageFile, but a JPEG is decoded at the smallest of those sizes that the filter
+// accepts, trying 1/8 first; other formats, and a JPEG for which none will do, decode in full.
+Image DecodeImageFileReduced(const QString& path, const ReducedSizeFilter& accept);
 
 // A new bitmap holding the area (x, y, width, height) of the source, independent of any file.
 // Fails (Image::Failed()) for an empty or out-of-range area or a source without picture.

@@ -14,6 +14,7 @@
 #include "skin/skin.h"
 #include "skin/web_site.h"
 #include "shell/window_set.h"
+#include "output/reduced_photo.h"
 #include "workspace/creation.h"
 
 #include <QString>
@@ -51,6 +52,7 @@ struct App {
     PackList packList;                   // the installed frame packs, listed after the splash
     FrameList frameList;                 // the frames of the pack opened last
     Creation creation;
+    ReducedPhotoCache photoCache;        // the photo's reduced copies for the canvas and outputs
     ScreenSwitcher screens;
     WindowSet windows;
 };

@@ -5,7 +5,9 @@
 #include "options/options_screen.h"
 #include "shell/app.h"
 #include "shell/main_menu_screen.h"
+#include "output/save_creation_jpeg.h"
 #include "workspace/canvas_window.h"
+#include "workspace/framing_screen.h"
 
 namespace velmora {
 
@@ -26,6 +28,28 @@ void AttachScreens(App& app) {
         .projectPreview = app.projectPreview,
         .listFramePacks = [&app] { ListFramePacks(app.packList, app.installDirectory.path); },
         .resetFrameBrowser = [&w] { w.frameBrowser->ResetToPacksView(); },
+        .loadPhoto = [&w] { w.framing->LoadPhoto(); },
+    });
+    w.canvas->Attach(app.creation, &app.photoCache);
+    w.framing->Attach({
+        .kit = kit,
+        .creation = app.creation,
+        .canvas = *w.canvas,
+        .packLayer = app.packLayer,
+        .frames = app.frameList,
+        .dialogs = *app.services.dialogs,
+        .store = app.settingsStore,
+        .settings = app.settings,
+        .installDirectory = app.installDirectory.path,
+        .saveJpeg =
+            [&app](const QString& path) {
+                SaveCreationJpeg(app.creation, path, app.settings.compValue, &app.photoCache);
+            },
+        .openFrameBrowser =
+            [&app, &w] {
+                w.frameBrowser->SetOpenedFromFraming(true);
+                app.screens.SwitchTo(ScreenId::FrameBrowser);
+            },
     });
     w.frameBrowser->Attach({
         .kit = kit,

@@ -38,7 +38,7 @@ void SkinButtons::Draw(QPainter& painter) const {
     for (const SkinButton& button : buttons_) DrawButton(painter, button);
 }
 
-void SkinButtons::ShowPressed(const SkinButton& button) {
+void SkinButtons::ShowPressedPicture(const SkinButton& button) {
     if (!button.pictures || !button.pictures->pressed.HasPicture()) return;
     const Image& pressed = button.pictures->pressed;
     const QRect area(button.position, QSize(pressed.Width(), pressed.Height()));
@@ -54,14 +54,14 @@ int SkinButtons::Press(QPoint point) {
     switch (button.feedback) {
         case PressFeedback::ClickThenPicture:
             click_.Play();
-            ShowPressed(button);
+            ShowPressedPicture(button);
             break;
         case PressFeedback::PictureThenClick:
-            ShowPressed(button);
+            ShowPressedPicture(button);
             click_.Play();
             break;
         case PressFeedback::PictureOnly:
-            ShowPressed(button);
+            ShowPressedPicture(button);
             break;
         case PressFeedback::None:
             break;
@@ -69,12 +69,22 @@ int SkinButtons::Press(QPoint point) {
     return index;
 }
 
-int SkinButtons::Release(QPoint point) {
+void SkinButtons::ShowPressed(int index) {
+    if (index >= 0 && index < static_cast<int>(buttons_.size())) {
+        ShowPressedPicture(buttons_[static_cast<size_t>(index)]);
+    }
+}
+
+void SkinButtons::Redraw() {
     window_.DrawNow(QRect(), [&](QPainter& painter) {
         for (const SkinButton& button : buttons_) {
             if (button.redrawOnRelease) DrawButton(painter, button);
         }
     });
+}
+
+int SkinButtons::Release(QPoint point) {
+    Redraw();
     const int index = ReleasedAt(point);
     // The action may switch screens or re-enter event processing; take a copy so the table
     // can be touched safely meanwhile.

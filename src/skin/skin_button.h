@@ -68,6 +68,10 @@ public:
     // Button-down: the feedback of the button whose press area holds the point. Returns its
     // index or -1.
     int Press(QPoint point);
+    // Draws a button's pressed picture at once, as a press does.
+    void ShowPressed(int index);
+    // Draws at once every button redrawn on release, in its current look.
+    void Redraw();
     // Button-up: redraws the buttons, then runs the action of the button whose release area
     // holds the point. Returns the index acted on, or -1.
     int Release(QPoint point);
@@ -75,7 +79,7 @@ public:
 private:
     int FirstHolding(HitRect SkinButton::*area, QPoint point) const;
     void DrawButton(QPainter& painter, const SkinButton& button) const;
-    void ShowPressed(const SkinButton& button);
+    void ShowPressedPicture(const SkinButton& button);
 
     platform::SurfaceWindow& window_;
     ClickSound& click_;

@@ -1,14 +1,101 @@
 #pragma once
-// FRAME_WORK, the framing screen "Aldervue Create": where the photo is framed. Holds the
-// canvas as a child window.
+// FRAME_WORK, the framing screen "Aldervue Create": where the photo is framed. Twenty skin
+// buttons around the canvas, each running one command on the creation or calling an output,
+// the project save or another screen. Buttons show their pressed picture while held and make no
+// sound; the current print format's button shows its "_over" picture.
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
 #include "skin/skinned_screen.h"
 
 namespace velmora {
+
+class CanvasWindow;
+struct Creation;
+struct FrameList;
+struct PackLayer;
+
+namespace platform {
+class Dialogs;
+class SettingsStore;
+struct StartupSettings;
+}  // namespace platform
+
+inline constexpr uint32_t kRotateStepMilliseconds = 100;
+inline constexpr const char* kEmailCaption = "Aldervue Copy to Clipboard";
+// The two paragraphs the E-mail button explains the copy with.
+extern const char* const kEmailMessage;
+
+// What the framing screen works with, owned by the App. The hooks stand for work of other
+// parts of the program; an empty hook does nothing.
+struct FramingContext {
+    ScreenKit kit;
+    Creation& creation;
+    CanvasWindow& canvas;
+    PackLayer& packLayer;
+    const FrameList& frames;
+    platform::Dialogs& dialogs;
+    const platform::SettingsStore& store;  // PhotoPath, read at the first photo of a run
+    const platform::StartupSettings& settings;  // GrowStep and RotStep in effect
+    QString installDirectory;                   // ends with "/"
+
+    std::function<void(const QString& path)> saveJpeg;  // the creation as a JPEG at path
+    std::function<void()> saveProject;                  // Back: the project under its number
+    std::function<void()> setWallpaper;
+    std::function<void()> copyToClipboard;
+    std::function<void()> print;
+    std::function<void()> openTextEditor;
+    std::function<void()> openFrameBrowser;  // shows the browser, noting it came from here
+};
 
 class FramingScreen : public SkinnedScreen {
     Q_OBJECT
 public:
     explicit FramingScreen(QWidget* backWindow);
+    ~FramingScreen() override;
+
+    void Attach(FramingContext context);
+
+    // Load photo: the open dialog, and the photo it gives replaces the creation's with its
+    // placement reset. The main menu runs it after starting a new creation.
+    void LoadPhoto();
+    // While a held Rotate button turns the photo.
+    bool RotateHolding() const { return rotateHolding_; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void Released(int pressed) override;
+
+private:
+    void MakeButtons();
+    bool IsButton(int index, const char* name) const;
+    // Turns the photo by `step` degrees every kRotateStepMilliseconds until a button comes up.
+    void RotateHold(double step);
+    // Grow and Shrink: the selected text's font while a text is active, else the photo's zoom.
+    void Resize(int fontStep, double zoomStep);
+    void ChooseFormat(int32_t printSizeCode);
+    void ChooseMatteColour();
+    void SaveAsJpeg();
+    void Email();
+    void StepFrameBy(int direction);
+    void Back();
+    void LeaveForFrameBrowser();
+    void RepaintCanvas();
+
+    std::optional<FramingContext> context_;
+    bool rotateHolding_ = false;
+    bool photoFolderRead_ = false;
 };
+
+// Where a cancelled Save as JPG puts the creation: the first install directory + FRAME_n.jpg
+// (n = 0, 1, ...) that does not exist yet.
+QString FallbackJpegPath(const QString& installDirectory);
 
 }  // namespace velmora

@@ -9,6 +9,10 @@
 #   velmora_client_size             print the window's client size as "W H"
 #   velmora_click X Y [BUTTON]      click at client coordinates of the window
 #   velmora_key KEYS...             type keys into the window (xdotool key names)
+#   velmora_dialog TITLE [s]        wait for the program's dialog of that title and give it the
+#                                   keyboard; sets DIALOG_WID
+#   velmora_answer_file TITLE PATH  type PATH into the file dialog of that title and press Enter
+#   velmora_drag X1 Y1 X2 Y2        press the left button at one point and release it at another
 #   velmora_grab FILE.png           grab the window's client area to a PNG
 #   velmora_region_mean FILE X Y W H        print the mean colour of a region as "R G B" (0-255)
 #   velmora_expect_region FILE X Y W H R G B [TOLERANCE]   fail unless the mean is that colour
@@ -120,6 +124,43 @@ velmora_click() {
 
 velmora_key() {
     xdotool key --window "$VELMORA_WID" "$@"
+}
+
+velmora_dialog() {
+    local title=$1 seconds=${2:-20} tries
+    tries=$((seconds * 10))
+    DIALOG_WID=
+    while [ "$tries" -gt 0 ]; do
+        DIALOG_WID=$(xdotool search --all --onlyvisible --pid "$VELMORA_PID" --name "^${title}\$" 2>/dev/null | head -n 1 || true)
+        if [ -n "$DIALOG_WID" ]; then
+            xdotool windowfocus --sync "$DIALOG_WID"
+            return 0
+        fi
+        sleep 0.1
+        tries=$((tries - 1))
+    done
+    e2e_fail "no dialog titled \"$title\" within ${seconds}s"
+}
+
+velmora_answer_file() {
+    velmora_dialog "$1"
+    # The file name field has the keyboard when the dialog opens.
+    xdotool type --delay 20 "$2"
+    xdotool key Return
+    local tries=100
+    while xdotool search --all --onlyvisible --pid "$VELMORA_PID" --name "^$1\$" >/dev/null 2>&1; do
+        [ "$tries" -gt 0 ] || e2e_fail "the dialog \"$1\" did not close"
+        sleep 0.1
+        tries=$((tries - 1))
+    done
+}
+
+velmora_drag() {
+    xdotool mousemove --window "$VELMORA_WID" "$1" "$2" mousedown 1
+    sleep 0.2
+    xdotool mousemove --window "$VELMORA_WID" "$3" "$4"
+    sleep 0.2
+    xdotool mouseup 1
 }
 
 velmora_grab() {

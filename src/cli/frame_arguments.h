@@ -1,0 +1,41 @@
+#pragma once
+// velmora-cli frame: what its arguments ask for.
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+
+#include "workspace/print_size.h"
+
+namespace velmora::cli {
+
+inline constexpr const char* kFrameUsage =
+    "frame PHOTO... --pack NAME --frame NAME --out DIR [--format 8X10|10X8|4X6|6X4] "
+    "[--matte #RRGGBB] [--zoom Z] [--rotate DEG] [--offset X,Y] [--flip h|v|hv] "
+    "[--text TEXT [--font FACE] [--text-colour #RRGGBB] [--text-at X,Y]] [--quality N]";
+
+struct FrameRequest {
+    QStringList photos;
+    QString pack;
+    QString frame;  // as `frames` lists it, its extension optional
+    QString outDir;
+    int32_t printSize = kPrintSize10x8;
+    uint32_t matteColour = 0;  // a Windows colour value; black
+    double zoom = 1.0;
+    float rotation = 0.0f;
+    QPoint offset;  // canvas pixels: photoX, photoY
+    bool flipHorizontal = false;
+    bool flipVertical = false;
+    std::optional<QString> text;
+    QString font = "Arial";        // the program's default face
+    uint32_t textColour = 0;       // black
+    std::optional<QPoint> textAt;  // left, top; none: centred as a new text object is
+    std::optional<int> quality;    // none: the CompValue setting
+};
+
+// The request, or none with the reason in *error.
+std::optional<FrameRequest> ParseFrameArguments(const QStringList& args, QString* error);
+
+}  // namespace velmora::cli

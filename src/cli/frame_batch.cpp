@@ -1,0 +1,151 @@
+#include "cli/frame_batch.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <future>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "cli/cli.h"
+#include "cli/frame_preparation.h"
+#include "output/save_creation_jpeg.h"
+#include "output/saved_picture_photo.h"
+#include "workspace/photo_placement.h"
+
+namespace velmora::cli {
+
+namespace {
+
+// One line per failed photo, from any thread; on a terminal, a progress line below them.
+class BatchReport {
+public:
+    explicit BatchReport(int total) : total_(total), terminal_(isatty(STDERR_FILENO) != 0) {}
+
+    void Failed(const QString& reason) {
+        const std::lock_guard lock(mutex_);
+        ClearProgress();
+        Fail(reason);
+        ++failed_;
+        ++handled_;
+        ShowProgress();
+    }
+
+    void Framed() {
+        const std::lock_guard lock(mutex_);
+        ++handled_;
+        ShowProgress();
+    }
+
+    // Ends the progress line; true when no photo failed.
+    bool Finish() {
+        const std::lock_guard lock(mutex_);
+        if (terminal_) {
+            ClearProgress();
+            std::fprintf(stderr, "framed %d of %d photos\n", total_ - failed_, total_);
+        }
+        return failed_ == 0;
+    }
+
+private:
+    void ClearProgress() const {
+        if (terminal_) std::fputs("\r\033[K", stderr);
+    }
+    void ShowProgress() const {
+        if (terminal_) std::fprintf(stderr, "framing: %d of %d", handled_, total_);
+        std::fflush(stderr);
+    }
+
+    std::mutex mutex_;
+    const int total_;
+    const bool terminal_;
+    int handled_ = 0;
+    int failed_ = 0;
+};
+
+struct PhotoJob {
+    QString photo;
+    QString output;
+    QString refusal;  // set when the photo is not framed at all
+};
+
+std::vector<PhotoJob> PlanJobs(const FrameRequest& request) {
+    std::vector<PhotoJob> jobs;
+    QSet<QString> outputs;
+    for (const QString& photo : request.photos) {
+        PhotoJob job{photo, FramedPhotoPath(request.outDir, photo), {}};
+        if (outputs.contains(job.output)) {
+            job.refusal =
+                photo + ": another photo of the same name is already framed into " + job.output;
+        }
+        outputs.insert(job.output);
+        jobs.push_back(job);
+    }
+    return jobs;
+}
+
+// The photo loaded into the prepared creation as the program loads one, placed as asked and
+// saved; the reason when it is not.
+QString FrameOnePhoto(const FrameRequest& request, Creation creation, Image photo,
+                      const PhotoJob& job, int quality) {
+    if (!photo.HasPicture()) return job.photo + ": cannot be read as a picture";
+    creation.photoPath = QFile::encodeName(job.photo).toStdString();
+    SetCreationPhoto(creation, std::move(photo));
+    creation.zoom = request.zoom;
+    creation.rotation = request.rotation;
+    creation.photoX = request.offset.x();
+    creation.photoY = request.offset.y();
+    if (request.flipHorizontal) FlipPhoto(creation, FlipDirection::Horizontal);
+    if (request.flipVertical) FlipPhoto(creation, FlipDirection::Vertical);
+    if (!SaveCreationJpeg(creation, job.output, quality)) return job.output + ": cannot be written";
+    return QString();
+}
+
+}  // namespace
+
+QString FramedPhotoPath(const QString& outDir, const QString& photo) {
+    return QDir(outDir).filePath(QFileInfo(photo).completeBaseName() + "_framed.jpg");
+}
+
+int FramePhotos(const FrameRequest& request, int quality) {
+    const std::vector<PhotoJob> jobs = PlanJobs(request);
+    BatchReport report(static_cast<int>(jobs.size()));
+    // Reading a photo needs only the format, the layout and the zoom, so the pool starts
+    // reading while this thread loads the frame and measures the text.
+    const Creation laidOut = LaidOutCreation(request);
+    std::promise<std::optional<Creation>> preparing;
+    const std::shared_future<std::optional<Creation>> prepared = preparing.get_future().share();
+    QFuture<void> framing = QtConcurrent::map(jobs, [&](const PhotoJob& job) {
+        Image photo =
+            job.refusal.isEmpty() ? DecodePhotoForSavedPicture(job.photo, laidOut) : Image();
+        // Each photo gets its own copy of the creation; frame and text are shared read-only.
+        const std::optional<Creation>& creation = prepared.get();
+        if (!creation) return;  // the reason is printed already
+        const QString reason = job.refusal.isEmpty() ? FrameOnePhoto(request, *creation,
+                                                                     std::move(photo), job, quality)
+                                                     : job.refusal;
+        if (reason.isEmpty()) {
+            report.Framed();
+        } else {
+            report.Failed(reason);
+        }
+    });
+    std::optional<Creation> creation = PrepareFrameCreation(request);
+    if (creation && !QDir().mkpath(request.outDir)) {
+        Fail("cannot make the folder " + request.outDir);
+        creation.reset();
+    }
+    const bool ready = creation.has_value();
+    preparing.set_value(std::move(creation));
+    framing.waitForFinished();
+    return ready && report.Finish() ? kExitOk : kExitFailure;
+}
+
+}  // namespace velmora::cli

@@ -1,0 +1,22 @@
+#pragma once
+// velmora-cli frame: every photo of the batch framed and saved as a JPEG, several at a time on
+// all cores.
+#include <QString>
+
+#include "cli/frame_arguments.h"
+
+namespace velmora::cli {
+
+// The file a photo is framed into: DIR/BASENAME_framed.jpg.
+QString FramedPhotoPath(const QString& outDir, const QString& photo);
+
+// Frames each photo as the program would: the photo loaded into the prepared creation (see
+// frame_preparation.h; its placement reset), then zoomed, turned, moved and mirrored as asked,
+// and saved with SaveCreationJpeg at the quality. The first photos are read while the frame
+// and text are prepared. A photo that cannot be read or written, or whose output name another
+// photo of the batch already takes, is reported on one line and skipped; the rest are framed.
+// On a terminal a progress line counts the photos. Returns kExitOk when every photo was
+// framed, kExitFailure otherwise (also when the frame cannot be prepared).
+int FramePhotos(const FrameRequest& request, int quality);
+
+}  // namespace velmora::cli

@@ -1,0 +1,21 @@
+#pragma once
+// velmora-cli frame: the creation every photo of the batch is framed in, made as the program
+// makes it: the format's canvas layout, the matte, the frame loaded from the pack as choosing
+// it in the frame browser loads it, and a text layer placed as the text editor places one.
+#include <optional>
+
+#include "cli/frame_arguments.h"
+#include "workspace/creation.h"
+
+namespace velmora::cli {
+
+// The creation in the format's canvas layout, with the matte and the zoom: enough to read the
+// photos for it (DecodePhotoForSavedPicture) before the frame is loaded.
+Creation LaidOutCreation(const FrameRequest& request);
+
+// The laid-out creation with the frame and the text layer, still without photo, or none with
+// the reason printed: the pack is not installed, it has no such frame, or the frame cannot be
+// read for the format.
+std::optional<Creation> PrepareFrameCreation(const FrameRequest& request);
+
+}  // namespace velmora::cli

@@ -1,0 +1,320 @@
+// velmora-cli frame, run as a program over an install directory of its own: photos framed in a
+// pack's frame exactly as the program saves the same creation, unreadable photos skipped, bad
+// arguments refused with the usage.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "frames/frame_fixtures.h"
+#include "frames/frame_list.h"
+#include "frames/frame_loading.h"
+#include "frames/frame_pack.h"
+#include "imaging/ansi.h"
+#include "imaging/image.h"
+#include "imaging/picture_fixtures.h"
+#include "output/save_creation_jpeg.h"
+#include "support/program_run.h"
+#include "support/temp_install_dir.h"
+#include "support/zip_writer.h"
+#include "workspace/canvas_layout.h"
+#include "workspace/creation.h"
+#include "workspace/photo_placement.h"
+#include "workspace/recording_canvas.h"
+#include "workspace/text_fit.h"
+#include "workspace/text_slots.h"
+
+namespace velmora {
+namespace {
+
+const QColor kFrameColour(120, 70, 30);
+
+// A frame picture: a border of a twentieth of each side around a transparent opening.
+QByteArray BorderFrame(int width, int height) {
+    QImage frame(width, height, QImage::Format_ARGB32);
+    frame.fill(kFrameColour);
+    QPainter painter(&frame);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(width / 20, height / 20, width - width / 10, height - height / 10,
+                     Qt::transparent);
+    painter.end();
+    return test::EncodeWithQt(frame, "png");
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool Near(const QColor& actual, const QColor& expected) {
+    return test::Near(actual, expected, 30);
+}
+
+class FrameCommand : public ::testing::Test {
+protected:
+    FrameCommand() {
+        test::WriteFileBytes(config_.filePath("velmora/settings.ini"),
+                             "[General]\nInstallPath=" + install_.Path().toUtf8() + "\n");
+        // Small frames: every format stretches its frame over the saved picture.
+        for (const auto& [format, size] : {std::pair("8X10", QSize(80, 100)),
+                                           std::pair("10X8", QSize(100, 80)),
+                                           std::pair("4X6", QSize(40, 60)),
+                                           std::pair("6X4", QSize(60, 40))}) {
+            const QByteArray frame = BorderFrame(size.width(), size.height());
+            test::WriteFramePak(install_.Path(), format, "Wood",
+                                {{"oak.png", frame}, {"elm.png", frame}, {"elm.bmp", frame}});
+        }
+    }
+
+    QString Photo(const QString& name, const QByteArray& bytes) const {
+        const QString path = photos_.filePath(name);
+        EXPECT_TRUE(test::WriteFileBytes(path, bytes));
+        return path;
+    }
+    QString Out(const QString& name = QString()) const {
+        return name.isEmpty() ? out_.path() + "/framed" : out_.path() + "/framed/" + name;
+    }
+
+    test::ProgramRun Run(QStringList args) const {
+        args.prepend("frame");
+        return test::RunProgram(VELMORA_CLI, args, config_.path());
+    }
+
+    QTemporaryDir config_;
+    test::TempInstallDir install_;
+    QTemporaryDir photos_;
+    QTemporaryDir out_;
+};
+
+// Two photos and one file that is no picture: two framed JPEGs, one error line, exit 1.
+TEST_F(FrameCommand, FramesWhatItCanReadAndReportsTheRest) {
+    const QString a = Photo("a.jpg", test::EncodeWithQt(test::QuadrantPicture(), "jpeg", 95));
+    const QString b = Photo("b.png", test::EncodeWithQt(test::QuadrantPicture(), "png"));
+    const QString broken = Photo("broken.jpg", "not a picture");
+
+    const test::ProgramRun run =
+        Run({a, broken, b, "--pack", "Wood", "--frame", "oak", "--out", Out()});
+
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.isEmpty());
+    const QStringList lines = run.err.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 1) << run.err.toStdString();
+    EXPECT_TRUE(lines[0].contains("broken.jpg")) << lines[0].toStdString();
+    EXPECT_EQ(QDir(Out()).entryList(QDir::Files), QStringList({"a_framed.jpg", "b_framed.jpg"}));
+    for (const QString& name : {"a_framed.jpg", "b_framed.jpg"}) {
+        const Image framed = DecodeImageFile(Out(name));
+        ASSERT_EQ(framed.Picture().size(), QSize(1000, 800)) << name.toStdString();
+        EXPECT_TRUE(Near(framed.Picture().pixelColor(10, 10), kFrameColour));
+        // The 64 x 32 photo spans the canvas width: its quadrants lie in the opening.
+        EXPECT_TRUE(Near(framed.Picture().pixelColor(250, 120), test::kQuadRed));
+        EXPECT_TRUE(Near(framed.Picture().pixelColor(750, 380), test::kQuadYellow));
+    }
+}
+
+// A photo whose EXIF orientation turns it comes out upright, in every format at its size.
+TEST_F(FrameCommand, ExifTurnedPhotoComesOutUprightInEachFormat) {
+    const QString photo = Photo(
+        "turned.jpg",
+        test::WithExifOrientation(test::EncodeWithQt(test::QuadrantPicture(), "jpeg", 95), 6));
+    struct Case {
+        const char* format;
+        QSize size;
+    };
+    for (const Case& c : {Case{"10X8", QSize(1000, 800)}, Case{"8X10", QSize(800, 1000)},
+                          Case{"4X6", QSize(400, 600)}, Case{"6x4", QSize(600, 400)}}) {
+        const test::ProgramRun run = Run(
+            {photo, "--pack", "Wood", "--frame", "oak.png", "--format", c.format, "--out", Out()});
+        ASSERT_EQ(run.exitCode, 0) << c.format << run.err.toStdString();
+        const QImage framed = DecodeImageFile(Out("turned_framed.jpg")).Picture();
+        ASSERT_EQ(framed.size(), c.size) << c.format;
+        // Upright the photo is 32 x 64, drawn over the canvas height from the top-left corner:
+        // blue and red on top, yellow and green below.
+        const int h = c.size.height();
+        const int w = h / 2;
+        EXPECT_TRUE(Near(framed.pixelColor(w / 4, h / 4), test::kQuadBlue)) << c.format;
+        EXPECT_TRUE(Near(framed.pixelColor(w * 3 / 4, h / 4), test::kQuadRed)) << c.format;
+        EXPECT_TRUE(Near(framed.pixelColor(w / 4, h * 3 / 4), test::kQuadYellow)) << c.format;
+        EXPECT_TRUE(Near(framed.pixelColor(w * 3 / 4, h * 3 / 4), test::kQuadGreen)) << c.format;
+    }
+}
+
+// The program's own creation, built as its screens will build it (ChooseFrame, a loaded photo,
+// the placement commands, a new text object) and saved with SaveCreationJpeg.
+QByteArray ProgramsOwnSave(const QString& install, const QString& photo, const QString& out,
+                           const std::optional<QPoint>& textAt) {
+    std::unique_ptr<PackLayer> layer = test::MakeLayer(install);
+    auto frames = std::make_unique<FrameList>();
+    Creation creation;
+    test::RecordingCanvas canvas;
+    ListPackFrames(*layer, *frames, "6X4", "Wood");
+    creation.packName = "Wood";
+    creation.framePosition = 2;  // "oak.png" after "elm.bmp" and "elm.png"
+    creation.printSize = kPrintSize8x10;
+    int32_t projectNumber = 0;
+    ChooseFrame(*layer, *frames, creation, canvas, 1, projectNumber);
+    creation.matteColour = ColourRefFromColour(QColor("#336699"));
+    SetCreationPhoto(creation, DecodeImageFile(photo));
+    creation.zoom = 0.8;
+    creation.rotation = 7.5f;
+    creation.photoX = 12;
+    creation.photoY = -5;
+    FlipPhoto(creation, FlipDirection::Horizontal);
+    FlipPhoto(creation, FlipDirection::Vertical);
+    TextObject& text = creation.textObjects[*TakeNewTextSlot(creation)];
+    text.state = kTextObjectInUse;
+    text.font = NewTextObjectFont("DejaVu Serif", false, false);
+    text.colour = ColourRefFromColour(QColor("#ffcc00"));
+    SetTextObjectText(text, EncodeAnsi(QString::fromUtf8("Été 2026")).toStdString());
+    const QSizeF measured = MeasureTextObject(text);
+    if (textAt) {
+        text.left = textAt->x();
+        text.top = textAt->y();
+    } else {
+        CentreTextBox(text, measured, creation.canvasWidth, creation.canvasHeight);
+    }
+    const TextBoxEnd end = FittedTextBoxEnd(text, measured);
+    text.right = end.right;
+    text.bottom = end.bottom;
+    EXPECT_TRUE(SaveCreationJpeg(creation, out, 80));
+    return ReadAll(out);
+}
+
+// Every option reaches the creation as the program's commands set it: the command's file is
+// byte for byte the program's own save of that creation.
+TEST_F(FrameCommand, SavesExactlyWhatTheProgramSaves) {
+    const QString photo = Photo("sea.jpg", test::EncodeWithQt(test::QuadrantPicture(), "jpeg", 95));
+    for (const std::optional<QPoint>& textAt :
+         {std::optional<QPoint>(QPoint(20, 30)), std::optional<QPoint>()}) {
+        QStringList args = {photo,      "--pack",       "Wood",
+                            "--frame",  "oak",          "--out",
+                            Out(),      "--format",     "8X10",
+                            "--matte",  "#336699",      "--zoom",
+                            "0.8",      "--rotate",     "7.5",
+                            "--offset", "12,-5",        "--flip",
+                            "hv",       "--text",       QString::fromUtf8("Été 2026"),
+                            "--font",   "DejaVu Serif", "--text-colour",
+                            "#FFCC00",  "--quality",    "80"};
+        if (textAt)
+            args << "--text-at"
+                 << "20,30";
+        const test::ProgramRun run = Run(args);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QByteArray expected =
+            ProgramsOwnSave(install_.Path(), photo, out_.filePath("program.jpg"), textAt);
+        ASSERT_FALSE(expected.isEmpty());
+        EXPECT_EQ(ReadAll(Out("sea_framed.jpg")), expected) << textAt.has_value();
+    }
+}
+
+// Without --quality the CompValue setting is the quality.
+TEST_F(FrameCommand, QualityComesFromTheSettings) {
+    const QString photo = Photo("p.png", test::EncodeWithQt(test::QuadrantPicture(), "png"));
+    const QStringList base = {photo, "--pack", "Wood", "--frame", "oak"};
+    std::vector<qsizetype> sizes;
+    for (const QString quality : {"30", "95"}) {
+        test::WriteFileBytes(config_.filePath("velmora/settings.ini"),
+                             "[General]\nInstallPath=" + install_.Path().toUtf8() +
+                                 "\nCompValue=" + quality.toUtf8() + "\n");
+        ASSERT_EQ(Run(base + QStringList{"--out", Out("setting")}).exitCode, 0);
+        ASSERT_EQ(Run(base + QStringList{"--out", Out("option"), "--quality", quality}).exitCode, 0);
+        const QByteArray fromSetting = ReadAll(Out("setting/p_framed.jpg"));
+        EXPECT_EQ(ReadAll(Out("option/p_framed.jpg")), fromSetting) << quality.toStdString();
+        sizes.push_back(fromSetting.size());
+    }
+    EXPECT_LT(sizes[0], sizes[1]);
+}
+
+TEST_F(FrameCommand, NamesFramesAsTheFramesCommandListsThem) {
+    const QString photo = Photo("p.png", test::EncodeWithQt(test::QuadrantPicture(), "png"));
+    struct Case {
+        const char* pack;
+        const char* frame;
+        int exitCode;
+        const char* says;
+    };
+    for (const Case& c : {Case{"Wood", "oak.png", 0, ""}, Case{"Wood", "oak", 0, ""},
+                          Case{"Wood", "elm.bmp", 0, ""},
+                          Case{"Wood", "elm", 1, "more than one frame is named elm"},
+                          Case{"Wood", "ash", 1, "no frame named ash in the pack Wood"},
+                          Case{"Stone", "oak", 1, "no pack named Stone"},
+                          Case{"../Wood", "oak", 1, "not a pack name"}}) {
+        QDir(Out()).removeRecursively();
+        const test::ProgramRun run =
+            Run({photo, "--pack", c.pack, "--frame", c.frame, "--out", Out()});
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.frame << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(c.says)) << c.frame << run.err.toStdString();
+        EXPECT_EQ(QFileInfo::exists(Out("p_framed.jpg")), c.exitCode == 0) << c.frame;
+        if (c.exitCode != 0) EXPECT_FALSE(QFileInfo::exists(Out())) << c.frame;
+    }
+}
+
+// Two photos of the same name in different folders would both be framed into one file: the
+// second is reported instead of overwriting the first.
+TEST_F(FrameCommand, SameOutputNameIsFramedOnce) {
+    const QString first = Photo("p.png", test::EncodeWithQt(test::QuadrantPicture(), "png"));
+    QDir(photos_.path()).mkdir("other");
+    const QString second = Photo("other/p.jpg", test::PictureBytes(40, 30, Qt::black, "JPEG"));
+    const test::ProgramRun run =
+        Run({first, second, "--pack", "Wood", "--frame", "oak", "--out", Out()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err.trimmed().count('\n'), 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("other/p.jpg")) << run.err.toStdString();
+    const QImage framed = DecodeImageFile(Out("p_framed.jpg")).Picture();
+    EXPECT_TRUE(Near(framed.pixelColor(250, 120), test::kQuadRed));
+}
+
+TEST_F(FrameCommand, BadArgumentsExitWithTheUsage) {
+    const QString photo = Photo("p.png", test::EncodeWithQt(test::QuadrantPicture(), "png"));
+    const QStringList base = {photo, "--pack", "Wood", "--frame", "oak", "--out", Out()};
+    for (const QStringList& extra : QList<QStringList>{{"--format", "5X7"},
+                                                       {"--matte", "red"},
+                                                       {"--matte", "#12345"},
+                                                       {"--zoom", "0"},
+                                                       {"--zoom", "much"},
+                                                       {"--rotate", "inf"},
+                                                       {"--offset", "3"},
+                                                       {"--offset", "a,b"},
+                                                       {"--flip", "x"},
+                                                       {"--quality", "101"},
+                                                       {"--font", "DejaVu Sans"},
+                                                       {"--text-at", "1,2"},
+                                                       {"--size", "4"},
+                                                       {"--quality"}}) {
+        const test::ProgramRun run = Run(base + extra);
+        EXPECT_EQ(run.exitCode, 2) << extra.join(' ').toStdString();
+        EXPECT_TRUE(run.err.contains("usage: velmora-cli frame PHOTO...")) << run.err.toStdString();
+    }
+    for (const QStringList& args :
+         QList<QStringList>{{"--pack", "Wood", "--frame", "oak", "--out", Out()},
+                            {photo, "--frame", "oak", "--out", Out()},
+                            {photo, "--pack", "Wood", "--out", Out()},
+                            {photo, "--pack", "Wood", "--frame", "oak"}}) {
+        EXPECT_EQ(Run(args).exitCode, 2) << args.join(' ').toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(Out()));
+}
+
+// On a terminal a progress line counts the photos; into a pipe nothing but errors is written.
+TEST_F(FrameCommand, ProgressOnATerminal) {
+    const QString a = Photo("a.png", test::EncodeWithQt(test::QuadrantPicture(), "png"));
+    const QString b = Photo("b.png", test::EncodeWithQt(test::QuadrantPicture(), "png"));
+    const QString command = QString("'%1' frame '%2' '%3' --pack Wood --frame oak --out '%4'")
+                                .arg(VELMORA_CLI, a, b, Out());
+    // script(1) runs the command on a pseudo-terminal of its own.
+    const test::ProgramRun run =
+        test::RunProgram("script", {"-qec", command, "/dev/null"}, config_.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("framing: 2 of 2")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("framed 2 of 2 photos")) << run.out.toStdString();
+}
+
+}  // namespace
+}  // namespace velmora

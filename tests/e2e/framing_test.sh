@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# A creation from start to save, as a person makes it: Frame photo and the real open dialog
+# with a typed path; the photo on the canvas; Load frame, a pack, a frame over the photo; a drag
+# moves the photo; holding Rotate turns it; 10X8 moves the canvas; Save as JPG with a typed name
+# writes the 1000 x 800 JPEG; Back returns to the main menu.
+source "$(dirname "$0")/e2e_lib.sh"
+source "$(dirname "$0")/menu_lib.sh"
+
+photo="$E2E_DIR/meadow.png"
+convert -size 600x400 xc:'rgb(0,200,0)' "$photo"
+
+velmora_start
+velmora_wait_window "The Velmora 2.15"
+splash="$E2E_DIR/splash.png"
+velmora_grab "$splash"
+menu_wait_for_menu "$splash"
+menu="$E2E_DIR/menu.png"
+cp "$MENU_SHOT" "$menu"
+
+# Frame photo: the framing screen with its open dialog.
+velmora_click 600 184
+velmora_answer_file "Load photo" "$photo"
+# The 6X4 canvas (164, 116, 500 x 332) shows the green photo filling it.
+shot="$E2E_DIR/photo.png"
+for _ in $(seq 50); do
+    velmora_grab "$shot"
+    read -r r g b <<<"$(velmora_region_mean "$shot" 380 250 60 60)"
+    [ "$g" -gt 150 ] && [ "$r" -lt 60 ] && break
+    sleep 0.1
+done
+velmora_expect_region "$shot" 380 250 60 60 0 200 0 12
+
+# Load frame, the first pack, its first frame: the frame's border covers the canvas edge.
+velmora_click 740 285
+menu_wait_change "$shot" 30 120 200 130
+packs="$E2E_DIR/packs.png"
+cp "$MENU_SHOT" "$packs"
+velmora_click 137 190
+menu_wait_change "$packs" 40 120 200 130
+velmora_click 137 190
+menu_wait_change "$packs" 300 100 200 100
+framed="$E2E_DIR/framed.png"
+for _ in $(seq 50); do
+    velmora_grab "$framed"
+    menu_differs "$shot" "$framed" 166 118 12 12 && break
+    sleep 0.1
+done
+menu_differs "$shot" "$framed" 166 118 12 12 || e2e_fail "no frame over the canvas's edge"
+velmora_expect_region "$framed" 380 250 60 60 0 200 0 12
+
+# A drag 150 to the right uncovers the black matte at the opening's left side.
+velmora_drag 400 280 550 280
+menu_wait_change "$framed" 234 260 20 40
+dragged="$E2E_DIR/dragged.png"
+cp "$MENU_SHOT" "$dragged"
+read -r r g b <<<"$(velmora_region_mean "$dragged" 234 260 20 40)"
+[ "$g" -lt 60 ] || e2e_fail "the photo did not move (green $g left of it)"
+
+# Holding Rotate for a second turns the photo: its left edge slants.
+xdotool mousemove --window "$VELMORA_WID" 70 440 mousedown 1
+sleep 1
+xdotool mouseup 1
+menu_wait_change "$dragged" 300 140 40 280 10
+
+# 10X8 moves the canvas up to y 82, where the screen's background was.
+velmora_click 610 35
+menu_wait_change "$dragged" 300 86 100 24
+
+# Save as JPG with a typed name without extension: beach.JPG at 1000 x 800.
+velmora_click 230 525
+velmora_answer_file "Save as JPG" "$E2E_DIR/beach"
+for _ in $(seq 50); do [ -s "$E2E_DIR/beach.JPG" ] && break; sleep 0.1; done
+[ -s "$E2E_DIR/beach.JPG" ] || e2e_fail "Save as JPG wrote no beach.JPG"
+size=$(identify -format '%w %h' "$E2E_DIR/beach.JPG")
+[ "$size" = "1000 800" ] || e2e_fail "beach.JPG is $size, not 1000 800"
+
+# Back: the main menu again.
+velmora_click 740 560
+menu_wait_change "$dragged" 331 107 290 42
+velmora_click 720 560
+velmora_wait_exit

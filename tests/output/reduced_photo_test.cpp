@@ -1,0 +1,101 @@
+// The photo's reduced copy: area-averaged, cached per photo and size, dropped when the pixels
+// change, and drawn so that the result matches drawing the full photo.
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include "imaging/image.h"
+#include "output/draw_creation.h"
+#include "output/output_fixtures.h"
+#include "output/output_geometry.h"
+#include "output/reduced_photo.h"
+#include "output/render_targets.h"
+#include "workspace/photo_placement.h"
+#include "workspace/print_size.h"
+
+namespace velmora {
+namespace {
+
+// Six one-pixel stripes become one pixel: every reduced pixel is their average.
+TEST(ReducedPhoto, AveragesEverySourcePixel) {
+    const QImage reduced = ReducePhoto(test::StripesPicture(600, 30), QSize(100, 10));
+    ASSERT_EQ(reduced.size(), QSize(100, 10));
+    const test::GreyStats stats = test::GreyStatsOf(reduced, reduced.rect());
+    EXPECT_NEAR(stats.mean, 127.5, 1.0);
+    EXPECT_LT(stats.standardDeviation, 1.0);
+}
+
+// A side the photo has no more pixels of than drawn is kept; nothing reduced is the photo.
+TEST(ReducedPhoto, NeverEnlarges) {
+    const QImage photo = test::StripesPicture(300, 200);
+    EXPECT_EQ(ReducePhoto(photo, QSize(100, 400)).size(), QSize(100, 200));
+    EXPECT_EQ(ReducePhoto(photo, QSize(300, 200)).cacheKey(), photo.cacheKey());
+    EXPECT_EQ(ReducePhoto(photo, QSize(900, 600)).cacheKey(), photo.cacheKey());
+}
+
+TEST(ReducedPhotoCache, KeepsACopyPerSizeUntilThePixelsChange) {
+    Image photo(test::PhotoLikePicture(400, 300));
+    ReducedPhotoCache cache;
+
+    const QImage first = cache.Reduced(photo.Picture(), QSize(200, 150));
+    EXPECT_EQ(cache.Reduced(photo.Picture(), QSize(200, 150)).cacheKey(), first.cacheKey());
+    const QImage other = cache.Reduced(photo.Picture(), QSize(100, 75));
+    EXPECT_EQ(other.size(), QSize(100, 75));
+    EXPECT_EQ(cache.Count(), 2);
+
+    // A flip mirrors the photo's pixels: the next draw reduces the mirrored photo.
+    const QRgb leftBefore = first.pixel(0, 75);
+    MirrorImage(photo, FlipDirection::Horizontal);
+    const QImage mirrored = cache.Reduced(photo.Picture(), QSize(200, 150));
+    EXPECT_NE(mirrored.cacheKey(), first.cacheKey());
+    EXPECT_EQ(mirrored.pixel(199, 75), leftBefore);
+    EXPECT_EQ(cache.Count(), 1);
+
+    // Another photo replaces the copies of the one before.
+    cache.Reduced(test::PhotoLikePicture(800, 600), QSize(200, 150));
+    EXPECT_EQ(cache.Count(), 1);
+}
+
+// Drawing the photo from its own pixels keeps nothing, so a later flip need not copy them.
+TEST(ReducedPhotoCache, KeepsNothingForAPhotoDrawnAtItsSize) {
+    const QImage photo = test::PhotoLikePicture(100, 80);
+    ReducedPhotoCache cache;
+    EXPECT_EQ(cache.Reduced(photo, QSize(100, 80)).cacheKey(), photo.cacheKey());
+    EXPECT_EQ(cache.Reduced(photo, QSize(300, 240)).cacheKey(), photo.cacheKey());
+    EXPECT_EQ(cache.Count(), 0);
+}
+
+// A turned photo drawn from the cached copy matches the full photo drawn with the same turn.
+TEST(ReducedPhotoCache, DrawMatchesTheFullPhoto) {
+    Creation creation = test::CreationIn(kPrintSize10x8);
+    SetCreationPhoto(creation, Image(test::PhotoLikePicture(1800, 1350)));
+    creation.rotation = 7.0f;
+    creation.photoX = 20;
+    creation.photoY = 10;
+    ReducedPhotoCache cache;
+    RenderTarget target = SavedPictureTarget(*FindOutputGeometry(kPrintSize10x8));
+    target.photoCache = &cache;
+    QImage fromCopy(1000, 800, QImage::Format_RGB32);
+    QPainter painter(&fromCopy);
+    DrawCreation(painter, creation, target);
+    DrawCreation(painter, creation, target);  // the second draw takes the cached copy
+    painter.end();
+    EXPECT_EQ(cache.Count(), 1);
+
+    // The full photo, stretched into the drawn box (40, 20, 1000, 750) and turned about its
+    // centre by the painter alone.
+    QImage fromFull(1000, 800, QImage::Format_RGB32);
+    fromFull.fill(Qt::black);
+    QPainter full(&fromFull);
+    full.setRenderHint(QPainter::SmoothPixmapTransform);
+    full.translate(540, 395);
+    full.rotate(7.0);
+    full.translate(-540, -395);
+    full.drawImage(QRect(40, 20, 1000, 750), creation.photo.Picture());
+    full.end();
+
+    EXPECT_LT(test::MeanAbsoluteError(fromCopy, fromFull, QRect(150, 150, 700, 500)), 2.0);
+}
+
+}  // namespace
+}  // namespace velmora
