@@ -5,14 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
+#include <QFile>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/process_command_runner.h"
+#include "support/keyfile_gsettings.h"
 #include "support/recording_command_runner.h"
 
 namespace velmora::platform {
@@ -135,43 +134,22 @@ TEST(ProcessCommandRunner, RunsWithoutAShell) {
     EXPECT_FALSE(slow.finished);
 }
 
-// GSettings as the desktops keep it, in a keyfile below a configuration folder of the test's
-// own, so the person's desktop is never touched.
+// The real gsettings on its keyfile backend in a folder of the test's own.
 class RealGSettings : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (QStandardPaths::findExecutable("gsettings").isEmpty()) GTEST_SKIP() << "no gsettings";
-        Replace("XDG_CONFIG_HOME", config_.path().toUtf8());
-        Replace("GSETTINGS_BACKEND", "keyfile");
-    }
-    void TearDown() override {
-        for (const auto& [name, value] : saved_) {
-            if (value)
-                qputenv(name, *value);
-            else
-                qunsetenv(name);
-        }
-    }
-    void Replace(const char* name, const QByteArray& value) {
-        saved_.push_back({name, qEnvironmentVariableIsSet(name)
-                                    ? std::optional<QByteArray>(qgetenv(name))
-                                    : std::nullopt});
-        qputenv(name, value);
+        if (!test::KeyfileGSettings::Available()) GTEST_SKIP() << "no gsettings";
     }
     static QString Get(const QString& schema, const QString& key) {
-        QProcess gsettings;
-        gsettings.start("gsettings", {"get", schema, key});
-        gsettings.waitForFinished();
-        return QString::fromUtf8(gsettings.readAllStandardOutput()).trimmed();
+        return test::KeyfileGSettings::Get(schema, key);
     }
 
-    QTemporaryDir config_;
-    std::vector<std::pair<const char*, std::optional<QByteArray>>> saved_;
+    test::KeyfileGSettings gsettings_;
     ProcessCommandRunner runner_;
 };
 
 TEST_F(RealGSettings, GnomeLightAndDarkCinnamonAndMateTakeThePicture) {
-    const QString path = config_.filePath("Frame Wallpaper.bmp");
+    const QString path = gsettings_.Folder() + "/Frame Wallpaper.bmp";
     const QString url = "'file://" + QString(path).replace(" ", "%20") + "'";
     ASSERT_TRUE(DesktopWallpaper(runner_, "ubuntu:GNOME").Set(path));
     EXPECT_EQ(Get("org.gnome.desktop.background", "picture-uri"), url);
@@ -180,11 +158,11 @@ TEST_F(RealGSettings, GnomeLightAndDarkCinnamonAndMateTakeThePicture) {
     EXPECT_EQ(Get("org.cinnamon.desktop.background", "picture-uri"), url);
     ASSERT_TRUE(DesktopWallpaper(runner_, "MATE").Set(path));
     EXPECT_EQ(Get("org.mate.background", "picture-filename"), "'" + path + "'");
-    EXPECT_TRUE(QFile::exists(config_.filePath("glib-2.0/settings/keyfile")));
+    EXPECT_TRUE(QFile::exists(gsettings_.KeyfilePath()));
 }
 
 TEST_F(RealGSettings, ANameGSettingsCouldReadAsAnotherValueStaysAName) {
-    const QString path = config_.filePath("it's [1, 2] @as.bmp");
+    const QString path = gsettings_.Folder() + "/it's [1, 2] @as.bmp";
     ASSERT_TRUE(DesktopWallpaper(runner_, "MATE").Set(path));
     EXPECT_EQ(Get("org.mate.background", "picture-filename"),
               "\"" + path + "\"");  // gsettings prints a string holding ' in double quotes
