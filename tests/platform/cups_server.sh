@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A CUPS server of the test run's own, with one PDF printer, for the print tests:
 #   cups_server.sh start DIR   starts it (socket DIR/cups.sock, PDFs in DIR/out) and waits
-#                              until the printer "velmora-pdf" takes jobs
+#                              until the printer "velmora-pdf" (US Letter) takes jobs
 #   cups_server.sh stop DIR    stops it
 # Nothing outside DIR is used or changed: the PDF printer's backend reads its settings from a
 # fixed path, so the server runs in a mount namespace of its own where DIR's settings are bound
@@ -98,5 +98,8 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 lpadmin -h "$sock" -p velmora-pdf -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+# US Letter by default: an 8 x 10 inch print fits it with room to spare (on A4 with margins it
+# would be fitted to the printable area).
+lpadmin -h "$sock" -p velmora-pdf -o PageSize=Letter
 lpadmin -h "$sock" -d velmora-pdf
 lpstat -h "$sock" -p velmora-pdf
