@@ -18,7 +18,7 @@ struct CommandResult {
 };
 
 class CommandRunner {
-  public:
+public:
     virtual ~CommandRunner() = default;
 
     // Runs `program` with `arguments` and waits for it to end.

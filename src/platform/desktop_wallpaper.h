@@ -21,7 +21,7 @@ WallpaperDesktop WallpaperDesktopOf(const QString& currentDesktop);
 QString PlasmaWallpaperScript(const QString& fileUrl);
 
 class DesktopWallpaper final : public Wallpaper {
-  public:
+public:
     // `currentDesktop` as XDG_CURRENT_DESKTOP gives it.
     DesktopWallpaper(CommandRunner& runner, QString currentDesktop)
         : runner_(runner), desktop_(WallpaperDesktopOf(currentDesktop)) {}
@@ -31,7 +31,7 @@ class DesktopWallpaper final : public Wallpaper {
     // True when the desktop's tool took the picture (for XFCE: every workspace's).
     bool Set(const QString& picturePath) override;
 
-  private:
+private:
     bool SetWithGSettings(const QString& schema, const QStringList& keys, const QString& value);
     bool SetOnPlasma(const QString& fileUrl);
     bool SetOnXfce(const QString& picturePath);

@@ -5,13 +5,13 @@
 namespace velmora::platform {
 
 class ProcessCommandRunner final : public CommandRunner {
-  public:
+public:
     // A program still running after `timeoutMs` is killed and counts as not finished.
     explicit ProcessCommandRunner(int timeoutMs = 10000) : timeoutMs_(timeoutMs) {}
 
     CommandResult Run(const QString& program, const QStringList& arguments) override;
 
-  private:
+private:
     int timeoutMs_;
 };
 

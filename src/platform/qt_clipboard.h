@@ -6,7 +6,7 @@
 namespace velmora::platform {
 
 class QtClipboard final : public Clipboard {
-  public:
+public:
     // "image/bmp" carries the given bytes; the picture is also offered as every image type
     // Qt can write ("image/png" first), which mail programs and image editors paste.
     bool PlaceImage(const QByteArray& bmpFile, const QImage& image) override;

@@ -10,7 +10,7 @@
 namespace velmora::platform {
 
 class QtPrinter final : public Printer {
-  public:
+public:
     explicit QtPrinter(Dialogs& dialogs) : dialogs_(dialogs) {}
 
     // The paper is turned before the dialog shows and again after it, so the format decides
@@ -19,7 +19,7 @@ class QtPrinter final : public Printer {
     PrinterPage Page() const override;
     QPaintDevice* StartSheet(const QString& documentName) override;
 
-  private:
+private:
     Dialogs& dialogs_;
     std::unique_ptr<QPrinter> printer_;
 };

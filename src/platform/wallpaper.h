@@ -6,7 +6,7 @@
 namespace velmora::platform {
 
 class Wallpaper {
-  public:
+public:
     virtual ~Wallpaper() = default;
 
     // Makes the picture file at `picturePath` the desktop wallpaper through the running

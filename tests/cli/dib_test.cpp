@@ -33,7 +33,7 @@ QByteArray CoreBmp(uint32_t headerSize = 12) {
 }
 
 class DibCommand : public ::testing::Test {
-  protected:
+protected:
     QString Write(const QByteArray& bytes) {
         const QString path = dir_.filePath("Clip.bmp");
         QFile file(path);

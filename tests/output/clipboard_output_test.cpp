@@ -19,7 +19,7 @@ namespace velmora {
 namespace {
 
 class ClipboardOutput : public ::testing::Test {
-  protected:
+protected:
     test::TempInstallDir dir_;
     test::RecordingClipboard clipboard_;
 };

@@ -25,7 +25,7 @@ using test::DibFixtureBytes;
 // A buffer that notes the size of every read that reaches it, and can stop delivering bytes
 // after `deliverable` of them, as a file cut short after its size was taken.
 class CountingBuffer : public QBuffer {
-  public:
+public:
     explicit CountingBuffer(const QByteArray& bytes, qint64 deliverable = -1)
         : bytes_(bytes), deliverable_(deliverable) {
         setBuffer(&bytes_);
@@ -33,14 +33,14 @@ class CountingBuffer : public QBuffer {
     }
     std::vector<qint64> reads;
 
-  protected:
+protected:
     qint64 readData(char* data, qint64 maxSize) override {
         reads.push_back(maxSize);
         if (deliverable_ >= 0) maxSize = qMin(maxSize, qMax<qint64>(0, deliverable_ - pos()));
         return QBuffer::readData(data, maxSize);
     }
 
-  private:
+private:
     QByteArray bytes_;
     qint64 deliverable_;
 };

@@ -29,7 +29,7 @@ Creation RedCreation(int32_t printSize) {
 }
 
 class PrintCreationDevice : public ::testing::Test {
-  protected:
+protected:
     QTemporaryDir dir_;
     platform::SettingsStore store_{dir_.filePath("settings.ini")};
 };

@@ -29,7 +29,7 @@ platform::PrinterPage Sheet(bool landscape) {
 const QSizeF kScreenDpi(96, 96);
 
 class PrintOutput : public ::testing::Test {
-  protected:
+protected:
     bool Print(const Creation& creation, test::ImagePrinter& printer) {
         return PrintCreation(creation, printer, store_, kScreenDpi);
     }

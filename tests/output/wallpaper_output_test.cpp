@@ -33,7 +33,7 @@ QColor CentreColour(const QString& bmpPath) {
 }
 
 class WallpaperOutput : public ::testing::Test {
-  protected:
+protected:
     test::TempInstallDir dir_;
     QString settingPath_ = dir_.File("data/velmora/FrameWallpaper.bmp");
     test::RecordingWallpaper wallpaper_;

@@ -16,7 +16,7 @@ namespace velmora::platform {
 namespace {
 
 class CupsPrint : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         if (!server_.Running()) GTEST_SKIP() << "no CUPS server (cups_server.sh says why)";
         server_.Use();

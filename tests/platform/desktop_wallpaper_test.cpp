@@ -136,7 +136,7 @@ TEST(ProcessCommandRunner, RunsWithoutAShell) {
 
 // The real gsettings on its keyfile backend in a folder of the test's own.
 class RealGSettings : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         if (!test::KeyfileGSettings::Available()) GTEST_SKIP() << "no gsettings";
     }

@@ -16,7 +16,7 @@ namespace velmora::platform {
 namespace {
 
 class QtPrinterTest : public ::testing::Test {
-  protected:
+protected:
     // The person picks a PDF file at 300 dpi on US Letter in portrait, margins of 12 points
     // across and 18 down, and three copies.
     void AnswerWithPdf() {

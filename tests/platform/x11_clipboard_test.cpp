@@ -43,7 +43,7 @@ XclipRun Xclip(const QStringList& args) {
 }
 
 class X11Clipboard : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X display";
         if (QStandardPaths::findExecutable("xclip").isEmpty()) GTEST_SKIP() << "needs xclip";

@@ -7,7 +7,7 @@
 namespace velmora::test {
 
 class CupsTestServer {
-  public:
+public:
     // `folder` is the fixture's folder (VELMORA_CUPS_DIR).
     explicit CupsTestServer(QString folder) : folder_(std::move(folder)) {}
 
@@ -21,7 +21,7 @@ class CupsTestServer {
     // The names of the PDFs made of jobs named `title` so far.
     QStringList PdfsOf(const QString& title) const;
 
-  private:
+private:
     QString folder_;
 };
 

@@ -10,7 +10,7 @@
 namespace velmora::test {
 
 class ImagePrinter final : public platform::Printer {
-  public:
+public:
     explicit ImagePrinter(platform::PrinterPage page) : page_(page) {}
 
     bool SetUp(bool landscape) override {
@@ -34,7 +34,7 @@ class ImagePrinter final : public platform::Printer {
     QStringList documents;  // the document name of each sheet started
     QImage sheet;           // the last sheet
 
-  private:
+private:
     platform::PrinterPage page_;
 };
 

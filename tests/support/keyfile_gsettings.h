@@ -12,7 +12,7 @@
 namespace velmora::test {
 
 class KeyfileGSettings {
-  public:
+public:
     KeyfileGSettings();
     ~KeyfileGSettings();
     KeyfileGSettings(const KeyfileGSettings&) = delete;
@@ -26,7 +26,7 @@ class KeyfileGSettings {
     QString KeyfilePath() const { return config_.filePath("glib-2.0/settings/keyfile"); }
     QString Folder() const { return config_.path(); }
 
-  private:
+private:
     void Replace(const char* name, const QByteArray& value);
 
     QTemporaryDir config_;

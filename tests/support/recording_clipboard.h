@@ -9,7 +9,7 @@
 namespace velmora::test {
 
 class RecordingClipboard final : public platform::Clipboard {
-  public:
+public:
     bool PlaceImage(const QByteArray& bmpFile, const QImage& image) override {
         if (!usable) return false;
         bmp = bmpFile;

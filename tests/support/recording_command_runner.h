@@ -18,7 +18,7 @@ struct RecordedCommand {
 };
 
 class RecordingCommandRunner final : public platform::CommandRunner {
-  public:
+public:
     platform::CommandResult Run(const QString& program, const QStringList& arguments) override {
         commands_.push_back({program, arguments});
         return answers_.value(program, {.finished = true, .exitCode = 0});
@@ -30,7 +30,7 @@ class RecordingCommandRunner final : public platform::CommandRunner {
     }
     const std::vector<RecordedCommand>& Commands() const { return commands_; }
 
-  private:
+private:
     QMap<QString, platform::CommandResult> answers_;
     std::vector<RecordedCommand> commands_;
 };

@@ -9,7 +9,7 @@
 namespace velmora::test {
 
 class RecordingWallpaper final : public platform::Wallpaper {
-  public:
+public:
     bool Set(const QString& picturePath) override {
         set.append(picturePath);
         return takes;
