@@ -3,9 +3,13 @@
 #include "frames/frame_browser_screen.h"
 #include "frames/pack_list.h"
 #include "options/options_screen.h"
+#include "output/clipboard_output.h"
+#include "output/print_output.h"
+#include "output/save_creation_jpeg.h"
+#include "output/wallpaper_file.h"
+#include "output/wallpaper_output.h"
 #include "shell/app.h"
 #include "shell/main_menu_screen.h"
-#include "output/save_creation_jpeg.h"
 #include "workspace/canvas_window.h"
 #include "workspace/framing_screen.h"
 
@@ -44,6 +48,22 @@ void AttachScreens(App& app) {
         .saveJpeg =
             [&app](const QString& path) {
                 SaveCreationJpeg(app.creation, path, app.settings.compValue, &app.photoCache);
+            },
+        .setWallpaper =
+            [&app] {
+                SetCreationAsWallpaper(app.creation, *app.services.wallpaper,
+                                       WallpaperSettingPath(app.settingsStore), &app.photoCache);
+            },
+        .copyToClipboard =
+            [&app] {
+                CopyCreationToClipboard(app.creation, *app.services.clipboard,
+                                        app.installDirectory.path, &app.photoCache);
+            },
+        .print =
+            [&app, &w] {
+                const QSizeF screenDpi(w.canvas->logicalDpiX(), w.canvas->logicalDpiY());
+                PrintCreation(app.creation, *app.services.printer, app.settingsStore, screenDpi,
+                              &app.photoCache);
             },
         .openFrameBrowser =
             [&app, &w] {
