@@ -2,13 +2,19 @@
 
 #include <QCoreApplication>
 
+#include "platform/file_names.h"
 #include "platform/install_directory.h"
 #include "platform/settings.h"
 
 namespace velmora::cli {
 
+void Note(const QString& text) {
+    std::fprintf(stderr, "velmora-cli: %s\n",
+                 qPrintable(platform::EscapeControlCharacters(text)));
+}
+
 int Fail(const QString& reason) {
-    std::fprintf(stderr, "velmora-cli: %s\n", qPrintable(reason));
+    Note(reason);
     return kExitFailure;
 }
 

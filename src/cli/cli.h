@@ -13,6 +13,9 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
 
+// Prints "velmora-cli: TEXT" on stderr: a remark beside the result, such as why a list is empty.
+// Control characters in it (of a name, say) are shown as \xHH, so it stays one line.
+void Note(const QString& text);
 // Prints "velmora-cli: REASON" on stderr and returns kExitFailure.
 int Fail(const QString& reason);
 // Prints "usage: velmora-cli USAGE" on stderr and returns kExitUsage.

@@ -2,8 +2,11 @@
 #include "cli/cli.h"
 #include "cli/commands.h"
 #include "cli/pack_argument.h"
+#include "cli/pak_failure.h"
+#include "frames/frame_archive.h"
 #include "frames/frame_pack.h"
 #include "frames/pack_list.h"
+#include "pack/install_path.h"
 
 namespace velmora::cli {
 
@@ -12,7 +15,14 @@ int RunFrames(const QStringList& args) {
     std::optional<PackArgument> pack = InstalledPackArgument(args[0]);
     if (!pack) return kExitFailure;
     FrameList& frames = *pack->library.frames;
-    ListPackFrames(*pack->library.layer, frames, kPackListFolder, pack->name);
+    const PackOpenResult opened =
+        ListPackFrames(*pack->library.layer, frames, kPackListFolder, pack->name);
+    if (opened != PackOpenResult::Opened) {
+        const QString archive = JoinInstallPath(pack->library.layer->installDirectory,
+                                                {kPackListFolder, args[0], kFrameArchiveFile});
+        return Fail(PakOpenFailure(archive, opened));
+    }
+    if (frames.Count() == 0) Note("the pack " + args[0] + " has no frames");
     for (int i = 0; i < frames.Count(); ++i) {
         Print(QString::fromUtf8(frames.Name(i)) + "\n");
     }

@@ -12,6 +12,7 @@
 
 #include "cli/cli.h"
 #include "cli/commands.h"
+#include "cli/pak_failure.h"
 #include "imaging/image.h"
 #include "pack/pack_layer.h"
 
@@ -48,8 +49,7 @@ std::unique_ptr<PackLayer> OpenPak(const QString& path, QString& reason) {
     layer->installDirectory = info.absolutePath() + "/";
     const PackOpenResult result = OpenPackArchive(*layer, "", info.fileName());
     if (result != PackOpenResult::Opened) {
-        reason =
-            path + " is not a pak file this program can read: " + DescribePackOpenResult(result);
+        reason = PakOpenFailure(path, result);
         return nullptr;
     }
     return layer;

@@ -1,7 +1,6 @@
 // velmora-cli settings: every setting as the program would use it, defaults and clamps
 // applied, one Name=value a line, then the install directory. Reads only: a missing settings
 // file stays missing.
-#include <QFileInfo>
 #include <QStringList>
 
 #include <cstdint>
@@ -10,6 +9,7 @@
 
 #include "cli/cli.h"
 #include "cli/commands.h"
+#include "platform/regular_file.h"
 #include "platform/settings.h"
 
 namespace velmora::cli {
@@ -38,8 +38,7 @@ QString TextLine(const platform::SettingsStore& store, const char* name) {
 int RunSettings(const QStringList& args) {
     if (!args.isEmpty()) return Usage("settings");
     const platform::SettingsStore store(platform::SettingsStore::DefaultPath());
-    const QFileInfo file(store.FilePath());
-    if (store.ExistedAtStart() && (!file.isFile() || !file.isReadable())) {
+    if (store.ExistedAtStart() && !platform::OpenRegularFile(store.FilePath())) {
         return Fail("cannot read the settings file " + store.FilePath());
     }
     const platform::StartupSettings startup = platform::ReadStartupSettings(store);

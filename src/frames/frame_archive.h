@@ -4,13 +4,16 @@
 
 #include <string>
 
+#include "pack/pack_layer.h"
+
 namespace velmora {
 
-struct PackLayer;
+inline constexpr const char* kFrameArchiveFile = "frame.pak";
 
-// Opens the pack's archive of that format in the layer, beside whatever is open already; true
-// when it opened. A pack name that is not a plain folder name opens nothing, so no name
-// reaches outside the format folder.
-bool OpenFrameArchive(PackLayer& layer, const QString& formatFolder, const std::string& packName);
+// Opens the pack's archive of that format in the layer, beside whatever is open already, and
+// says whether it opened or why not. A pack name that is not a plain folder name opens nothing
+// (CannotOpenFile), so no name reaches outside the format folder.
+PackOpenResult OpenFrameArchive(PackLayer& layer, const QString& formatFolder,
+                                const std::string& packName);
 
 }  // namespace velmora

@@ -23,7 +23,7 @@ Image LoadFrameImage(PackLayer& layer, Creation& creation, const QString& format
                      const std::string& packName, QByteArrayView frameName) {
     creation.frameName = frameName.toByteArray().toStdString();
     Image frame;
-    if (OpenFrameArchive(layer, formatFolder, packName)) {
+    if (OpenFrameArchive(layer, formatFolder, packName) == PackOpenResult::Opened) {
         frame = DecodePackImage(layer, frameName, kFrameScratchFile);
     }
     ClosePackArchives(layer);

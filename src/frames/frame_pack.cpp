@@ -2,20 +2,20 @@
 
 #include "frames/frame_archive.h"
 #include "frames/frame_list.h"
-#include "pack/pack_layer.h"
 #include "workspace/creation.h"
 
 namespace velmora {
 
-void ListPackFrames(PackLayer& layer, FrameList& frames, const QString& formatFolder,
-                    const std::string& packName) {
+PackOpenResult ListPackFrames(PackLayer& layer, FrameList& frames, const QString& formatFolder,
+                              const std::string& packName) {
     // The names are listed from the newest archive, so nothing older may be open.
     ClosePackArchives(layer);
-    OpenFrameArchive(layer, formatFolder, packName);
+    const PackOpenResult opened = OpenFrameArchive(layer, formatFolder, packName);
     ListPackNames(layer);
     frames.names = layer.frameNames;
     ReleaseFrameThumbnails(frames);
     ClosePackArchives(layer);
+    return opened;
 }
 
 IndexResult OpenFramePack(PackLayer& layer, FrameList& frames, Creation& creation,

@@ -5,18 +5,19 @@
 #include <string>
 
 #include "frames/thumbnail_index.h"
+#include "pack/pack_layer.h"
 
 namespace velmora {
 
 struct Creation;
 struct FrameList;
-struct PackLayer;
 
 // FrameList := the entry names of install directory + formatFolder/packName/frame.pak, sorted
 // without regard to case (empty when the archive is missing or the name is not a plain folder
-// name), with every thumbnail released. Archives are closed afterwards.
-void ListPackFrames(PackLayer& layer, FrameList& frames, const QString& formatFolder,
-                    const std::string& packName);
+// name), with every thumbnail released. Archives are closed afterwards. Returns whether the
+// archive opened, or why not.
+PackOpenResult ListPackFrames(PackLayer& layer, FrameList& frames, const QString& formatFolder,
+                              const std::string& packName);
 
 // packName := the name; then ListPackFrames, and the pack's thumbnail index opened or built.
 // framePosition is not changed; archives are closed afterwards. The browser opens packs with

@@ -8,6 +8,7 @@
 #include "frames/frame_names.h"
 #include "pack/install_path.h"
 #include "pack/pack_names.h"
+#include "platform/file_names.h"
 
 namespace velmora {
 
@@ -41,7 +42,8 @@ Image MakeLabel(const QString& installDirectory, const std::string& packName) {
 }  // namespace
 
 bool IsPackName(QByteArrayView name) {
-    return IsPlainFileName(name) && !name.startsWith('.') && name.size() <= kMaxPackNameBytes;
+    return IsPlainFileName(name) && !name.startsWith('.') && name.size() <= kMaxPackNameBytes &&
+           !platform::HasControlCharacter(QString::fromUtf8(name));
 }
 
 void ListFramePacks(PackList& list, const QString& installDirectory) {

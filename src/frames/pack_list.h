@@ -33,7 +33,8 @@ struct PackList {
 };
 
 // True when an entry of the 6X4 folder can be a pack: a plain file name (frame_names.h) of at
-// most kMaxPackNameBytes that does not begin with ".".
+// most kMaxPackNameBytes that does not begin with "." and holds no control character
+// (platform/file_names.h).
 bool IsPackName(QByteArrayView name);
 
 // Fills the list from the entries of install directory + "6X4" (files and folders alike)

@@ -1,30 +1,24 @@
 #include "frames/thumbnail_file.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImageReader>
 #include <QTemporaryFile>
 
 #include <cstdio>
 
 #include "frames/pack_list.h"
 #include "frames/png_encoder.h"
+#include "platform/regular_file.h"
 
 namespace velmora {
 
+namespace {
+constexpr PictureBound kThumbnailBound{.maxSide = kMaxThumbnailSide,
+                                       .maxPixels = int64_t{kMaxThumbnailSide} * kMaxThumbnailSide,
+                                       .maxBytes = kMaxThumbnailFileBytes};
+}  // namespace
+
 Image DecodeThumbnailBytes(const QByteArray& bytes) {
-    if (bytes.size() > kMaxThumbnailFileBytes) return Image();
-    QBuffer buffer;
-    buffer.setData(bytes);
-    if (!buffer.open(QIODevice::ReadOnly)) return Image();
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    const QSize claimed = reader.size();
-    if (!claimed.isValid() || claimed.width() > kMaxThumbnailSide ||
-        claimed.height() > kMaxThumbnailSide) {
-        return Image();
-    }
-    const Image picture = DecodeImageBytes(bytes);
+    const Image picture = DecodeImageBytes(bytes, kThumbnailBound);
     if (!picture.HasPicture()) return Image();
     if (picture.Width() == kThumbnailWidth && picture.Height() == kThumbnailHeight) return picture;
     Image scaled = MakeThumbnail(picture, kThumbnailWidth, kThumbnailHeight);
@@ -32,9 +26,8 @@ Image DecodeThumbnailBytes(const QByteArray& bytes) {
 }
 
 Image LoadThumbnailFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxThumbnailFileBytes) return Image();
-    return DecodeThumbnailBytes(file.read(kMaxThumbnailFileBytes + 1));
+    const std::optional<QByteArray> bytes = platform::ReadRegularFile(path, kMaxThumbnailFileBytes);
+    return bytes ? DecodeThumbnailBytes(*bytes) : Image();
 }
 
 bool WriteThumbnailFile(const Image& thumbnail, const QString& path) {

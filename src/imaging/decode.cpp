@@ -3,9 +3,9 @@
 #include "imaging/image.h"
 
 #include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
+
+#include "platform/regular_file.h"
 
 namespace velmora {
 namespace {
@@ -30,10 +30,10 @@ bool IsAcceptedFormat(const QByteArray& format) {
     return accepted.contains(format.toLower());
 }
 
-bool WithinLimits(const QSize& size) {
+bool WithinBound(const QSize& size, const PictureBound& bound) {
     if (size.width() <= 0 || size.height() <= 0) return false;
-    if (size.width() > kMaxDecodeSide || size.height() > kMaxDecodeSide) return false;
-    return int64_t{size.width()} * size.height() <= kMaxDecodePixels;
+    if (size.width() > bound.maxSide || size.height() > bound.maxSide) return false;
+    return int64_t{size.width()} * size.height() <= bound.maxPixels;
 }
 
 // In-memory pixel formats: opaque pictures are kept as RGB32 and pictures with transparency
@@ -69,7 +69,9 @@ void ChooseReducedScale(QImageReader& reader, const QSize& stored,
     }
 }
 
-Image DecodeFromDevice(QIODevice* device, const ReducedSizeFilter& accept) {
+Image DecodeFromDevice(QIODevice* device, const PictureBound& bound,
+                       const ReducedSizeFilter& accept) {
+    if (device->size() > bound.maxBytes) return Image::Failed();
     RaiseAllocationLimitOnce();
     QImageReader reader(device);
     reader.setDecideFormatFromContent(true);
@@ -78,38 +80,38 @@ Image DecodeFromDevice(QIODevice* device, const ReducedSizeFilter& accept) {
     // A reader that cannot tell the size before decoding is still bounded by the allocation
     // limit, and the decoded size is checked below.
     const QSize claimed = reader.size();
-    if (claimed.isValid() && !WithinLimits(claimed)) return Image::Failed();
+    if (claimed.isValid() && !WithinBound(claimed, bound)) return Image::Failed();
     if (claimed.isValid()) ChooseReducedScale(reader, claimed, accept);
     QImage picture;
     if (!reader.read(&picture) || picture.isNull()) return Image::Failed();
-    if (!WithinLimits(picture.size())) return Image::Failed();
+    if (!WithinBound(picture.size(), bound)) return Image::Failed();
     ConvertToDrawingFormat(picture);
     return Image(std::move(picture));
 }
 
-Image DecodeFile(const QString& path, const ReducedSizeFilter& accept) {
-    // Only regular files: opening a named pipe would wait for a writer that may never come.
-    if (!QFileInfo(path).isFile()) return Image::Failed();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return Image::Failed();
-    return DecodeFromDevice(&file, accept);
+Image DecodeFile(const QString& path, const PictureBound& bound,
+                 const ReducedSizeFilter& accept) {
+    // The reader takes from the file what it needs; the picture's size bounds the decode.
+    const std::unique_ptr<QFile> file = platform::OpenRegularFile(path);
+    if (!file) return Image::Failed();
+    return DecodeFromDevice(file.get(), bound, accept);
 }
 
 }  // namespace
 
-Image DecodeImageFile(const QString& path) {
-    return DecodeFile(path, {});
+Image DecodeImageFile(const QString& path, const PictureBound& bound) {
+    return DecodeFile(path, bound, {});
 }
 
 Image DecodeImageFileReduced(const QString& path, const ReducedSizeFilter& accept) {
-    return DecodeFile(path, accept);
+    return DecodeFile(path, {}, accept);
 }
 
-Image DecodeImageBytes(const QByteArray& bytes) {
+Image DecodeImageBytes(const QByteArray& bytes, const PictureBound& bound) {
     QBuffer buffer;
     buffer.setData(bytes);
     if (!buffer.open(QIODevice::ReadOnly)) return Image::Failed();
-    return DecodeFromDevice(&buffer, {});
+    return DecodeFromDevice(&buffer, bound, {});
 }
 
 }  // namespace velmora

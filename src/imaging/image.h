@@ -46,15 +46,22 @@ private:
     QImage picture_;
 };
 
-// Decodes a picture file by its content (JPEG, PNG, BMP, TIFF, GIF, WebP; the name does not
-// matter), applying its EXIF orientation, all eight values. A file that is not a regular file
-// (a folder, a named pipe), cannot be decoded, is of another format, or whose header claims more
-// than kMaxDecodePixels pixels or a side over kMaxDecodeSide, gives Image::Failed(); the size is
-// checked before pixels are allocated.
+// The largest picture a decode accepts; the default is the largest photo the program opens.
 inline constexpr int64_t kMaxDecodePixels = 100'000'000;
 inline constexpr int kMaxDecodeSide = 30'000;
-Image DecodeImageFile(const QString& path);
-Image DecodeImageBytes(const QByteArray& bytes);
+struct PictureBound {
+    int maxSide = kMaxDecodeSide;
+    int64_t maxPixels = kMaxDecodePixels;
+    int64_t maxBytes = INT64_MAX;  // of the file or bytes decoded
+};
+
+// Decodes a picture file by its content (JPEG, PNG, BMP, TIFF, GIF, WebP; the name does not
+// matter), applying its EXIF orientation, all eight values. A file that is not a regular file
+// (a folder, a named pipe), cannot be decoded, is of another format, holds more bytes than the
+// bound, or whose header claims more pixels or a longer side than the bound, gives
+// Image::Failed(); the size is checked before pixels are allocated.
+Image DecodeImageFile(const QString& path, const PictureBound& bound = {});
+Image DecodeImageBytes(const QByteArray& bytes, const PictureBound& bound = {});
 
 // A JPEG can be decoded at 1/8, 1/4 or 1/2 of each side (rounded up) without decoding its
 // pixels in full. Given the picture's upright full size and one of those reduced sizes

@@ -1,45 +1,32 @@
 #include "pack/pack_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
 #include <cerrno>
+
+#include "platform/regular_file.h"
 
 namespace velmora {
 
 std::shared_ptr<PackFile> PackFile::Open(const QString& path) {
-    // Non-blocking, so a named pipe at the path is refused below instead of waiting for a
-    // writer; reads of a regular file are unaffected by the flag.
-    const int descriptor =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (descriptor < 0) return nullptr;
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(descriptor);
-        return nullptr;
-    }
-    return std::shared_ptr<PackFile>(
-        new PackFile(descriptor, static_cast<uint64_t>(status.st_size)));
+    std::unique_ptr<QFile> file = platform::OpenRegularFile(path);
+    if (!file) return nullptr;
+    const auto size = static_cast<uint64_t>(file->size());
+    return std::shared_ptr<PackFile>(new PackFile(std::move(file), size));
 }
 
-PackFile::~PackFile() {
-    Close();
-}
+PackFile::~PackFile() = default;
 
-void PackFile::Close() {
-    if (descriptor_ >= 0) ::close(descriptor_);
-    descriptor_ = -1;
-}
+void PackFile::Close() { file_.reset(); }
 
 size_t PackFile::ReadAt(uint64_t offset, void* destination, size_t count) const {
-    if (descriptor_ < 0) return 0;
+    if (!file_) return 0;
+    const int descriptor = file_->handle();
     auto* out = static_cast<char*>(destination);
     size_t done = 0;
     while (done < count) {
         const ssize_t got =
-            ::pread(descriptor_, out + done, count - done, static_cast<off_t>(offset + done));
+            ::pread(descriptor, out + done, count - done, static_cast<off_t>(offset + done));
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) break;
         done += static_cast<size_t>(got);

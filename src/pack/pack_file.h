@@ -2,6 +2,7 @@
 // PackFile: an archive file opened read-only, read at explicit offsets. Shared by an archive
 // and the read slots reading from it; Close() makes every later read fail, so a slot left
 // open after its archive was closed reads nothing.
+#include <QFile>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -11,7 +12,8 @@ namespace velmora {
 
 class PackFile {
   public:
-    // The opened file, or null when it cannot be opened or is not a regular file.
+    // The opened file (platform::OpenRegularFile), or null when it cannot be opened or is not a
+    // regular file.
     static std::shared_ptr<PackFile> Open(const QString& path);
     ~PackFile();
     PackFile(const PackFile&) = delete;
@@ -27,11 +29,11 @@ class PackFile {
         return ReadAt(offset, destination, count) == count;
     }
     void Close();
-    bool IsOpen() const { return descriptor_ >= 0; }
+    bool IsOpen() const { return file_ != nullptr; }
 
   private:
-    PackFile(int descriptor, uint64_t size) : descriptor_(descriptor), size_(size) {}
-    int descriptor_ = -1;
+    PackFile(std::unique_ptr<QFile> file, uint64_t size) : file_(std::move(file)), size_(size) {}
+    std::unique_ptr<QFile> file_;  // read with pread on its descriptor, so reads share no position
     uint64_t size_ = 0;
 };
 

@@ -8,9 +8,14 @@
 
 namespace velmora {
 
-Image DecodePackImage(PackLayer& layer, QByteArrayView entryName, const QString& tempName) {
+Image DecodePackImage(PackLayer& layer, QByteArrayView entryName, const QString& tempName,
+                      const PictureBound& bound) {
     const OpenedPackEntry entry = OpenPackEntry(layer, entryName);
     if (entry.slot == 0) return Image();
+    if (entry.size > bound.maxBytes) {
+        ClosePackEntry(layer, entry.slot);
+        return Image();
+    }
     // OpenPackEntry bounds the size by kMaxPackEntrySize.
     QByteArray bytes(static_cast<qsizetype>(entry.size), '\0');
     ReadPackEntry(layer, bytes.data(), entry.size, entry.slot);
@@ -20,7 +25,7 @@ Image DecodePackImage(PackLayer& layer, QByteArrayView entryName, const QString&
     Image result;
     if (WriteTempFile(path, bytes)) {
         bytes.clear();
-        const Image decoded = DecodeImageFile(path);
+        const Image decoded = DecodeImageFile(path, bound);
         // The rightmost pixel column is dropped; every row remains.
         Image copy = CopyImageArea(decoded, 0, 0, decoded.Width() - 1, decoded.Height());
         if (copy.HasPicture()) result = std::move(copy);

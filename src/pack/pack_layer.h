@@ -168,8 +168,10 @@ void ClosePackEntry(PackLayer& layer, int slot);
 
 // Decodes an entry into a new in-memory Image through the temporary file install directory
 // + tempName, dropping the rightmost pixel column; the file is deleted afterwards. None when
-// the entry cannot be opened, written or decoded.
-Image DecodePackImage(PackLayer& layer, QByteArrayView entryName, const QString& tempName);
+// the entry cannot be opened, written or decoded, or is larger than the bound (an entry of more
+// bytes is not even read).
+Image DecodePackImage(PackLayer& layer, QByteArrayView entryName, const QString& tempName,
+                      const PictureBound& bound = {});
 
 // The name hash: h = c0, then h = (ci + h * 256) mod 997 over signed bytes, the sum taken as
 // unsigned 32 bits. "abc" gives 382; an empty name 0.

@@ -13,29 +13,21 @@
 #include "packmaker/pack_rules.h"
 #include "packmaker/pak_writer.h"
 #include "packmaker/write_file.h"
+#include "platform/regular_file.h"
 
 namespace velmora {
 
 namespace {
 
-// The file's bytes; refused when larger than kMaxFrameFileBytes, checked before reading and
-// again on what was read (the file may grow in between).
+// The file's bytes; refused when larger than kMaxFrameFileBytes or not a regular file.
 std::optional<QByteArray> ReadBounded(const QString& path, QString* error) {
-    const QString tooLarge =
-        QString("%1: larger than %2 MB").arg(path).arg(kMaxFrameFileBytes >> 20);
-    QFile file(path);
-    if (file.size() > kMaxFrameFileBytes) {
-        Fail(error, tooLarge);
-        return std::nullopt;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        Fail(error, path + ": cannot be read");
-        return std::nullopt;
-    }
-    QByteArray bytes = file.read(kMaxFrameFileBytes + 1);
-    if (bytes.size() > kMaxFrameFileBytes) {
-        Fail(error, tooLarge);
-        return std::nullopt;
+    std::optional<QByteArray> bytes = platform::ReadRegularFile(path, kMaxFrameFileBytes);
+    if (!bytes) {
+        // Only to say why: the read itself has already refused the file.
+        const QFileInfo info(path);
+        Fail(error, info.isFile() && info.size() > kMaxFrameFileBytes
+                        ? QString("%1: larger than %2 MB").arg(path).arg(kMaxFrameFileBytes >> 20)
+                        : path + ": cannot be read");
     }
     return bytes;
 }

@@ -1,6 +1,7 @@
 #include "packmaker/pack_rules.h"
 
 #include "imaging/image.h"
+#include "platform/file_names.h"
 
 namespace velmora {
 
@@ -11,6 +12,7 @@ QString PlainNameProblem(const QString& name) {
     if (name.contains('/') || name.contains('\\')) return "contains a path separator";
     if (name.contains("..")) return "contains \"..\"";
     if (name.contains(QChar(0))) return "contains a NUL character";
+    if (platform::HasControlCharacter(name)) return "contains a control character";
     if (name.startsWith('.')) return "starts with \".\"";
     return {};
 }

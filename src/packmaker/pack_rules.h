@@ -18,11 +18,12 @@ inline constexpr int kMaxFramesPerPack = 1000;
 inline constexpr qint64 kMaxFrameFileBytes = 64 * 1024 * 1024;
 
 // Empty when the name can be a frame name, else why not (one phrase, e.g.
-// "must end in .png"). Rules: no "/" or "\", no "..", no NUL, does not start with ".",
-// ends in ".png" (any case), at least 5 characters, at most 128 bytes as UTF-8.
+// "must end in .png"). Rules: no "/" or "\", no "..", no NUL or other control character
+// (platform/file_names.h), does not start with ".", ends in ".png" (any case), at least 5
+// characters, at most 128 bytes as UTF-8.
 QString FrameNameProblem(const QString& name);
-// Empty when the name can be a pack folder name: not empty, no "/" or "\", no "..", no NUL,
-// does not start with ".", at most 255 characters.
+// Empty when the name can be a pack folder name: not empty, no "/" or "\", no "..", no NUL or
+// other control character, does not start with ".", at most 255 characters.
 QString PackNameProblem(const QString& name);
 
 // Decodes a frame file's bytes and checks them: a PNG, within the decoder's size limits, at

@@ -1,20 +1,17 @@
 #include "platform/cursor.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPixmap>
 
 #include "platform/ani_reader.h"
+#include "platform/regular_file.h"
 
 namespace velmora::platform {
 
 std::optional<QCursor> LoadAniCursor(const QString& aniPath) {
-    // Only regular files: opening a named pipe would wait for a writer that may never come.
-    if (!QFileInfo(aniPath).isFile()) return std::nullopt;
-    QFile file(aniPath);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxAniBytes) return std::nullopt;
-    const std::optional<AniCursor> ani = ReadAniCursor(file.read(kMaxAniBytes));
+    const std::optional<QByteArray> bytes = ReadRegularFile(aniPath, kMaxAniBytes);
+    if (!bytes) return std::nullopt;
+    const std::optional<AniCursor> ani = ReadAniCursor(*bytes);
     if (!ani) return std::nullopt;
     const AniFrame& first = ani->frames.front();
     return QCursor(QPixmap::fromImage(first.image), first.hotspot.x(), first.hotspot.y());

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/regular_file.h"
+
 namespace velmora::platform {
 namespace {
 
@@ -26,10 +28,17 @@ std::string CutText(std::string text) {
     return text;
 }
 
-// The stored value as a plain string, or none when it is missing or of another kind
-// (a list from unquoted commas, a serialized variant).
+// QSettings opens its files with an ordinary blocking open, so a named pipe or a device at such
+// a path would stop the program; it is refused before QSettings touches it.
+bool IsRegularFile(const QString& filePath) { return OpenRegularFile(filePath) != nullptr; }
+bool IsMissingOrRegularFile(const QString& filePath) {
+    return !QFileInfo::exists(filePath) || IsRegularFile(filePath);
+}
+
+// The stored value as a plain string, or none when it is missing, the file is not a regular
+// file, or the value is of another kind (a list from unquoted commas, a serialized variant).
 std::optional<QString> ReadRaw(const QString& filePath, const char* name) {
-    if (!QFileInfo::exists(filePath)) return std::nullopt;
+    if (!IsRegularFile(filePath)) return std::nullopt;
     QSettings settings(filePath, QSettings::IniFormat);
     const QVariant value = settings.value(QString::fromLatin1(name));
     if (value.typeId() != QMetaType::QString) return std::nullopt;
@@ -38,8 +47,12 @@ std::optional<QString> ReadRaw(const QString& filePath, const char* name) {
 
 // QSettings writes through QSaveFile (a file beside the target, flushed to disk, then renamed
 // over it) and merges with what other writers put in the file meanwhile, so a crash leaves
-// the old file or the new one.
+// the old file or the new one. Merging reads the file first, and a writer takes a lock file
+// beside it, reading one it finds there: anything but a regular file at either path is refused.
 bool WriteRaw(const QString& filePath, const char* name, const QVariant& value) {
+    if (!IsMissingOrRegularFile(filePath) || !IsMissingOrRegularFile(filePath + ".lock")) {
+        return false;
+    }
     if (!QDir().mkpath(QFileInfo(filePath).absolutePath())) return false;
     QSettings settings(filePath, QSettings::IniFormat);
     settings.setAtomicSyncRequired(true);

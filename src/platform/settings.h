@@ -1,8 +1,10 @@
 #pragma once
 // The settings store: one INI file, $XDG_CONFIG_HOME/velmora/settings.ini, value names as
 // top-level keys. Numbers are 32-bit signed integers, texts at most 259 bytes. A value that is
-// missing, unreadable or of the wrong type reads as absent, and the caller keeps its default.
-// Every write reaches disk atomically (write aside, then rename) before the call returns.
+// missing, unreadable or of the wrong type reads as absent, and the caller keeps its default;
+// so does every value when the path holds something other than a regular file (a named pipe,
+// a device), which is then not written either. Every write reaches disk atomically (write
+// aside, then rename) before the call returns.
 // Each read looks at the file again; a change made by another program is seen once the file's
 // size or modification time differs.
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "shell/main_menu_screen.h"
 #include "shell/screen_contexts.h"
-#include "skin/skin_paths.h"
+#include "skin/skin.h"
 #include "workspace/canvas_window.h"
 #include "workspace/framing_screen.h"
 #include "frames/frame_browser_screen.h"
@@ -51,8 +51,9 @@ std::unique_ptr<App> StartUp(const StartupPaths& paths, Services services) {
     AttachScreens(*app);
     ShowBackWindow(app->windows);
 
-    app->splash = DecodeImageFile(SkinFilePath(app->installDirectory.path, kSplashFile));
+    app->splash = LoadSplash(app->installDirectory.path);
     CreateTextEditor(app->windows);
+    AttachTextEditor(*app);
     app->creation.printSize = kPrintSize6x4;
     return app;
 }

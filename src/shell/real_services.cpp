@@ -8,13 +8,20 @@
 #include "platform/shell_open.h"
 #include "shell/app.h"
 #include "skin/wave_click_sound.h"
+#include "workspace/text_editor_window.h"
 
 namespace velmora {
 
 Services RealServices(const std::unique_ptr<App>& app) {
     Services services;
-    services.dialogs = std::make_unique<platform::QtDialogs>(
-        [&app]() -> QWidget* { return app ? app->windows.topLevel.get() : nullptr; });
+    services.dialogs = std::make_unique<platform::QtDialogs>([&app]() -> QWidget* {
+        if (!app) return nullptr;
+        // The editor's colour dialog belongs to the editor, so it shows above the topmost editor
+        // instead of under it.
+        QWidget* editor = app->windows.textEditor;
+        if (editor && editor->isVisible() && editor->isActiveWindow()) return editor;
+        return app->windows.topLevel.get();
+    });
     services.click = std::make_unique<WaveClickSound>(
         [&app] { return app ? app->installDirectory.path : QString(); });
     services.webOpener = std::make_unique<platform::DesktopWebOpener>();

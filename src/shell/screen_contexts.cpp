@@ -12,6 +12,7 @@
 #include "shell/main_menu_screen.h"
 #include "workspace/canvas_window.h"
 #include "workspace/framing_screen.h"
+#include "workspace/text_editor_window.h"
 
 namespace velmora {
 
@@ -65,6 +66,10 @@ void AttachScreens(App& app) {
                 PrintCreation(app.creation, *app.services.printer, app.settingsStore, screenDpi,
                               &app.photoCache);
             },
+        .openTextEditor =
+            [&w] {
+                if (w.textEditor) w.textEditor->OpenTextEditor();
+            },
         .openFrameBrowser =
             [&app, &w] {
                 w.frameBrowser->SetOpenedFromFraming(true);
@@ -88,6 +93,16 @@ void AttachScreens(App& app) {
         .store = app.settingsStore,
         .settings = app.settings,
         .webSite = app.webSite,
+        .dialogs = *app.services.dialogs,
+    });
+}
+
+void AttachTextEditor(App& app) {
+    WindowSet& w = app.windows;
+    w.textEditor->Attach({
+        .kit = {app.skin, *app.services.click, app.screens},
+        .creation = app.creation,
+        .canvas = *w.canvas,
         .dialogs = *app.services.dialogs,
     });
 }

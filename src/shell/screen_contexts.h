@@ -6,5 +6,7 @@ namespace velmora {
 struct App;
 
 void AttachScreens(App& app);
+// The text-object editor, made after the other windows.
+void AttachTextEditor(App& app);
 
 }  // namespace velmora

@@ -54,11 +54,16 @@ Image& Skin::Slot(const SkinFile& file) {
 
 Image LoadSkinImage(PackLayer& layer, QByteArrayView name) {
     if (FindPackEntry(layer, name)) {
-        Image fromPack = DecodePackImage(layer, name, kSkinScratchFile);
+        Image fromPack = DecodePackImage(layer, name, kSkinScratchFile, kSkinPictureBound);
         if (fromPack.HasPicture()) return fromPack;
     }
-    Image loose = DecodeImageFile(SkinFilePath(layer.installDirectory, QString::fromUtf8(name)));
+    Image loose = DecodeImageFile(SkinFilePath(layer.installDirectory, QString::fromUtf8(name)),
+                                  kSkinPictureBound);
     return loose.IsNone() ? Image::Failed() : loose;
+}
+
+Image LoadSplash(const QString& installDirectory) {
+    return DecodeImageFile(SkinFilePath(installDirectory, kSplashFile), kSkinPictureBound);
 }
 
 void LoadSkin(Skin& skin, PackLayer& layer, const std::function<void()>& afterCommonRow) {

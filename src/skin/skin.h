@@ -1,6 +1,7 @@
 #pragma once
 // The skin's pictures, loaded once at the end of the splash and kept for the whole run.
 #include <QByteArrayView>
+#include <QString>
 
 #include <functional>
 #include <string_view>
@@ -48,10 +49,23 @@ private:
     SkinPicture missing_;                                      // returned for unknown names
 };
 
+// The largest skin picture (the splash too). Screens are at most 800 x 600 and draw pictures at
+// their own size, so a larger picture shows nothing more: a side over 1024, more pixels than
+// 1024 x 768 or a file over 16 MiB is not decoded but treated as unreadable. The whole skin,
+// 124 pictures and the splash, thus holds at most 375 MiB of pixels, whatever Game.Pak holds.
+inline constexpr PictureBound kSkinPictureBound{
+    .maxSide = 1024, .maxPixels = 1024 * 768, .maxBytes = 16 * 1024 * 1024};
+
 // A picture by name: from the open archives when one holds it (through the "temp.img"
 // scratch file, so it loses its rightmost column), else the loose file in the GameArt folder.
-// Never none: an Image without picture when neither gives one.
+// Never none: an Image without picture when neither gives one, or when both are larger than
+// kSkinPictureBound.
 Image LoadSkinImage(PackLayer& layer, QByteArrayView name);
+
+// The splash picture: shown before Game.Pak is opened, so always the loose file
+// GameArt/SplashScreen.jpg; without picture when it is missing, unreadable or larger than
+// kSkinPictureBound.
+Image LoadSplash(const QString& installDirectory);
 
 // Opens GameArt/Game.Pak, loads every picture of the load order, runs afterCommonRow (when
 // given) right after the common row, and closes the archives again. The main menu loads the

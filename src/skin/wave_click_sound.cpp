@@ -1,7 +1,6 @@
 #include "skin/wave_click_sound.h"
 
-#include <QFile>
-
+#include "platform/regular_file.h"
 #include "platform/sound.h"
 #include "skin/skin_paths.h"
 
@@ -15,10 +14,9 @@ constexpr qint64 kMaxClickFileBytes = 4 * 1024 * 1024;
 void WaveClickSound::Play() {
     if (!read_) {
         read_ = true;
-        QFile file(SkinFilePath(installDirectory_(), kClickFile));
-        if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxClickFileBytes) {
-            wave_ = file.readAll();
-        }
+        wave_ = platform::ReadRegularFile(SkinFilePath(installDirectory_(), kClickFile),
+                                          kMaxClickFileBytes)
+                    .value_or(QByteArray());
     }
     if (!wave_.isEmpty()) platform::PlayWaveSync(wave_);
 }

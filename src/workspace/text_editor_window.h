@@ -1,30 +1,96 @@
 #pragma once
 // DRAW_TEXT, the text-object editor "Text Object": a topmost tool window owned by the back
-// window, with the sorted list of font faces and the text field.
-#include "skin/skinned_screen.h"
-
+// window, where a text layer is written and given its face, bold, italic and colour. It has
+// the sorted list of the installed TrueType faces, the text field (a preview of the text in
+// the chosen face at 12.5 points, always black) and five skin buttons: OK writes the text
+// layer, Cancel closes without change, Colour picks the colour, Bold and Italic toggle. It is
+// not modal: the framing screen and the canvas stay usable while it is open, and OK writes
+// into the slot selected at that moment.
 #include <QRect>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+#include "platform/colour_ref.h"
+#include "skin/skinned_screen.h"
 
 class QListWidget;
 class QTextEdit;
 
 namespace velmora {
 
+class CanvasWindow;
+struct Creation;
+
+namespace platform {
+class Dialogs;
+}
+
 // The editor's place on the screen.
 inline constexpr QRect kTextEditorPlace{24, 94, 412, 413};
+// The preview's size in the text field, whatever the text layer's real size.
+inline constexpr double kPreviewPointSize = 12.5;
+inline constexpr const char* kTextEditorTitle = "Text Object";
+// Shown when OK would make a text layer and every slot is in use.
+extern const char* const kNoFreeTextSlotMessage;
+
+// What the editor works with, owned by the App.
+struct TextEditorContext {
+    ScreenKit kit;
+    Creation& creation;
+    CanvasWindow& canvas;  // the text is measured for its client size; repainted after OK
+    platform::Dialogs& dialogs;
+    // The faces the list offers; empty: the installed TrueType families.
+    std::function<QStringList()> listFaces{};
+};
 
 class TextEditorWindow : public SkinnedScreen {
     Q_OBJECT
-public:
+  public:
     // A tool window at kTextEditorPlace in screen coordinates.
     explicit TextEditorWindow(QWidget* backWindow);
+    ~TextEditorWindow() override;
+
+    void Attach(TextEditorContext context);
+
+    // Edit text: shows the editor for the selected text layer, or for a new one when none is
+    // selected. The toggles start off; the colour is the one chosen last.
+    void OpenTextEditor();
+    // Colour: the colour dialog, starting at the selected layer's colour (black for a new
+    // one); a chosen colour is given to the text layer at OK, this time and later ones.
+    void ChooseTextColour();
+    // OK: writes the text, the editor's font and colour into the selected slot, or into a new
+    // slot centred on the canvas, and closes. With every slot in use it says so and stays open.
+    void CommitTextObject();
 
     QListWidget* FontList() const { return fontList_; }
     QTextEdit* TextField() const { return textField_; }
+    bool BoldOn() const { return bold_; }
+    bool ItalicOn() const { return italic_; }
+    platform::ColourRef EditorColour() const { return editorColour_; }
 
-private:
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+  private:
+    void MakeButtons();
+    // Flips Bold or Italic on its press; the preview follows.
+    void Toggle(bool& toggle);
+    void Cancel();
+    // Fills the list and selects the first face beginning with `face` (case ignored), else
+    // the first one, without applying it to the preview.
+    void FillFontList(const QString& face);
+    // The text field's preview format for the selected face and the toggles; nothing while
+    // no face is selected.
+    void ApplyPreviewFormat();
+    QString SelectedFace() const;
+
+    std::optional<TextEditorContext> context_;
     QListWidget* fontList_ = nullptr;
     QTextEdit* textField_ = nullptr;
+    bool bold_ = false;
+    bool italic_ = false;
+    platform::ColourRef editorColour_ = 0;  // black at start; kept from one opening to the next
 };
 
 }  // namespace velmora

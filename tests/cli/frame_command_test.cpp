@@ -22,6 +22,7 @@
 #include "imaging/image.h"
 #include "imaging/picture_fixtures.h"
 #include "output/save_creation_jpeg.h"
+#include "support/named_pipe.h"
 #include "support/program_run.h"
 #include "support/temp_install_dir.h"
 #include "support/zip_writer.h"
@@ -117,6 +118,22 @@ TEST_F(FrameCommand, FramesWhatItCanReadAndReportsTheRest) {
         EXPECT_TRUE(Near(framed.Picture().pixelColor(250, 120), test::kQuadRed));
         EXPECT_TRUE(Near(framed.Picture().pixelColor(750, 380), test::kQuadYellow));
     }
+}
+
+// A named pipe given as a photo is refused at once, like a file that is no picture.
+TEST_F(FrameCommand, APhotoThatIsANamedPipeIsRefusedAtOnce) {
+    const QString a = Photo("a.png", test::EncodeWithQt(test::QuadrantPicture(), "png"));
+    const QString pipe = photos_.filePath("pipe.jpg");
+    ASSERT_TRUE(test::MakeNamedPipe(pipe));
+
+    const test::ProgramRun run =
+        test::RunProgram(VELMORA_CLI, {"frame", pipe, a, "--pack", "Wood", "--frame", "oak",
+                                       "--out", Out()},
+                         config_.path(), 10000);
+
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+    EXPECT_EQ(run.err.trimmed(), "velmora-cli: " + pipe + ": cannot be read as a picture");
+    EXPECT_EQ(QDir(Out()).entryList(QDir::Files), QStringList({"a_framed.jpg"}));
 }
 
 // A photo whose EXIF orientation turns it comes out upright, in every format at its size.

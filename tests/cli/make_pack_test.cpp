@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "pack/pack_layer.h"
+#include "support/named_pipe.h"
 #include "support/program_run.h"
 #include "support/zip_writer.h"
 
@@ -251,11 +252,25 @@ INSTANTIATE_TEST_SUITE_P(
                     }
                 },
                 "apart from case"},
+        BadCase{"FrameIsANamedPipe", "Other",
+                [](const QString& s) {
+                    QFile::remove(s + "/10X8/second.png");
+                    ASSERT_TRUE(velmora::test::MakeNamedPipe(s + "/10X8/second.png"));
+                },
+                "10X8/second.png: not a file"},
         BadCase{"PackNameWithSeparator", "../Escaped", [](const QString&) {},
                 "contains a path separator"},
         BadCase{"PackNameDotDot", "a..b", [](const QString&) {}, "contains \"..\""},
         BadCase{"HiddenPackName", ".secret", [](const QString&) {}, "starts with \".\""},
         BadCase{"EmptyPackName", "", [](const QString&) {}, "is empty"},
+        // Control characters are refused, and shown escaped so the refusal stays one line.
+        BadCase{"PackNameWithNewline", "New\nLine", [](const QString&) {},
+                "pack name \"New\\x0ALine\" contains a control character\n"},
+        BadCase{"FrameNameWithTab", "Other",
+                [](const QString& s) {
+                    QFile::copy(s + "/8X10/first.png", s + "/8X10/tab\tstop.png");
+                },
+                "8X10/tab\\x09stop.png: frame name contains a control character\n"},
         BadCase{
             "BrokenTag", "Other",
             [](const QString& s) { ASSERT_TRUE(WriteFileBytes(s + "/tag.bmp", "BM not really")); },

@@ -23,7 +23,7 @@
 #   e2e_fail MESSAGE                report and end the test with failure
 # Every test runs in its own temporary HOME and XDG folders, removed at exit.
 
-set -euo pipefail
+set -Eeuo pipefail
 
 VELMORA_APP=${VELMORA_APP:-${1:-}}
 VELMORA_PID=
@@ -39,6 +39,8 @@ e2e_cleanup() {
     rm -rf "$E2E_DIR"
 }
 trap e2e_cleanup EXIT
+# A command that fails outside a check ends the test too: say which one.
+trap 'e2e_fail "line $LINENO of $(basename "$0"): \"$BASH_COMMAND\" failed"' ERR
 
 e2e_fail() {
     echo "FAIL: $*" >&2
@@ -133,7 +135,13 @@ velmora_dialog() {
     while [ "$tries" -gt 0 ]; do
         DIALOG_WID=$(xdotool search --all --onlyvisible --pid "$VELMORA_PID" --name "^${title}\$" 2>/dev/null | head -n 1 || true)
         if [ -n "$DIALOG_WID" ]; then
-            xdotool windowfocus --sync "$DIALOG_WID"
+            # A window just mapped may refuse the focus for a moment: try again briefly.
+            local focus
+            for focus in $(seq 20); do
+                xdotool windowfocus "$DIALOG_WID" 2>/dev/null && break
+                sleep 0.1
+            done
+            sleep 0.3
             return 0
         fi
         sleep 0.1

@@ -62,6 +62,10 @@ TEST(PackList, PackNamesArePlainShortAndNotHidden) {
         {"a/b", false},
         {"a\\b", false},
         {QByteArray("a\0b", 3), false},
+        {"new\nline", false},  // control characters
+        {"tab\tstop", false},
+        {"next\xc2\x85line", false},
+        {"caf\xc3\xa9", true},
     };
     for (const Case& c : cases) EXPECT_EQ(IsPackName(c.name), c.pack) << c.name.toStdString();
 }

@@ -176,6 +176,36 @@ TEST(Decode, RefusesCompletePicturesOverTheLimits) {
     EXPECT_EQ(atSide.Width(), 30000);
 }
 
+// A caller's bound: sides, pixels and bytes, each refused just past it, from bytes and from a file.
+TEST(Decode, CallersBoundRefusesWhatLiesBeyondIt) {
+    test::TempInstallDir dir;
+    const QByteArray square = test::MonoBmpOfSize(100, 100);
+    const PictureBound tight{.maxSide = 100, .maxPixels = 100 * 100, .maxBytes = square.size()};
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        PictureBound bound;
+        bool decodes;
+    };
+    const Case cases[] = {
+        {"at every limit", square, tight, true},
+        {"a side over", test::MonoBmpOfSize(101, 10), tight, false},
+        {"more pixels", square, {.maxSide = 100, .maxPixels = 100 * 99}, false},
+        {"more bytes", square, {.maxBytes = square.size() - 1}, false},
+        {"the default bound", test::MonoBmpOfSize(101, 10), {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.File("picture.bmp");
+        ASSERT_TRUE(test::WriteFileBytes(path, c.bytes));
+        for (const Image& image : {DecodeImageBytes(c.bytes, c.bound),
+                                   DecodeImageFile(path, c.bound)}) {
+            EXPECT_EQ(image.HasPicture(), c.decodes);
+            EXPECT_FALSE(image.IsNone());
+        }
+    }
+}
+
 // A 100-megapixel colour photo needs 400 MB decoded, more than Qt allows by default.
 TEST(Decode, OpensHundredMegapixels) {
     const Image image = DecodeImageBytes(test::PngOfSize(10000, 10000, true));

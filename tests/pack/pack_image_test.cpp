@@ -66,6 +66,19 @@ TEST_F(ImageTest, APlantedLinkAtTheTemporaryNameIsReplacedNotFollowed) {
     EXPECT_FALSE(QFileInfo::exists(Install().File("temp.img")));
 }
 
+TEST_F(ImageTest, AnEntryBeyondTheBoundGivesNoneAndIsNotWritten) {
+    const QByteArray png = PngBytes(ColumnPicture(20, 10));
+    ASSERT_EQ(Open(MakeZip({DeflatedEntry("a.png", png)})), PackOpenResult::Opened);
+    const PictureBound fits{.maxSide = 20, .maxPixels = 200, .maxBytes = png.size()};
+    EXPECT_EQ(DecodePackImage(Layer(), "a.png", "temp.img", fits).Width(), 19);
+    for (const PictureBound& bound : {PictureBound{.maxSide = 19}, PictureBound{.maxPixels = 199},
+                                      PictureBound{.maxBytes = png.size() - 1}}) {
+        EXPECT_TRUE(DecodePackImage(Layer(), "a.png", "temp.img", bound).IsNone());
+        EXPECT_FALSE(QFileInfo::exists(Install().File("temp.img")));
+    }
+    for (const PackStream& stream : Layer().streams) EXPECT_FALSE(stream.open);
+}
+
 TEST_F(ImageTest, AnUnwritableInstallDirectoryGivesNone) {
     ASSERT_EQ(Open(MakeZip({StoredEntry("a.png", PngBytes(ColumnPicture(8, 4)))})),
               PackOpenResult::Opened);

@@ -33,6 +33,11 @@ TEST(PackRules, Names) {
         {"a..b.png", false, false},
         {"", false, false},
         {QString("nul") + QChar(0) + ".png", false, false},
+        {"new\nline.png", false, false},  // control characters
+        {"tab\tstop.png", false, false},
+        {"del\x7f.png", false, false},
+        {QString("next") + QChar(0x85) + "line.png", false, false},
+        {QString("caf") + QChar(0xe9) + ".png", true, true},
         {QString(125, 'a') + ".png", false, true},  // 129 bytes: lookups keep 128
         {QString(124, 'a') + ".png", true, true},
         {QString(2 * 62, QChar(0x00e9)) + ".png", false, true},  // 248 bytes of UTF-8

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "support/named_pipe.h"
+
 namespace velmora::platform {
 namespace {
 
@@ -160,6 +162,33 @@ TEST_F(SettingsTest, WriteFailsWhenTheFolderCannotBeMade) {
     SettingsStore store(Path() + "/inner/settings.ini");
     EXPECT_FALSE(store.WriteNumber(setting::kCompValue, 60));
     EXPECT_FALSE(store.EnsureExists());
+}
+
+// A named pipe at the file reads as absent and is not written; one at the lock file QSettings
+// takes beside it while writing stops writes only. Neither is waited on.
+TEST_F(SettingsTest, NamedPipesAtTheFileOrItsLockAreRefusedAtOnce) {
+    QDir().mkpath(dir_.filePath("velmora"));
+    ASSERT_TRUE(test::MakeNamedPipe(Path()));
+    SettingsStore atFile(Path());
+    EXPECT_TRUE(test::ReturnsInTime(
+        "the store with a pipe as its file",
+        [&] {
+            EXPECT_FALSE(atFile.ReadNumber(setting::kCompValue).has_value());
+            EXPECT_FALSE(atFile.WriteNumber(setting::kCompValue, 60));
+        },
+        {Path()}));
+
+    WriteFile("[General]\nCompValue=60\n", "other");
+    ASSERT_TRUE(test::MakeNamedPipe(Path("other") + ".lock"));
+    SettingsStore atLock(Path("other"));
+    EXPECT_TRUE(test::ReturnsInTime(
+        "the store with a pipe as its lock file",
+        [&] {
+            EXPECT_EQ(atLock.ReadNumber(setting::kCompValue), 60);
+            EXPECT_FALSE(atLock.WriteNumber(setting::kCompValue, 100));
+        },
+        {Path("other") + ".lock"}));
+    EXPECT_EQ(atLock.ReadNumber(setting::kCompValue), 60);
 }
 
 TEST(SettingsPathTest, DefaultPathIsInTheConfigFolder) {

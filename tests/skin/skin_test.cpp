@@ -78,6 +78,38 @@ TEST_F(SkinLoadTest, UndecodableArchiveEntryFallsBackToTheLooseFile) {
     EXPECT_EQ(picture.Width(), 12);
 }
 
+// Screens show no more than 800 x 600, so larger skin pictures are taken as unreadable: one over
+// the bound in the archive falls back to the loose file, and a loose one is without picture.
+TEST_F(SkinLoadTest, PicturesLargerThanAScreenCanUseAreUnreadable) {
+    struct Case {
+        const char* what;
+        int width, height;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"1024 x 768", 1024, 768, true},
+        {"768 x 1024", 768, 1024, true},
+        {"a side over 1024", 1025, 10, false},
+        {"more pixels than 1024 x 768", 1024, 769, false},
+    };
+    WriteLoose("fallback.png", PngBytes(12, 10, Qt::green));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray big = PngBytes(c.width, c.height, Qt::red);
+        WriteSkinArchive(
+            {{.name = "fallback.png", .data = big, .method = test::ZipMethod::Deflated}});
+        WriteLoose("loose.png", big);
+        OpenPackArchive(layer_, kSkinFolder, kSkinArchive);
+        const Image fromPack = LoadSkinImage(layer_, "fallback.png");
+        const Image loose = LoadSkinImage(layer_, "loose.png");
+        ClosePackArchives(layer_);
+
+        EXPECT_EQ(fromPack.Width(), c.loads ? c.width - 1 : 12);
+        EXPECT_EQ(loose.HasPicture(), c.loads);
+        EXPECT_FALSE(loose.IsNone());
+    }
+}
+
 TEST_F(SkinLoadTest, LoadSkinFillsEverySlotOfTheLoadOrderAndRunsItsHookAfterTheCommonRow) {
     // Every picture in the archive except one, which exists only as a loose file.
     std::vector<test::ZipEntry> entries;

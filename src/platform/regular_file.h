@@ -1,0 +1,24 @@
+#pragma once
+// The one way the program opens a file for reading. Files that others can place (the install
+// directory, the settings file, pack folders, MyFrames, a photo) may be anything a path can
+// name: a named pipe would block an ordinary open until a writer comes, and a device never
+// ends. So a file is opened without blocking and refused unless it is a regular file; what is
+// read is bounded by the caller.
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace velmora::platform {
+
+// The file at path opened read-only, or null when it is missing, cannot be opened or is not a
+// regular file (a folder, a named pipe, a device). Never waits.
+std::unique_ptr<QFile> OpenRegularFile(const QString& path);
+
+// The whole file as OpenRegularFile opens it, or none when it is refused or holds more than
+// maxBytes. The bound is checked on the size at opening and again on what is read, since the
+// file may grow in between; no more than maxBytes + 1 bytes are ever read.
+std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxBytes);
+
+}  // namespace velmora::platform
