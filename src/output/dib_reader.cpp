@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "output/dib_header.h"
+#include "platform/regular_file.h"
 
 namespace velmora {
 
@@ -12,13 +13,6 @@ namespace {
 
 constexpr int kTypeAndFileFields = 14;  // type, file size, two reserved words, pixel offset
 constexpr int kCoreRewind = kDibInfoHeaderSize - kDibCoreHeaderSize;
-
-// The one place a DIB file is opened for reading.
-std::unique_ptr<QIODevice> OpenDibFile(const QString& path) {
-    auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::ReadOnly)) return nullptr;
-    return file;
-}
 
 // The 40-byte header a 12-byte core header stands for; `colorCount` fills both colour fields.
 DibHeader ConvertCoreHeader(QByteArrayView core, uint16_t colorCount) {
@@ -184,7 +178,8 @@ std::optional<DibRead> ReadDib(QIODevice& file, DibRefusal* why) {
 }
 
 std::optional<DibRead> ReadDibFile(const QString& path, DibRefusal* why) {
-    const std::unique_ptr<QIODevice> file = OpenDibFile(path);
+    // Only a regular file: a named pipe or a device at the path would block or never end.
+    const std::unique_ptr<QFile> file = platform::OpenRegularFile(path);
     if (!file) return Refuse(DibRefusal::CannotOpen, why);
     return ReadDib(*file, why);
 }

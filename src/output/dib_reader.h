@@ -20,7 +20,7 @@ inline constexpr int64_t kDibReadPiece = 32768;
 
 // Why a file was refused.
 enum class DibRefusal {
-    CannotOpen,      // missing, unreadable, or not a file whose size can be taken
+    CannotOpen,      // missing, unreadable, not a regular file, or of no known size
     HeaderCutShort,  // fewer than 40 header bytes
     HeaderSize,      // an information header size other than 12 or 40
     Shape,           // width below 1, height 0, or a bit count other than 1, 4, 8, 16, 24, 32

@@ -14,6 +14,7 @@
 
 #include "output/dib_fixture.h"
 #include "output/dib_header.h"
+#include "support/named_pipe.h"
 
 namespace velmora {
 namespace {
@@ -85,11 +86,16 @@ TEST(DibReader, ReadsABmpFileWrittenByTheImageEncoder) {
     EXPECT_EQ(back.convertToFormat(QImage::Format_RGB888), image);
 }
 
-TEST(DibReader, MissingFileOrFolderGivesNone) {
+TEST(DibReader, MissingFileFolderOrPipeGivesNone) {
     QTemporaryDir dir;
-    for (const QString& path : {dir.filePath("nothing.bmp"), dir.path()}) {
+    const QString pipe = dir.filePath("Clip.bmp");
+    ASSERT_TRUE(test::MakeNamedPipe(pipe));
+    for (const QString& path : {dir.filePath("nothing.bmp"), dir.path(), pipe}) {
         DibRefusal why = DibRefusal::Shape;
-        EXPECT_FALSE(ReadDibFile(path, &why)) << path.toStdString();
+        std::optional<DibRead> dib;
+        ASSERT_TRUE(
+            test::ReturnsInTime("ReadDibFile", [&] { dib = ReadDibFile(path, &why); }, {pipe}));
+        EXPECT_FALSE(dib) << path.toStdString();
         EXPECT_EQ(why, DibRefusal::CannotOpen) << path.toStdString();
     }
 }
