@@ -19,7 +19,8 @@ QPainterPath Ridge(const QRectF& box, double level, double height, uint32_t seed
     QPainterPath path;
     path.moveTo(box.left(), box.bottom());
     for (double x = box.left(); x <= box.right() + 0.5; x += 2.0) {
-        const double n = 0.7 * ValueNoise(x / 60.0, 0.5, seed) + 0.3 * ValueNoise(x / 18.0, 3.5, seed);
+        const double n =
+            0.7 * ValueNoise(x / 60.0, 0.5, seed) + 0.3 * ValueNoise(x / 18.0, 3.5, seed);
         path.lineTo(x, box.top() + box.height() * level - height * n);
     }
     path.lineTo(box.right(), box.bottom());
@@ -27,8 +28,9 @@ QPainterPath Ridge(const QRectF& box, double level, double height, uint32_t seed
     return path;
 }
 
-// The framed picture: a dusk landscape in the studio's own colours.
-void Landscape(QPainter& p, const QRectF& photo) {
+}  // namespace
+
+void DrawLandscape(QPainter& p, const QRectF& photo) {
     p.save();
     p.setClipRect(photo);
     QLinearGradient sky(photo.topLeft(), photo.bottomLeft());
@@ -53,8 +55,6 @@ void Landscape(QPainter& p, const QRectF& photo) {
     p.restore();
 }
 
-}  // namespace
-
 QImage DrawSplash() {
     QImage image = StudioWall(QSize(800, 600), kSplashSeed);
     QPainter p(&image);
@@ -66,7 +66,7 @@ QImage DrawSplash() {
     const QRectF photo = mat.adjusted(26, 26, -26, -26);
     p.setPen(QPen(Mix(Tone::Paper, Tone::CreamDim, 0.7), 1.0));
     p.drawRect(photo.adjusted(-1.5, -1.5, 1.5, 1.5));
-    Landscape(p, photo);
+    DrawLandscape(p, photo);
 
     DrawCaption(p, QRectF(456, 180, 340, 96), "Velmora", 78, true, Tone::Brass);
     DrawBrassRule(p, QPointF(460, 282), QPointF(760, 282));

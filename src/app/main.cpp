@@ -1,17 +1,41 @@
 // velmora: the program. Nothing here but start-up and the message loop.
+//   velmora [PHOTO]   PHOTO: a picture file to frame once the splash has passed
 #include "shell/app.h"
+#include "shell/instance_socket.h"
+#include "shell/outside_photo.h"
 #include "shell/real_services.h"
 #include "shell/termination_signals.h"
 
 #include <QApplication>
+#include <QFileInfo>
+
+namespace {
+
+// The photo named on the command line (the launcher's %F may name several: the first counts),
+// made absolute so a running program can open it from its own folder.
+QString PhotoArgument(const QStringList& arguments) {
+    if (arguments.size() < 2 || arguments[1].isEmpty()) return {};
+    return QFileInfo(arguments[1]).absoluteFilePath();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("velmora");
+    const QString photo = PhotoArgument(QApplication::arguments());
+    // A program already runs for this user: it takes the photo, and this start ends.
+    const QString socketPath = velmora::InstanceSocketPath();
+    if (velmora::HandToRunningInstance(socketPath, photo)) return 0;
+
     velmora::QuitOnTerminationSignals(&application);
     // The real services reach the App's top-level window and install directory through `app`
     // once StartUp has filled it (see RealServices).
     std::unique_ptr<velmora::App> app;
     app = velmora::StartUp(velmora::DefaultStartupPaths(), velmora::RealServices(app));
+    velmora::InstanceServer instance(
+        [&app](const QString& path) { velmora::OpenOutsidePhoto(*app, path); });
+    instance.Listen(socketPath);
+    if (!photo.isEmpty()) velmora::OpenOutsidePhoto(*app, photo);
     return velmora::RunMessageLoop();
 }

@@ -5,6 +5,7 @@
 #include "platform/file_names.h"
 #include "platform/install_directory.h"
 #include "platform/settings.h"
+#include "platform/shared_links.h"
 
 namespace velmora::cli {
 
@@ -28,9 +29,17 @@ void Print(const QString& text) {
     std::fwrite(bytes.constData(), 1, bytes.size(), stdout);
 }
 
-QString ResolveInstallDirectory() {
+platform::InstallDirectory ResolveInstallDirectory() {
     const platform::SettingsStore store(platform::SettingsStore::DefaultPath());
-    return platform::ReadInstallDirectory(store, QCoreApplication::applicationDirPath()).path;
+    return platform::ReadInstallDirectory(store, QCoreApplication::applicationDirPath());
+}
+
+QString PrepareInstallDirectory() {
+    const platform::InstallDirectory directory = ResolveInstallDirectory();
+    QString error;
+    if (!platform::LinkSharedData(directory.sharedPath, directory.path, &error))
+        std::fprintf(stderr, "velmora-cli: %s\n", qPrintable(error));
+    return directory.path;
 }
 
 }  // namespace velmora::cli

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+#include "platform/install_directory.h"
+
 namespace velmora::cli {
 
 // Exit codes: 0 done, 1 failure (one-line reason on stderr), 2 usage error.
@@ -24,7 +26,12 @@ int Usage(const QString& usage);
 void Print(const QString& text);
 
 // The install directory the program would use: the settings' InstallPath when the settings
-// file exists and names one, else the folder of this executable; ends with "/".
-QString ResolveInstallDirectory();
+// file exists and names one, else the folder of this executable, or in the installed layout
+// the user's data folder (platform/data_folders.h). Changes nothing.
+platform::InstallDirectory ResolveInstallDirectory();
+
+// The install directory's path, after linking an installed program's shared data into the
+// user's folder as the program does at its start; ends with "/".
+QString PrepareInstallDirectory();
 
 }  // namespace velmora::cli

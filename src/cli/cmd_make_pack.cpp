@@ -1,12 +1,14 @@
 // velmora-cli make-pack SRC NAME [--install-dir DIR]
 // Checks a folder of frames (SRC/8X10, 10X8, 4X6, 6X4 and an optional tag.png or tag.bmp) and
-// installs it as the frame pack NAME. The install directory defaults to this program's folder.
+// installs it as the frame pack NAME. The install directory defaults to this program's folder,
+// or installed, to the user's data folder.
 #include <QCoreApplication>
 #include <QDir>
 
 #include "cli/cli.h"
 #include "cli/commands.h"
 #include "packmaker/pack_maker.h"
+#include "platform/data_folders.h"
 
 namespace velmora::cli {
 
@@ -16,7 +18,8 @@ constexpr const char* kUsage = "make-pack SRC NAME [--install-dir DIR]";
 
 int RunMakePack(const QStringList& args) {
     QStringList positional;
-    QString installDir = QCoreApplication::applicationDirPath();
+    QString installDir =
+        platform::DataFoldersForExecutable(QCoreApplication::applicationDirPath()).user;
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == "--install-dir") {
             if (i + 1 >= args.size()) return Usage(kUsage);

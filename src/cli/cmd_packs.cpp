@@ -12,7 +12,7 @@ namespace velmora::cli {
 
 int RunPacks(const QStringList& args) {
     if (!args.isEmpty()) return Usage("packs");
-    FrameLibrary library(ResolveInstallDirectory());
+    FrameLibrary library(PrepareInstallDirectory());
     const QString& install = library.layer->installDirectory;
     const QString folder = JoinInstallPath(install, {kPackListFolder});
     // The program shows an empty list for a folder it cannot list; here that is an error.

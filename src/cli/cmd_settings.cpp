@@ -1,5 +1,6 @@
 // velmora-cli settings: every setting as the program would use it, defaults and clamps
-// applied, one Name=value a line, then the install directory. Reads only: a missing settings
+// applied, one Name=value a line, then the install directory (where the user's data goes) and
+// the shared directory (where the read-only data is). Reads only: a missing settings
 // file stays missing.
 #include <QStringList>
 
@@ -62,7 +63,9 @@ int RunSettings(const QStringList& args) {
     out += NumberLine(setting::kVertPct, number(setting::kVertPct, kNeutralPercent));
     out += TextLine(store, setting::kWebSite);
     out += TextLine(store, setting::kWallpaperPath);
-    out += Line("InstallDirectory", ResolveInstallDirectory());
+    const platform::InstallDirectory directory = ResolveInstallDirectory();
+    out += Line("InstallDirectory", directory.path);
+    out += Line("SharedDirectory", directory.sharedPath);
     Print(out);
     return kExitOk;
 }

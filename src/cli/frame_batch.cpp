@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QThread>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <unistd.h>
@@ -31,7 +33,7 @@ public:
 
     void Failed(const QString& reason) {
         const std::lock_guard lock(mutex_);
-        ClearProgress();
+        ClearProgress();  // the reason takes the progress line's place
         Fail(reason);
         ++failed_;
         ++handled_;
@@ -58,7 +60,9 @@ private:
     void ClearProgress() const {
         if (terminal_) std::fputs("\r\033[K", stderr);
     }
+    // The progress line, written over the one before.
     void ShowProgress() const {
+        ClearProgress();
         if (terminal_) std::fprintf(stderr, "framing: %d of %d", handled_, total_);
         std::fflush(stderr);
     }
@@ -76,16 +80,22 @@ struct PhotoJob {
     QString refusal;  // set when the photo is not framed at all
 };
 
+// One job a photo. A photo whose output would overwrite another photo's output, or a photo of
+// the batch, is refused.
 std::vector<PhotoJob> PlanJobs(const FrameRequest& request) {
+    QSet<QString> photos;
+    for (const QString& photo : request.photos) photos.insert(QFileInfo(photo).absoluteFilePath());
     std::vector<PhotoJob> jobs;
     QSet<QString> outputs;
     for (const QString& photo : request.photos) {
         PhotoJob job{photo, FramedPhotoPath(request.outDir, photo), {}};
-        if (outputs.contains(job.output)) {
-            job.refusal =
-                photo + ": another photo of the same name is already framed into " + job.output;
+        const QString output = QFileInfo(job.output).absoluteFilePath();
+        if (outputs.contains(output)) {
+            job.refusal = photo + ": another photo of the same name is framed into " + job.output;
+        } else if (photos.contains(output)) {
+            job.refusal = photo + ": its framed picture " + job.output + " would replace a photo";
         }
-        outputs.insert(job.output);
+        outputs.insert(output);
         jobs.push_back(job);
     }
     return jobs;
@@ -96,7 +106,7 @@ std::vector<PhotoJob> PlanJobs(const FrameRequest& request) {
 QString FrameOnePhoto(const FrameRequest& request, Creation creation, Image photo,
                       const PhotoJob& job, int quality) {
     if (!photo.HasPicture()) return job.photo + ": cannot be read as a picture";
-    creation.photoPath = QFile::encodeName(job.photo).toStdString();
+    creation.photoPath = QFile::encodeName(QFileInfo(job.photo).absoluteFilePath()).toStdString();
     SetCreationPhoto(creation, std::move(photo));
     creation.zoom = request.zoom;
     creation.rotation = request.rotation;
@@ -117,12 +127,16 @@ QString FramedPhotoPath(const QString& outDir, const QString& photo) {
 int FramePhotos(const FrameRequest& request, int quality) {
     const std::vector<PhotoJob> jobs = PlanJobs(request);
     BatchReport report(static_cast<int>(jobs.size()));
-    // Reading a photo needs only the format, the layout and the zoom, so the pool starts
-    // reading while this thread loads the frame and measures the text.
+    // Reading a photo needs only the format, the layout and the zoom, so the photos start
+    // being read while this thread loads the frame and measures the text. They wait for it in
+    // a pool of their own: Qt's own work (converting or scaling a large picture) goes to the
+    // global pool, which must stay free for this thread's frame while they wait.
     const Creation laidOut = LaidOutCreation(request);
     std::promise<std::optional<Creation>> preparing;
     const std::shared_future<std::optional<Creation>> prepared = preparing.get_future().share();
-    QFuture<void> framing = QtConcurrent::map(jobs, [&](const PhotoJob& job) {
+    QThreadPool photoPool;
+    photoPool.setMaxThreadCount(QThread::idealThreadCount());
+    QFuture<void> framing = QtConcurrent::map(&photoPool, jobs, [&](const PhotoJob& job) {
         Image photo =
             job.refusal.isEmpty() ? DecodePhotoForSavedPicture(job.photo, laidOut) : Image();
         // Each photo gets its own copy of the creation; frame and text are shared read-only.

@@ -20,7 +20,7 @@ std::optional<PackArgument> InstalledPackArgument(const QString& name) {
         Fail("not a pack name: " + name);
         return std::nullopt;
     }
-    const QString install = ResolveInstallDirectory();
+    const QString install = PrepareInstallDirectory();
     const QString packs = JoinInstallPath(install, {kPackListFolder});
     if (!QFileInfo::exists(JoinInstallPath(packs, {name}))) {
         Fail("no pack named " + name + " in " + packs);

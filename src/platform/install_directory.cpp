@@ -1,5 +1,6 @@
 #include "platform/install_directory.h"
 
+#include "platform/data_folders.h"
 #include "platform/settings.h"
 
 namespace velmora::platform {
@@ -17,11 +18,14 @@ InstallDirectory ReadInstallDirectory(const SettingsStore& store, const QString&
         const std::optional<std::string> installPath = store.ReadText(setting::kInstallPath);
         if (installPath && !installPath->empty()) {
             result.path = WithTrailingSeparator(QString::fromStdString(*installPath));
+            result.sharedPath = result.path;
             return result;
         }
         result.fellBackToExecutableFolder = true;
     }
-    result.path = WithTrailingSeparator(executableFolder);
+    const DataFolders folders = DataFoldersForExecutable(executableFolder);
+    result.path = folders.user;
+    result.sharedPath = folders.shared;
     return result;
 }
 

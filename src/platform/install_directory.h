@@ -7,7 +7,8 @@ namespace velmora::platform {
 class SettingsStore;
 
 struct InstallDirectory {
-    QString path;
+    QString path;        // where every data path starts; the user's writable data lives here
+    QString sharedPath;  // where the read-only data really lives: path, unless installed
     // True when the settings existed but held no usable InstallPath, so the executable's
     // folder was taken instead.
     bool fellBackToExecutableFolder = false;
@@ -15,7 +16,8 @@ struct InstallDirectory {
 
 // The rule, without changing anything: when the settings file existed before this start,
 // InstallPath names the directory (a missing or empty value falls back to the executable's
-// folder); otherwise the directory is the executable's folder.
+// folder); otherwise the directory is the executable's folder. "The executable's folder" is
+// read through its layout (data_folders.h): installed, it is the user's data folder.
 InstallDirectory ReadInstallDirectory(const SettingsStore& store, const QString& executableFolder);
 
 // The rule at the program's start: as ReadInstallDirectory, and on a first start the settings

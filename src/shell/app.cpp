@@ -2,7 +2,9 @@
 
 #include "shell/main_menu_screen.h"
 #include "shell/screen_contexts.h"
+#include "platform/shared_links.h"
 #include "skin/skin.h"
+#include "skin/skin_paths.h"
 #include "workspace/canvas_window.h"
 #include "workspace/framing_screen.h"
 #include "frames/frame_browser_screen.h"
@@ -39,6 +41,10 @@ std::unique_ptr<App> StartUp(const StartupPaths& paths, Services services) {
     app->services = std::move(services);
     app->settings = platform::ReadStartupSettings(app->settingsStore);
     app->installDirectory = platform::DetermineInstallDirectory(app->settingsStore, paths.executableFolder);
+    QString linkError;
+    if (!platform::LinkSharedData(app->installDirectory.sharedPath, app->installDirectory.path,
+                                  &linkError))
+        qWarning("velmora: %s", qPrintable(linkError));
     app->projectNumber = app->settings.currentFrame;
 
     app->labelFont = LabelFont();

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <utility>
+
 #include "imaging/image.h"
 #include "imaging/log_font.h"
 #include "imaging/text.h"
@@ -115,6 +117,7 @@ void MainMenuScreen::FinishSplash() {
     if (context_->listFramePacks) context_->listFramePacks();
     splash_ = false;
     Invalidate(true);
+    if (photoAfterSplash_) FramePhotoFile(*std::exchange(photoAfterSplash_, std::nullopt));
 }
 
 void MainMenuScreen::PaintMenu(QPainter& painter) {
@@ -152,11 +155,24 @@ void MainMenuScreen::ViewProjects() {
     if (context_->fillProjectList) context_->fillProjectList();
 }
 
-void MainMenuScreen::FramePhoto() {
+void MainMenuScreen::StartFraming() {
     if (context_->resetFrameBrowser) context_->resetFrameBrowser();
     StartNewCreation(context_->creation, context_->canvas);
     SwitchTo(ScreenId::Framing);
+}
+
+void MainMenuScreen::FramePhoto() {
+    StartFraming();
     if (context_->loadPhoto) context_->loadPhoto();
+}
+
+void MainMenuScreen::FramePhotoFile(const QString& path) {
+    if (splash_) {
+        photoAfterSplash_ = path;
+        return;
+    }
+    StartFraming();
+    if (context_->loadPhotoFile) context_->loadPhotoFile(path);
 }
 
 void MainMenuScreen::ContinueProject() {

@@ -49,6 +49,7 @@ struct MainMenuContext {
     std::function<void()> fillProjectList;       // the project browser's list
     std::function<void()> resetFrameBrowser;     // back to the packs view
     std::function<void()> loadPhoto;             // the framing screen's Load photo command
+    std::function<void(const QString&)> loadPhotoFile;  // its loading part, for a named file
     std::function<void()> quit;                  // empty: platform::QuitProgram
 };
 
@@ -74,6 +75,11 @@ public:
     // The splash wait's length; tests shorten it.
     void SetSplashMilliseconds(uint32_t ms) { splashMs_ = ms; }
 
+    // Frame photo with a photo named from outside (the command line, a second start): as
+    // Frame photo, with the file in place of the dialog's answer. During the splash it waits
+    // for the splash to end.
+    void FramePhotoFile(const QString& path);
+
 protected:
     void PaintScreen(QPainter& painter) override;
     bool TakesClicks() const override { return !splash_; }
@@ -89,12 +95,15 @@ private:
     void ViewFrames();
     void ViewProjects();
     void FramePhoto();
+    // What Frame photo does before the photo: a new creation on the framing screen.
+    void StartFraming();
     void ContinueProject();
     void ForgetTexts();
 
     std::optional<MainMenuContext> context_;
     bool splash_ = true;
     bool splashQueued_ = false;
+    std::optional<QString> photoAfterSplash_;
     uint32_t splashMs_ = kSplashMilliseconds;
 };
 

@@ -34,6 +34,7 @@ void AttachScreens(App& app) {
         .listFramePacks = [&app] { ListFramePacks(app.packList, app.installDirectory.path); },
         .resetFrameBrowser = [&w] { w.frameBrowser->ResetToPacksView(); },
         .loadPhoto = [&w] { w.framing->LoadPhoto(); },
+        .loadPhotoFile = [&w](const QString& path) { w.framing->LoadPhotoFile(path); },
     });
     w.canvas->Attach(app.creation, &app.photoCache);
     w.framing->Attach({

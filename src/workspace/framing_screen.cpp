@@ -1,7 +1,9 @@
 #include "workspace/framing_screen.h"
 
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
@@ -38,6 +40,13 @@ const char* const kEmailMessage =
 
 namespace {
 
+// The one local file of a drop; a drop of several files or of anything else is not taken.
+std::optional<QString> DroppedFile(const QMimeData& data) {
+    const QList<QUrl> urls = data.urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile()) return std::nullopt;
+    return urls.front().toLocalFile();
+}
+
 constexpr const char* kOpenPhotoTitle = "Load photo";
 // The open dialog's filter pairs, the first one chosen.
 constexpr const char* kPhotoFilter =
@@ -71,7 +80,9 @@ QString FallbackJpegPath(const QString& installDirectory) {
 }
 
 FramingScreen::FramingScreen(QWidget* backWindow)
-    : SkinnedScreen(SkinScreen::Framing, "FRAME_WORK", "Aldervue Create", backWindow) {}
+    : SkinnedScreen(SkinScreen::Framing, "FRAME_WORK", "Aldervue Create", backWindow) {
+    setAcceptDrops(true);
+}
 
 FramingScreen::~FramingScreen() = default;
 
@@ -220,7 +231,6 @@ void FramingScreen::ChooseMatteColour() {
 }
 
 void FramingScreen::LoadPhoto() {
-    Creation& creation = context_->creation;
     QString startFolder;
     if (!photoFolderRead_) {
         photoFolderRead_ = true;
@@ -231,17 +241,34 @@ void FramingScreen::LoadPhoto() {
     }
     const std::optional<QString> chosen =
         context_->dialogs.OpenFile(kOpenPhotoTitle, startFolder, kPhotoFilter);
-    if (chosen) {
-        Image photo = DecodeImageFile(*chosen);
-        // The path changes with the photo only, so a project never names a photo it does not
-        // show.
-        if (photo.HasPicture()) {
-            creation.photoPath = chosen->toStdString();
-            SetCreationPhoto(creation, std::move(photo));
-            context_->canvas.ResetOutline();
-            context_->canvas.Invalidate(false);
-        }
-    }
+    if (chosen) LoadPhotoFile(*chosen);
+    context_->canvas.setFocus(Qt::OtherFocusReason);
+}
+
+bool FramingScreen::LoadPhotoFile(const QString& path) {
+    if (!context_) return false;
+    Image photo = DecodeImageFile(path);
+    // The path changes with the photo only, so a project never names a photo it does not
+    // show.
+    if (!photo.HasPicture()) return false;
+    Creation& creation = context_->creation;
+    creation.photoPath = path.toStdString();
+    SetCreationPhoto(creation, std::move(photo));
+    context_->canvas.ResetOutline();
+    context_->canvas.Invalidate(false);
+    return true;
+}
+
+void FramingScreen::dragEnterEvent(QDragEnterEvent* event) {
+    if (SkinAttached() && DroppedFile(*event->mimeData())) event->acceptProposedAction();
+}
+
+void FramingScreen::dropEvent(QDropEvent* event) {
+    if (!SkinAttached()) return;
+    const std::optional<QString> file = DroppedFile(*event->mimeData());
+    if (!file) return;
+    event->acceptProposedAction();
+    LoadPhotoFile(*file);
     context_->canvas.setFocus(Qt::OtherFocusReason);
 }
 

@@ -62,6 +62,10 @@ public:
     // Load photo: the open dialog, and the photo it gives replaces the creation's with its
     // placement reset. The main menu runs it after starting a new creation.
     void LoadPhoto();
+    // The loading part of Load photo, for a file named from elsewhere (the command line, a
+    // drop): the picture in the file replaces the creation's photo, its placement reset. A file
+    // that is no picture changes nothing and gives false.
+    bool LoadPhotoFile(const QString& path);
     // While a held Rotate button turns the photo.
     bool RotateHolding() const { return rotateHolding_; }
 
@@ -71,6 +75,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    // A file dropped on the screen or its canvas loads as Load photo would load it.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void Released(int pressed) override;
 
 private:

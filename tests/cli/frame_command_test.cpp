@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -110,7 +111,7 @@ TEST_F(FrameCommand, FramesWhatItCanReadAndReportsTheRest) {
     ASSERT_EQ(lines.size(), 1) << run.err.toStdString();
     EXPECT_TRUE(lines[0].contains("broken.jpg")) << lines[0].toStdString();
     EXPECT_EQ(QDir(Out()).entryList(QDir::Files), QStringList({"a_framed.jpg", "b_framed.jpg"}));
-    for (const QString& name : {"a_framed.jpg", "b_framed.jpg"}) {
+    for (const QString name : {"a_framed.jpg", "b_framed.jpg"}) {
         const Image framed = DecodeImageFile(Out(name));
         ASSERT_EQ(framed.Picture().size(), QSize(1000, 800)) << name.toStdString();
         EXPECT_TRUE(Near(framed.Picture().pixelColor(10, 10), kFrameColour));
@@ -241,7 +242,8 @@ TEST_F(FrameCommand, QualityComesFromTheSettings) {
                              "[General]\nInstallPath=" + install_.Path().toUtf8() +
                                  "\nCompValue=" + quality.toUtf8() + "\n");
         ASSERT_EQ(Run(base + QStringList{"--out", Out("setting")}).exitCode, 0);
-        ASSERT_EQ(Run(base + QStringList{"--out", Out("option"), "--quality", quality}).exitCode, 0);
+        const QStringList option = {"--out", Out("option"), "--quality", quality};
+        ASSERT_EQ(Run(base + option).exitCode, 0);
         const QByteArray fromSetting = ReadAll(Out("setting/p_framed.jpg"));
         EXPECT_EQ(ReadAll(Out("option/p_framed.jpg")), fromSetting) << quality.toStdString();
         sizes.push_back(fromSetting.size());
@@ -269,23 +271,36 @@ TEST_F(FrameCommand, NamesFramesAsTheFramesCommandListsThem) {
         EXPECT_EQ(run.exitCode, c.exitCode) << c.frame << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(c.says)) << c.frame << run.err.toStdString();
         EXPECT_EQ(QFileInfo::exists(Out("p_framed.jpg")), c.exitCode == 0) << c.frame;
-        if (c.exitCode != 0) EXPECT_FALSE(QFileInfo::exists(Out())) << c.frame;
+        if (c.exitCode != 0) {
+            EXPECT_FALSE(QFileInfo::exists(Out())) << c.frame;
+        }
     }
 }
 
-// Two photos of the same name in different folders would both be framed into one file: the
-// second is reported instead of overwriting the first.
-TEST_F(FrameCommand, SameOutputNameIsFramedOnce) {
+// Two photos of the same name in different folders would both be framed into one file, and a
+// photo can lie where another's framed picture goes: such a photo is reported instead.
+TEST_F(FrameCommand, OutputsNeverReplaceEachOtherOrAPhoto) {
     const QString first = Photo("p.png", test::EncodeWithQt(test::QuadrantPicture(), "png"));
     QDir(photos_.path()).mkdir("other");
     const QString second = Photo("other/p.jpg", test::PictureBytes(40, 30, Qt::black, "JPEG"));
+    const QByteArray framedBefore = test::PictureBytes(40, 30, Qt::white, "JPEG");
+    QDir().mkpath(Out());
+    const QString already = Out("q_framed.jpg");
+    ASSERT_TRUE(test::WriteFileBytes(already, framedBefore));
+    const QString third = Photo("q.png", test::EncodeWithQt(test::QuadrantPicture(), "png"));
+
     const test::ProgramRun run =
-        Run({first, second, "--pack", "Wood", "--frame", "oak", "--out", Out()});
+        Run({first, second, already, third, "--pack", "Wood", "--frame", "oak", "--out", Out()});
+
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err.trimmed().count('\n'), 0) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains("other/p.jpg")) << run.err.toStdString();
+    const QStringList lines = run.err.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 2) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("other/p.jpg: another photo")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("q.png: its framed picture")) << run.err.toStdString();
     const QImage framed = DecodeImageFile(Out("p_framed.jpg")).Picture();
     EXPECT_TRUE(Near(framed.pixelColor(250, 120), test::kQuadRed));
+    EXPECT_EQ(ReadAll(already), framedBefore);
+    EXPECT_TRUE(QFileInfo::exists(Out("q_framed_framed.jpg")));
 }
 
 TEST_F(FrameCommand, BadArgumentsExitWithTheUsage) {
@@ -319,6 +334,24 @@ TEST_F(FrameCommand, BadArgumentsExitWithTheUsage) {
     EXPECT_FALSE(QFileInfo::exists(Out()));
 }
 
+// More photos than cores while the frame is still being read: a frame picture large enough
+// for Qt to convert it on several threads must not wait behind photos waiting for the frame.
+TEST_F(FrameCommand, ManyPhotosAndALargeFrameFinish) {
+    for (const char* format : {"6X4", "10X8"}) {
+        ASSERT_TRUE(test::WriteFramePak(install_.Path(), format, "Large",
+                                        {{"wide.png", BorderFrame(1000, 800)}}));
+    }
+    QStringList args;
+    for (int i = 0; i < QThread::idealThreadCount() + 4; ++i) {
+        args << Photo(QString("p%1.png").arg(i), test::PictureBytes(8, 6, Qt::darkGreen));
+    }
+    args << "--pack" << "Large" << "--frame" << "wide" << "--out" << Out();
+    args.prepend("frame");
+    const test::ProgramRun run = test::RunProgram(VELMORA_CLI, args, config_.path(), 20000);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(QDir(Out()).entryList(QDir::Files).size(), args.size() - 7);
+}
+
 // On a terminal a progress line counts the photos; into a pipe nothing but errors is written.
 TEST_F(FrameCommand, ProgressOnATerminal) {
     const QString a = Photo("a.png", test::EncodeWithQt(test::QuadrantPicture(), "png"));
@@ -329,8 +362,10 @@ TEST_F(FrameCommand, ProgressOnATerminal) {
     const test::ProgramRun run =
         test::RunProgram("script", {"-qec", command, "/dev/null"}, config_.path());
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.out.contains("framing: 2 of 2")) << run.out.toStdString();
-    EXPECT_TRUE(run.out.contains("framed 2 of 2 photos")) << run.out.toStdString();
+    // Each count is written over the one before, and the summary over the last count.
+    EXPECT_TRUE(run.out.contains("\r\033[Kframing: 1 of 2\r\033[Kframing: 2 of 2"))
+        << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("\r\033[Kframed 2 of 2 photos")) << run.out.toStdString();
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST_F(SettingsCommand, WithoutSettingsFileShowsDefaultsAndTheProgramFolder) {
     EXPECT_EQ(names, QStringList({"FullScreen", "CompValue", "GrowStep", "RotStep", "InstallPath",
                                   "CurrentFrame", "FrameCount", "PhotoPath", "HORZ_OFF",
                                   "VERT_OFF", "HORZ_PCT", "VERT_PCT", "WebSite", "WallpaperPath",
-                                  "InstallDirectory"}));
+                                  "InstallDirectory", "SharedDirectory"}));
     const QMap<QString, QString> v = Values(run.out);
     const QMap<QString, QString> expected = {
         {"FullScreen", "0"}, {"CompValue", "30"}, {"GrowStep", "3"},    {"RotStep", "3"},
@@ -67,6 +67,7 @@ TEST_F(SettingsCommand, WithoutSettingsFileShowsDefaultsAndTheProgramFolder) {
     }
     const QString programFolder = QFileInfo(VELMORA_CLI).absolutePath() + "/";
     EXPECT_EQ(v.value("InstallDirectory"), programFolder);
+    EXPECT_EQ(v.value("SharedDirectory"), programFolder);  // a program folder shares nothing
 
     // Reading never creates the settings file or its folder.
     EXPECT_FALSE(QFileInfo::exists(SettingsFile()));

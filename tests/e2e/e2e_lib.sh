@@ -1,7 +1,7 @@
 # Helpers for end-to-end tests: the real program on the X display, driven like a person would.
 # Source this file from a test script; the script gets the program's path as its first argument.
 #
-#   velmora_start                   start the program in a fresh HOME (settings: VELMORA_SETTINGS)
+#   velmora_start [ARGS...]         start the program in a fresh HOME (settings: VELMORA_SETTINGS)
 #   velmora_start_full_screen       start with FullScreen=1 and wait until the window covers the
 #                                   display; sets DISPLAY_W DISPLAY_H and the interface's place
 #                                   INTERFACE_SCALE INTERFACE_X INTERFACE_Y
@@ -15,7 +15,10 @@
 #   velmora_drag X1 Y1 X2 Y2        press the left button at one point and release it at another
 #   velmora_grab FILE.png           grab the window's client area to a PNG
 #   velmora_region_mean FILE X Y W H        print the mean colour of a region as "R G B" (0-255)
+#   velmora_region_near FILE X Y W H R G B [TOLERANCE]     true when the mean is that colour
 #   velmora_expect_region FILE X Y W H R G B [TOLERANCE]   fail unless the mean is that colour
+#   velmora_wait_region FILE X Y W H R G B [TOLERANCE] [s] grab to FILE until the region has that
+#                                   colour; fail when it has not within the time (5 s)
 #   velmora_stop [SECONDS]          end the program with a termination request; fails unless it
 #                                   exits in time (10 s) with status 0
 #   velmora_wait_exit [SECONDS]     wait for the program to end by itself; fails unless it does
@@ -74,7 +77,7 @@ velmora_start() {
         mkdir -p "$XDG_CONFIG_HOME/velmora"
         printf '[General]\n%s\n' "$VELMORA_SETTINGS" > "$XDG_CONFIG_HOME/velmora/settings.ini"
     fi
-    QT_QPA_PLATFORM=xcb "$VELMORA_APP" >"$E2E_DIR/stdout" 2>"$E2E_DIR/stderr" &
+    QT_QPA_PLATFORM=xcb "$VELMORA_APP" "$@" >"$E2E_DIR/stdout" 2>"$E2E_DIR/stderr" &
     VELMORA_PID=$!
 }
 
@@ -181,15 +184,29 @@ velmora_region_mean() {
         '%[fx:int(255*mean.r+0.5)] %[fx:int(255*mean.g+0.5)] %[fx:int(255*mean.b+0.5)]\n' info:
 }
 
-velmora_expect_region() {
-    local file=$1 x=$2 y=$3 w=$4 h=$5 r=$6 g=$7 b=$8 tolerance=${9:-8} mean
-    mean=$(velmora_region_mean "$file" "$x" "$y" "$w" "$h")
-    read -r mr mg mb <<<"$mean"
-    local d
+velmora_region_near() {
+    local file=$1 x=$2 y=$3 w=$4 h=$5 r=$6 g=$7 b=$8 tolerance=${9:-8} mr mg mb d
+    read -r mr mg mb <<<"$(velmora_region_mean "$file" "$x" "$y" "$w" "$h")"
     for d in $((mr - r)) $((mg - g)) $((mb - b)); do
-        [ "${d#-}" -le "$tolerance" ] ||
-            e2e_fail "region ${w}x${h}+${x}+${y} of $(basename "$file") has mean $mean, expected $r $g $b"
+        [ "${d#-}" -le "$tolerance" ] || return 1
     done
+}
+
+velmora_expect_region() {
+    velmora_region_near "$@" ||
+        e2e_fail "region ${4}x${5}+${2}+${3} of $(basename "$1") has mean $(velmora_region_mean "$1" "$2" "$3" "$4" "$5"), expected $6 $7 $8"
+}
+
+velmora_wait_region() {
+    local file=$1 seconds=${10:-5} tries
+    tries=$((seconds * 10))
+    while [ "$tries" -gt 0 ]; do
+        velmora_grab "$file"
+        velmora_region_near "${@:1:9}" && return 0
+        sleep 0.1
+        tries=$((tries - 1))
+    done
+    velmora_expect_region "${@:1:9}"
 }
 
 velmora_stop() {

@@ -22,13 +22,7 @@ velmora_click 600 184
 velmora_answer_file "Load photo" "$photo"
 # The 6X4 canvas (164, 116, 500 x 332) shows the green photo filling it.
 shot="$E2E_DIR/photo.png"
-for _ in $(seq 50); do
-    velmora_grab "$shot"
-    read -r r g b <<<"$(velmora_region_mean "$shot" 380 250 60 60)"
-    [ "$g" -gt 150 ] && [ "$r" -lt 60 ] && break
-    sleep 0.1
-done
-velmora_expect_region "$shot" 380 250 60 60 0 200 0 12
+velmora_wait_region "$shot" 380 250 60 60 0 200 0 12 5
 
 # Load frame, the first pack, its first frame: the frame's border covers the canvas edge.
 velmora_click 740 285

@@ -44,13 +44,7 @@ menu_wait_for_menu "$splash"
 velmora_click 600 184
 velmora_answer_file "Load photo" "$photo"
 photo_shot="$E2E_DIR/photo.png"
-for _ in $(seq 50); do
-    velmora_grab "$photo_shot"
-    read -r r g b <<<"$(velmora_region_mean "$photo_shot" 380 250 60 60)"
-    [ "$g" -gt 150 ] && [ "$r" -lt 60 ] && break
-    sleep 0.1
-done
-velmora_expect_region "$photo_shot" 380 250 60 60 0 200 0 12
+velmora_wait_region "$photo_shot" 380 250 60 60 0 200 0 12 5
 
 # Edit text: the editor appears above the framing screen.
 velmora_click 73 216

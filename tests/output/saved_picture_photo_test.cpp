@@ -1,5 +1,6 @@
 // DecodePhotoForSavedPicture: a JPEG read at the smallest reduced scale that still has the
 // pixels the saved picture draws and gives the full photo's box.
+#include <QFileInfo>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@ namespace velmora {
 namespace {
 
 TEST(SavedPicturePhoto, ReadsTheFewestPixelsThatKeepTheLayout) {
+    test::TempInstallDir dir;
     struct Case {
         const char* name;
         QSize photo;
@@ -32,9 +34,11 @@ TEST(SavedPicturePhoto, ReadsTheFewestPixelsThatKeepTheLayout) {
              // Drawn 120 x 70, but every reduced size rounds the box's height from 35 to 36.
              Case{"same box", QSize(1000, 599), kPrintSize10x8, 0.12, QSize(1000, 599)},
          }) {
-        test::TempInstallDir dir;
-        const QString path = dir.File("photo.jpg");
-        ASSERT_TRUE(test::PhotoLikePicture(c.photo.width(), c.photo.height()).save(path, "JPEG"));
+        const QString path =
+            dir.File(QString("photo%1x%2.jpg").arg(c.photo.width()).arg(c.photo.height()));
+        if (!QFileInfo::exists(path)) {
+            ASSERT_TRUE(test::PhotoLikePicture(c.photo.width(), c.photo.height()).save(path));
+        }
         Creation creation = test::CreationIn(c.printSize);
         creation.zoom = c.zoom;
         const Image photo = DecodePhotoForSavedPicture(path, creation);

@@ -92,6 +92,11 @@ protected:
                 calls_.push_back(screens_.Current() == ScreenId::Framing ? "loadPhoto on framing"
                                                                          : "loadPhoto elsewhere");
             },
+            .loadPhotoFile = [this](const QString& path) {
+                calls_.push_back((screens_.Current() == ScreenId::Framing ? "loadPhotoFile on framing "
+                                                                          : "loadPhotoFile elsewhere ") +
+                                 path.toStdString());
+            },
             .quit = [this] { calls_.push_back("quit"); },
         });
         menu_->SetSplashMilliseconds(splashMs);
@@ -336,6 +341,32 @@ TEST_F(MainMenuTest, FramePhotoStartsANewCreationOnTheFramingScreenThenLoadsAPho
     EXPECT_EQ(creation_.selectedText, -1);
     EXPECT_FALSE(creation_.textActive);
     EXPECT_FALSE(canvas_.placements.empty());
+}
+
+TEST_F(MainMenuTest, APhotoFromOutsideFramesAsFramePhotoWouldOnceTheSplashHasPassed) {
+    Start(200);
+    ASSERT_TRUE(menu_->InSplash());
+    menu_->FramePhotoFile("/photos/early.jpg");  // named on the command line
+    EXPECT_TRUE(calls_.empty());
+    EXPECT_EQ(screens_.Current(), ScreenId::MainMenu);
+    Settle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !menu_->InSplash(); }, 5000));
+    Settle();
+    EXPECT_EQ(screens_.Current(), ScreenId::Framing);
+    EXPECT_EQ(calls_, (std::vector<std::string>{"listFramePacks", "resetFrameBrowser",
+                                                "loadPhotoFile on framing /photos/early.jpg"}));
+
+    // From the menu later on: a new creation at once, without the dialog.
+    screens_.SwitchTo(ScreenId::MainMenu);
+    FillTexts(creation_);
+    creation_.printSize = kPrintSize8x10;
+    calls_.clear();
+    menu_->FramePhotoFile("/photos/later.jpg");
+    EXPECT_EQ(screens_.Current(), ScreenId::Framing);
+    EXPECT_EQ(calls_, (std::vector<std::string>{"resetFrameBrowser",
+                                                "loadPhotoFile on framing /photos/later.jpg"}));
+    EXPECT_EQ(creation_.printSize, kPrintSize6x4);
+    EXPECT_EQ(creation_.selectedText, -1);
 }
 
 TEST_F(MainMenuTest, ContinueOpensTheProjectOrFallsBackToTheFrameBrowser) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMimeData>
 #include <QTest>
 #include <QTimer>
 
@@ -261,6 +262,47 @@ TEST_F(FramingScreenTest, LoadPhotoResetsThePlacementAndKeepsTheRest) {
     Click(kLoadPhoto);
     EXPECT_EQ(creation_.photo.Width(), 60);
     EXPECT_EQ(creation_.photoPath, photo.toStdString());
+}
+
+// Drops reach the framing screen whether they land on its canvas or around it.
+TEST_F(FramingScreenTest, ADroppedPhotoLoadsAsLoadPhotoWouldAndOtherDropsAreIgnored) {
+    const QString photo = dir_.File("dropped.png");
+    ASSERT_TRUE(test::SolidImage(30, 20, Qt::green).Picture().save(photo));
+    const QString notes = dir_.File("notes.txt");
+    ASSERT_TRUE(test::WriteFileBytes(notes, "not a picture"));
+    creation_.zoom = 1.5;
+    const auto drop = [this](const QList<QUrl>& urls, QPoint at) {
+        QMimeData data;
+        data.setUrls(urls);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(framing_, &enter);
+        QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(framing_, &dropped);
+        return enter.isAccepted();
+    };
+
+    EXPECT_TRUE(drop({QUrl::fromLocalFile(photo)}, QPoint(400, 250)));
+    EXPECT_EQ(creation_.photo.Width(), 30);
+    EXPECT_EQ(creation_.photoPath, photo.toStdString());
+    EXPECT_DOUBLE_EQ(creation_.zoom, 1.0);
+
+    // A file that is no picture, several files and a remote address change nothing.
+    const struct {
+        const char* what;
+        QList<QUrl> urls;
+        bool taken;
+    } ignored[] = {
+        {"no picture", {QUrl::fromLocalFile(notes)}, true},
+        {"two files", {QUrl::fromLocalFile(photo), QUrl::fromLocalFile(photo)}, false},
+        {"remote", {QUrl("https://example.com/a.png")}, false},
+    };
+    creation_.zoom = 2.0;
+    for (const auto& c : ignored) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(drop(c.urls, QPoint(60, 60)), c.taken);
+        EXPECT_EQ(creation_.photoPath, photo.toStdString());
+        EXPECT_DOUBLE_EQ(creation_.zoom, 2.0);
+    }
 }
 
 TEST_F(FramingScreenTest, TheFirstPhotoDialogOpensInThePhotoFolder) {

@@ -1,0 +1,109 @@
+// DrawCreation at the 10X8 saved picture's size (1000 x 800) from a 24-megapixel photo turned 7
+// degrees. The cached reduced copy must make it at least three times faster than drawing the
+// full photo into the same place with the same turn, which is what the painter alone does.
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <benchmark/benchmark.h>
+
+#include "output/creation_layout.h"
+#include "output/draw_creation.h"
+#include "output/output_geometry.h"
+#include "output/reduced_photo.h"
+#include "output/render_targets.h"
+#include "workspace/canvas_layout.h"
+#include "workspace/creation.h"
+#include "workspace/photo_placement.h"
+
+namespace {
+
+using namespace velmora;
+
+class NoCanvas : public CanvasGeometry {
+public:
+    void Place(const QRect&) override {}
+};
+
+// Gradients with noise: draws like a photo, not like a flat test card.
+QImage PhotoLikePicture(int width, int height) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    QRandomGenerator random(24);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const int noise = int(random.bounded(32));
+            row[x] = qRgb((x * 255 / width + noise) & 0xFF, (y * 255 / height + noise) & 0xFF,
+                          ((x + y) * 255 / (width + height) + noise) & 0xFF);
+        }
+    }
+    return picture;
+}
+
+const Creation& TurnedCreation() {
+    static const Creation creation = [] {
+        Creation c;
+        NoCanvas canvas;
+        c.printSize = kPrintSize10x8;
+        ApplyCanvasLayout(c, c.printSize, canvas);
+        SetCreationPhoto(c, Image(PhotoLikePicture(6000, 4000)));
+        c.rotation = 7.0f;
+        return c;
+    }();
+    return creation;
+}
+
+RenderTarget SavedTarget() { return SavedPictureTarget(*FindOutputGeometry(kPrintSize10x8)); }
+
+void DrawWithCachedCopy(benchmark::State& state) {
+    const Creation& creation = TurnedCreation();
+    ReducedPhotoCache cache;
+    RenderTarget target = SavedTarget();
+    target.photoCache = &cache;
+    QImage picture(1000, 800, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&picture);
+        DrawCreation(painter, creation, target);
+    }
+}
+
+void DrawReducingEachTime(benchmark::State& state) {
+    const Creation& creation = TurnedCreation();
+    const RenderTarget target = SavedTarget();
+    QImage picture(1000, 800, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&picture);
+        DrawCreation(painter, creation, target);
+    }
+}
+
+// The same matte and photo, the photo drawn from all its pixels with the painter's smooth
+// transform into the place and turn the renderer uses.
+void DrawFromFullPhoto(benchmark::State& state) {
+    const Creation& creation = TurnedCreation();
+    const PhotoLayout photo = *LayOutCreation(creation, SavedTarget()).photo;
+    QImage picture(1000, 800, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&picture);
+        painter.fillRect(picture.rect(), Qt::black);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.translate(photo.centre);
+        painter.rotate(photo.rotation);
+        painter.translate(-photo.centre);
+        painter.drawImage(photo.rect, creation.photo.Picture());
+    }
+}
+
+BENCHMARK(DrawWithCachedCopy)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(DrawReducingEachTime)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(DrawFromFullPhoto)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

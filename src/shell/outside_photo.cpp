@@ -1,0 +1,25 @@
+#include "shell/outside_photo.h"
+
+#include <QWidget>
+
+#include "shell/app.h"
+#include "shell/main_menu_screen.h"
+#include "workspace/framing_screen.h"
+
+namespace velmora {
+
+void OpenOutsidePhoto(App& app, const QString& path) {
+    if (QWidget* window = app.windows.topLevel.get()) {
+        window->raise();
+        window->activateWindow();
+    }
+    if (path.isEmpty()) return;
+    const std::optional<ScreenId> current = app.screens.Current();
+    if (app.windows.mainMenu->InSplash() || current == ScreenId::MainMenu) {
+        app.windows.mainMenu->FramePhotoFile(path);
+    } else if (current == ScreenId::Framing) {
+        app.windows.framing->LoadPhotoFile(path);
+    }
+}
+
+}  // namespace velmora
