@@ -2,8 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
+#include "platform/data_folders.h"
 #include "platform/settings.h"
 
 namespace velmora {
@@ -11,8 +11,7 @@ namespace velmora {
 QString WallpaperSettingPath(const platform::SettingsStore& store) {
     const std::optional<std::string> stored = store.ReadText(platform::setting::kWallpaperPath);
     if (stored && !stored->empty()) return QFile::decodeName(QByteArray::fromStdString(*stored));
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           "/velmora/FrameWallpaper.bmp";
+    return platform::UserDataFolder() + "FrameWallpaper.bmp";
 }
 
 QString WallpaperTwinPath(const QString& settingPath) {

@@ -18,16 +18,18 @@ velmora_wait_window "The Velmora 2.15"
 splash="$E2E_DIR/splash.png"
 velmora_grab "$splash"
 menu_wait_for_menu "$splash"
-velmora_click 600 184
-velmora_answer_file "Load photo" "$photo"
-shot="$E2E_DIR/photo.png"
-for _ in $(seq 50); do
-    velmora_grab "$shot"
-    read -r r g b <<<"$(velmora_region_mean "$shot" 380 250 60 60)"
-    [ "$g" -gt 150 ] && [ "$r" -lt 60 ] && break
-    sleep 0.1
+# Frame photo; on a busy machine the first click can come before the menu takes clicks, so it
+# is given again when no open dialog shows within a few seconds.
+for _ in 1 2 3; do
+    velmora_click 600 184
+    for _ in $(seq 50); do
+        xdotool search --all --onlyvisible --pid "$VELMORA_PID" --name '^Load photo$' \
+            >/dev/null 2>&1 && break 2
+        sleep 0.1
+    done
 done
-velmora_expect_region "$shot" 380 250 60 60 0 200 0 12
+velmora_answer_file "Load photo" "$photo"
+velmora_wait_region "$E2E_DIR/photo.png" 380 250 60 60 0 200 0 12 5
 
 # The file a GSettings key of the GNOME background names, once it names one other than $1.
 shown_file() {
@@ -35,7 +37,7 @@ shown_file() {
     for _ in $(seq 50); do
         uri=$(gsettings get org.gnome.desktop.background "$key" | tr -d "'")
         if [ "${uri#file://}" != "$uri" ] && [ "${uri#file://}" != "$before" ]; then
-            python3 -c 'import sys, urllib.parse; print(urllib.parse.unquote(sys.argv[1][7:]))' "$uri"
+            python3 -c 'import sys, urllib.parse as u; print(u.unquote(sys.argv[1][7:]))' "$uri"
             return 0
         fi
         sleep 0.1
@@ -68,11 +70,13 @@ velmora_click 440 525
 velmora_dialog "Aldervue Copy to Clipboard"
 xclip -selection clipboard -t TARGETS -o | grep -qx 'image/bmp' || e2e_fail "no image/bmp offered"
 xclip -selection clipboard -t image/png -o >"$E2E_DIR/pasted.png"
-[ "$(identify -format '%w %h' "$E2E_DIR/pasted.png")" = "500 332" ] || e2e_fail "the pasted picture is $(identify -format '%w %h' "$E2E_DIR/pasted.png")"
+pasted=$(identify -format '%w %h' "$E2E_DIR/pasted.png")
+[ "$pasted" = "500 332" ] || e2e_fail "the pasted picture is $pasted, not 500 332"
 velmora_expect_region "$E2E_DIR/pasted.png" 400 150 40 40 0 200 0 12
 xclip -selection clipboard -t image/bmp -o >"$E2E_DIR/pasted.bmp"
 [ "$(head -c 2 "$E2E_DIR/pasted.bmp")" = BM ] || e2e_fail "image/bmp is no BMP file"
-[ "$(identify -format '%w %h' "$E2E_DIR/pasted.bmp")" = "500 332" ] || e2e_fail "the BMP is not 500 x 332"
+[ "$(identify -format '%w %h' "$E2E_DIR/pasted.bmp")" = "500 332" ] ||
+    e2e_fail "the BMP is not 500 x 332"
 xdotool key Return
 
 # Print: the print dialog's Print button; the PDF printer's sheet carries a 6 x 4 inch print
@@ -82,7 +86,8 @@ if [ -n "${CUPS_SERVER:-}" ]; then
     velmora_click 540 525
     velmora_dialog "Print"
     # Its Print button, bottom right (Return would open the printer list, which has the keys).
-    read -r dw dh <<<"$(xwininfo -id "$DIALOG_WID" | awk '/^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print w, h}')"
+    read -r dw dh <<<"$(xwininfo -id "$DIALOG_WID" |
+        awk '/^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print w, h}')"
     xdotool mousemove --window "$DIALOG_WID" $((dw - 52)) $((dh - 24)) click 1
     pdf=
     for _ in $(seq 600); do

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "platform/data_folders.h"
 #include "platform/settings.h"
 
 namespace velmora {
@@ -27,6 +28,7 @@ TEST(WallpaperFile, SettingOrDefaultInTheUsersDataFolder) {
     EXPECT_EQ(WallpaperSettingPath(store),
               QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                   "/velmora/FrameWallpaper.bmp");
+    EXPECT_EQ(WallpaperSettingPath(store), platform::UserDataFolder() + "FrameWallpaper.bmp");
     ASSERT_TRUE(store.WriteText(platform::setting::kWallpaperPath, ""));
     EXPECT_TRUE(WallpaperSettingPath(store).endsWith("/velmora/FrameWallpaper.bmp"));
     ASSERT_TRUE(store.WriteText(platform::setting::kWallpaperPath, "/pics/wall é.bmp"));
