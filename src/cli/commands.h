@@ -32,5 +32,7 @@ int RunProjects(const QStringList& args);
 int RunProject(const QStringList& args);
 // render FILE OUT.jpg: a project file rendered as the program saves it as JPEG.
 int RunRender(const QStringList& args);
+// dib FILE: the packed DIB the clipboard copy's reader makes of a BMP or DIB file.
+int RunDib(const QStringList& args);
 
 }  // namespace velmora::cli

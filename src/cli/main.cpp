@@ -25,6 +25,7 @@ static const std::vector<Command> kCommands = {
     {"projects", "projects", velmora::cli::RunProjects},
     {"project", "project show FILE", velmora::cli::RunProject},
     {"render", "render FILE OUT.jpg", velmora::cli::RunRender},
+    {"dib", "dib FILE", velmora::cli::RunDib},
 };
 
 static int PrintHelp() {

@@ -1,6 +1,6 @@
 #pragma once
-// The desktop's clipboard, as the e-mail copy uses it. The program is handed it at start-up;
-// the real one comes with the clipboard output.
+// The desktop's clipboard, as the e-mail copy uses it. The program is handed it at start-up:
+// QtClipboard (qt_clipboard.h), or a test's twin.
 #include <QByteArray>
 #include <QImage>
 

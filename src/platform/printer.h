@@ -1,6 +1,6 @@
 #pragma once
-// The printer the print output draws on. The program is handed it at start-up; the real one
-// comes with the print output.
+// The printer the print output draws on. The program is handed it at start-up: QtPrinter
+// (qt_printer.h, in the platform UI library), or a test's twin.
 #include <QPoint>
 #include <QSize>
 #include <QString>

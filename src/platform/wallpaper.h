@@ -1,6 +1,6 @@
 #pragma once
-// The desktop's wallpaper. The program is handed it at start-up; the real one comes with the
-// wallpaper output.
+// The desktop's wallpaper. The program is handed it at start-up: DesktopWallpaper
+// (desktop_wallpaper.h), or a test's twin.
 #include <QString>
 
 namespace velmora::platform {

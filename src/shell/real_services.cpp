@@ -1,6 +1,10 @@
 #include "shell/real_services.h"
 
+#include "platform/desktop_wallpaper.h"
+#include "platform/process_command_runner.h"
+#include "platform/qt_clipboard.h"
 #include "platform/qt_dialogs.h"
+#include "platform/qt_printer.h"
 #include "platform/shell_open.h"
 #include "shell/app.h"
 #include "skin/wave_click_sound.h"
@@ -21,6 +25,10 @@ Services RealServices(const std::unique_ptr<App>& app) {
     services.click = std::make_unique<WaveClickSound>(
         [&app] { return app ? app->installDirectory.path : QString(); });
     services.webOpener = std::make_unique<platform::DesktopWebOpener>();
+    services.commandRunner = std::make_unique<platform::ProcessCommandRunner>();
+    services.clipboard = std::make_unique<platform::QtClipboard>();
+    services.printer = std::make_unique<platform::QtPrinter>(*services.dialogs);
+    services.wallpaper = std::make_unique<platform::DesktopWallpaper>(*services.commandRunner);
     return services;
 }
 

@@ -7,9 +7,13 @@
 #include "projects/project_load.h"
 #include "projects/project_save.h"
 #include "projects/project_world.h"
+#include "output/clipboard_output.h"
+#include "output/print_output.h"
+#include "output/save_creation_jpeg.h"
+#include "output/wallpaper_file.h"
+#include "output/wallpaper_output.h"
 #include "shell/app.h"
 #include "shell/main_menu_screen.h"
-#include "output/save_creation_jpeg.h"
 #include "workspace/canvas_window.h"
 #include "workspace/framing_screen.h"
 #include "workspace/text_editor_window.h"
@@ -101,6 +105,22 @@ void AttachScreens(App& app) {
             [&app] {
                 ProjectWorld world = ProjectWorldOf(app);
                 SaveProject(world, ProjectJpegWriter(app));
+            },
+        .setWallpaper =
+            [&app] {
+                SetCreationAsWallpaper(app.creation, *app.services.wallpaper,
+                                       WallpaperSettingPath(app.settingsStore), &app.photoCache);
+            },
+        .copyToClipboard =
+            [&app] {
+                CopyCreationToClipboard(app.creation, *app.services.clipboard,
+                                        app.installDirectory.path, &app.photoCache);
+            },
+        .print =
+            [&app, &w] {
+                const QSizeF screenDpi(w.canvas->logicalDpiX(), w.canvas->logicalDpiY());
+                PrintCreation(app.creation, *app.services.printer, app.settingsStore, screenDpi,
+                              &app.photoCache);
             },
         .openTextEditor =
             [&w] {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/clipboard.h"
+#include "platform/command_runner.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/wallpaper.h"
@@ -17,8 +18,9 @@ struct Services {
     std::unique_ptr<platform::Dialogs> dialogs;
     std::unique_ptr<ClickSound> click;
     std::unique_ptr<platform::WebOpener> webOpener;
-    // For the outputs. Their real implementations come with the outputs; until then the
-    // program's bundle leaves them empty.
+    // For the outputs. The program's printer works through its dialogs and its wallpaper
+    // through its command runner, so both are declared after them (and so released first).
+    std::unique_ptr<platform::CommandRunner> commandRunner;
     std::unique_ptr<platform::Clipboard> clipboard;
     std::unique_ptr<platform::Printer> printer;
     std::unique_ptr<platform::Wallpaper> wallpaper;

@@ -20,17 +20,7 @@ Image PhotoOfSize(int width, int height) {
     return Image(QImage(width, height, QImage::Format_RGB32));
 }
 
-TextObject TextBox(int32_t left, int32_t top, int32_t right, int32_t bottom, const char* text) {
-    TextObject object;
-    object.state = kTextObjectInUse;
-    object.left = left;
-    object.top = top;
-    object.right = right;
-    object.bottom = bottom;
-    object.font = NewTextObjectFont("DejaVu Sans", false, false);
-    SetTextObjectText(object, text);
-    return object;
-}
+using test::TextBox;
 
 RenderTarget SavedTarget(int32_t printSize) {
     return SavedPictureTarget(*FindOutputGeometry(printSize));

@@ -3,12 +3,12 @@
 #include <QPainter>
 #include <QRadialGradient>
 #include <QRandomGenerator>
-
 #include <cmath>
 #include <cstdlib>
 
 #include "workspace/canvas_layout.h"
 #include "workspace/recording_canvas.h"
+#include "workspace/text_fit.h"
 
 namespace velmora::test {
 
@@ -18,6 +18,18 @@ Creation CreationIn(int32_t printSize) {
     ApplyCanvasLayout(creation, printSize, canvas);
     creation.printSize = printSize;
     return creation;
+}
+
+TextObject TextBox(int32_t left, int32_t top, int32_t right, int32_t bottom, const char* text) {
+    TextObject object;
+    object.state = kTextObjectInUse;
+    object.left = left;
+    object.top = top;
+    object.right = right;
+    object.bottom = bottom;
+    object.font = NewTextObjectFont("DejaVu Sans", false, false);
+    SetTextObjectText(object, text);
+    return object;
 }
 
 QImage StripesPicture(int width, int height) {

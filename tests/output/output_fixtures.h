@@ -3,7 +3,6 @@
 // rendered pictures by.
 #include <QImage>
 #include <QRect>
-
 #include <cstdint>
 
 #include "workspace/creation.h"
@@ -12,6 +11,10 @@ namespace velmora::test {
 
 // A creation in the format, with that format's canvas layout applied.
 Creation CreationIn(int32_t printSize);
+
+// A text layer in use with the box (left, top, right, bottom) in DejaVu Sans at the editor's
+// font height.
+TextObject TextBox(int32_t left, int32_t top, int32_t right, int32_t bottom, const char* text);
 
 // One-pixel black and white columns: the pattern that aliases when it is sampled sparsely.
 QImage StripesPicture(int width, int height);

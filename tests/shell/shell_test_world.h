@@ -4,6 +4,10 @@
 // It runs on the test twins of its services.
 #include "shell/app.h"
 #include "support/counting_click_sound.h"
+#include "support/image_printer.h"
+#include "support/recording_clipboard.h"
+#include "support/recording_command_runner.h"
+#include "support/recording_wallpaper.h"
 #include "support/recording_web_opener.h"
 #include "support/scripted_dialogs.h"
 
@@ -23,6 +27,10 @@ struct TwinServices {
     ScriptedDialogs& dialogs;
     CountingClickSound& click;
     RecordingWebOpener& webOpener;
+    RecordingCommandRunner& commandRunner;
+    RecordingClipboard& clipboard;
+    ImagePrinter& printer;
+    RecordingWallpaper& wallpaper;
 };
 
 class ShellTestWorld {

@@ -1,0 +1,28 @@
+#pragma once
+// The creation printed at its true size on one sheet, on a printer picked in the print dialog,
+// shifted and stretched by the four calibration values (print_layout.h).
+#include <QSizeF>
+
+namespace velmora {
+
+class ReducedPhotoCache;
+struct Creation;
+
+namespace platform {
+class Printer;
+class SettingsStore;
+}  // namespace platform
+
+// The print job's document name.
+inline constexpr const char* kPrintDocumentName = "Aldervue";
+
+// Reads the calibration values afresh, lets the person set up the printer (the paper turned
+// as the format's `landscape` says), lays the creation out on its page with the screen's
+// resolution `screenDpi` (the canvas window's) and prints it on one sheet. Cancelling the
+// dialog, or a print rectangle with no area, prints nothing and starts no job. Returns whether
+// a sheet was printed.
+bool PrintCreation(const Creation& creation, platform::Printer& printer,
+                   const platform::SettingsStore& store, QSizeF screenDpi,
+                   ReducedPhotoCache* photoCache = nullptr);
+
+}  // namespace velmora

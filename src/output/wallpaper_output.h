@@ -1,0 +1,27 @@
+#pragma once
+// The creation as the desktop wallpaper: drawn at the saved picture's size into a BMP file,
+// which the desktop is then asked to show (see wallpaper_file.h for its names).
+#include <QString>
+
+namespace velmora {
+
+class ReducedPhotoCache;
+struct Creation;
+
+namespace platform {
+class Wallpaper;
+}
+
+// Draws the creation into a 32-bit bitmap of its format's output size (fonts: height times s,
+// width as stored) and writes it as a BMP, aside first and then renamed over the path, so a
+// failed write leaves whatever file was there. Returns whether the file was written.
+bool RenderCreationToBmp(const Creation& creation, const QString& path,
+                         ReducedPhotoCache* photoCache = nullptr);
+
+// Writes the picture under the wallpaper name the desktop does not show now (`settingPath`
+// or its twin) and sets it as the wallpaper; once the desktop took it, the other name is
+// removed. A render that fails sets nothing. Returns whether the desktop took the picture.
+bool SetCreationAsWallpaper(const Creation& creation, platform::Wallpaper& wallpaper,
+                            const QString& settingPath, ReducedPhotoCache* photoCache = nullptr);
+
+}  // namespace velmora

@@ -1,0 +1,22 @@
+#pragma once
+// A wallpaper for tests: notes every picture it is asked to show and answers `takes`. (The
+// program's wallpaper is tested through a recording command runner and the real gsettings.)
+#include <QString>
+#include <QStringList>
+
+#include "platform/wallpaper.h"
+
+namespace velmora::test {
+
+class RecordingWallpaper final : public platform::Wallpaper {
+public:
+    bool Set(const QString& picturePath) override {
+        set.append(picturePath);
+        return takes;
+    }
+
+    bool takes = true;
+    QStringList set;
+};
+
+}  // namespace velmora::test
