@@ -1,5 +1,6 @@
-// velmora-cli render FILE OUT.jpg: a project file opened as the program opens a project, into a
-// fresh creation, and saved as the program saves the creation as JPEG.
+// velmora-cli render FILE OUT.jpg|OUT.bmp: a project file opened as the program opens a
+// project, into a fresh creation, and saved as the program saves the creation: as its JPEG, or
+// as the wallpaper's BMP.
 #include <memory>
 
 #include "cli/cli.h"
@@ -7,6 +8,7 @@
 #include "cli/pack_argument.h"
 #include "cli/project_argument.h"
 #include "output/save_creation_jpeg.h"
+#include "output/wallpaper_output.h"
 #include "platform/settings.h"
 #include "projects/project_load.h"
 #include "projects/project_number.h"
@@ -19,7 +21,7 @@ namespace velmora::cli {
 
 namespace {
 
-constexpr const char* kRenderUsage = "render FILE OUT.jpg";
+constexpr const char* kRenderUsage = "render FILE OUT.jpg|OUT.bmp";
 
 // No window here: the canvas layout only sets the creation's canvas size.
 class NoCanvas : public CanvasGeometry {
@@ -30,9 +32,9 @@ public:
 }  // namespace
 
 int RunRender(const QStringList& args) {
-    if (args.size() != 2 || !args[1].endsWith(".jpg", Qt::CaseInsensitive)) {
-        return Usage(kRenderUsage);
-    }
+    if (args.size() != 2) return Usage(kRenderUsage);
+    const bool bmp = args[1].endsWith(".bmp", Qt::CaseInsensitive);
+    if (!bmp && !args[1].endsWith(".jpg", Qt::CaseInsensitive)) return Usage(kRenderUsage);
     const QString path = ProjectFileArgument(args[0]);
     if (!ReadReportedProjectFile(path).project) return kExitFailure;
 
@@ -61,7 +63,9 @@ int RunRender(const QStringList& args) {
                      creation->frameName.c_str(), creation->packName.c_str());
     }
     const int quality = platform::ReadStartupSettings(settings).compValue;
-    if (!SaveCreationJpeg(*creation, args[1], quality)) return Fail("cannot write " + args[1]);
+    const bool written = bmp ? RenderCreationToBmp(*creation, args[1])
+                             : SaveCreationJpeg(*creation, args[1], quality);
+    if (!written) return Fail("cannot write " + args[1]);
     return kExitOk;
 }
 

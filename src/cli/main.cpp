@@ -24,7 +24,7 @@ static const std::vector<Command> kCommands = {
     {"frame", velmora::cli::kFrameUsage, velmora::cli::RunFrame},
     {"projects", "projects", velmora::cli::RunProjects},
     {"project", "project show FILE", velmora::cli::RunProject},
-    {"render", "render FILE OUT.jpg", velmora::cli::RunRender},
+    {"render", "render FILE OUT.jpg|OUT.bmp", velmora::cli::RunRender},
     {"dib", "dib FILE", velmora::cli::RunDib},
 };
 

@@ -183,6 +183,14 @@ TEST_F(ProjectCommands, RenderWritesTheJpegTheProgramWouldSave) {
     QFile reference(install_.File("program.jpg"));
     ASSERT_TRUE(cli.open(QIODevice::ReadOnly) && reference.open(QIODevice::ReadOnly));
     EXPECT_EQ(cli.readAll(), reference.readAll());
+
+    // .bmp: the wallpaper's render, the format's output size as a BMP.
+    const test::ProgramRun bmp = Run({"render", "frame_00007.alv", install_.File("cli.bmp")});
+    ASSERT_EQ(bmp.exitCode, 0) << bmp.err.toStdString();
+    QFile written(install_.File("cli.bmp"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.read(2) == "BM");
+    EXPECT_EQ(DecodeImageFile(install_.File("cli.bmp")).Picture().size(), QSize(1000, 800));
 }
 
 TEST_F(ProjectCommands, RenderSaysWhatIsMissingAndWhyAProjectDoesNotOpen) {
