@@ -46,9 +46,9 @@ as_user "$first" index "Classic Wood" >/dev/null
 
 # A pack the user makes: four formats of one frame, each a PNG with a clear opening.
 src="$work/mine"
-for spec in 8X10:800x1000 10X8:1000x800 4X6:400x600 6X4:600x400; do
-    folder=${spec%%:*}
-    size=${spec#*:}
+for format in 8X10:800x1000 10X8:1000x800 4X6:400x600 6X4:600x400; do
+    folder=${format%%:*}
+    size=${format#*:}
     mkdir -p "$src/$folder"
     w=${size%x*}
     h=${size#*x}
