@@ -11,17 +11,11 @@ convert -size 600x400 xc:'rgb(0,200,0)' "$photo"
 
 # Back saves the creation as a project: in the test's own install directory.
 velmora_own_install
-velmora_start
-velmora_wait_window "The Velmora 2.15"
-splash="$E2E_DIR/splash.png"
-menu_grab_splash "$splash"
-menu_wait_for_menu "$splash"
-menu="$E2E_DIR/menu.png"
-cp "$MENU_SHOT" "$menu"
+menu_start
+menu="$MENU_PICTURE"
 
 # Frame photo: the framing screen with its open dialog.
-velmora_click 600 184
-velmora_answer_file "Load photo" "$photo"
+menu_frame_photo "$photo"
 # The 6X4 canvas (164, 116, 500 x 332) shows the green photo filling it.
 shot="$E2E_DIR/photo.png"
 velmora_wait_region "$shot" 380 250 60 60 0 200 0 12 5

@@ -4,6 +4,9 @@
 #                                   addresses it is asked to open are listed in $MENU_OPENED
 #   menu_grab_splash FILE [X Y W H] grab the splash to FILE once it is painted: the window shows
 #                                   black until its first paint, which a grab must not take for it
+#   menu_start                      start the program and wait through the splash for the menu;
+#                                   its picture is kept in $MENU_PICTURE
+#   menu_frame_photo PHOTO          Frame photo, and PHOTO typed into its open dialog
 #   menu_wait_for_menu REF [s]      wait until the splash (grabbed in REF) has given way to the
 #                                   menu: the Exit button's area no longer looks as in REF
 #   menu_wait_change REF X Y W H [s]    wait until that region differs from REF; grabs to $MENU_SHOT
@@ -14,6 +17,7 @@
 
 MENU_OPENED="$E2E_DIR/opened"
 MENU_SHOT="$E2E_DIR/latest.png"
+MENU_PICTURE="$E2E_DIR/menu.png"
 
 menu_fake_browser() {
     mkdir -p "$E2E_DIR/bin"
@@ -62,6 +66,30 @@ menu_grab_splash() {
         tries=$((tries - 1))
     done
     e2e_fail "the splash was not painted within 15s"
+}
+
+menu_start() {
+    velmora_start
+    velmora_wait_window "The Velmora 2.15"
+    local splash="$E2E_DIR/splash.png"
+    menu_grab_splash "$splash"
+    menu_wait_for_menu "$splash"
+    cp "$MENU_SHOT" "$MENU_PICTURE"
+}
+
+menu_frame_photo() {
+    # On a busy machine the menu may show a moment before it takes clicks: Frame photo is
+    # clicked again while no open dialog has come.
+    local try
+    for try in 1 2 3 4 5; do
+        velmora_click 600 184
+        for _ in $(seq 30); do
+            xdotool search --all --onlyvisible --pid "$VELMORA_PID" --name '^Load photo$' \
+                >/dev/null 2>&1 && break 2
+            sleep 0.1
+        done
+    done
+    velmora_answer_file "Load photo" "$1"
 }
 
 menu_wait_for_menu() {

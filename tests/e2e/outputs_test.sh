@@ -13,22 +13,8 @@ cups="${VELMORA_CUPS_DIR:-/nonexistent}"
 photo="$E2E_DIR/meadow.png"
 convert -size 600x400 xc:'rgb(0,200,0)' "$photo"
 
-velmora_start
-velmora_wait_window "The Velmora 2.15"
-splash="$E2E_DIR/splash.png"
-velmora_grab "$splash"
-menu_wait_for_menu "$splash"
-# Frame photo; on a busy machine the first click can come before the menu takes clicks, so it
-# is given again when no open dialog shows within a few seconds.
-for _ in 1 2 3; do
-    velmora_click 600 184
-    for _ in $(seq 50); do
-        xdotool search --all --onlyvisible --pid "$VELMORA_PID" --name '^Load photo$' \
-            >/dev/null 2>&1 && break 2
-        sleep 0.1
-    done
-done
-velmora_answer_file "Load photo" "$photo"
+menu_start
+menu_frame_photo "$photo"
 velmora_wait_region "$E2E_DIR/photo.png" 380 250 60 60 0 200 0 12 5
 
 # The file a GSettings key of the GNOME background names, once it names one other than $1.

@@ -41,26 +41,11 @@ answer_delete() {
 }
 
 velmora_own_install
-velmora_start
-velmora_wait_window "The Velmora 2.15"
-splash="$E2E_DIR/splash.png"
-menu_grab_splash "$splash"
-menu_wait_for_menu "$splash"
-menu="$E2E_DIR/menu.png"
-cp "$MENU_SHOT" "$menu"
+menu_start
+menu="$MENU_PICTURE"
 
-# The creation: the photo, the first frame of the first pack, a drag, a mirror, 10X8. Frame
-# photo is clicked again while no open dialog has come: on a busy machine the menu may show a
-# moment before it takes clicks.
-for _ in $(seq 5); do
-    velmora_click 600 184
-    for _ in $(seq 30); do
-        xdotool search --all --onlyvisible --pid "$VELMORA_PID" --name '^Load photo$' \
-            >/dev/null 2>&1 && break 2
-        sleep 0.1
-    done
-done
-velmora_answer_file "Load photo" "$photo"
+# The creation: the photo, the first frame of the first pack, a drag, a mirror, 10X8.
+menu_frame_photo "$photo"
 menu_wait_change "$menu" 380 250 60 60
 with_photo="$E2E_DIR/with_photo.png"
 cp "$MENU_SHOT" "$with_photo"

@@ -33,16 +33,11 @@ expect_text_at() {
 photo="$E2E_DIR/meadow.png"
 convert -size 600x400 xc:'rgb(0,200,0)' "$photo"
 
-velmora_start
-velmora_wait_window "The Velmora 2.15"
+menu_start
 MAIN_WID=$VELMORA_WID
-splash="$E2E_DIR/splash.png"
-menu_grab_splash "$splash"
-menu_wait_for_menu "$splash"
 
 # Frame photo: the green photo fills the canvas.
-velmora_click 600 184
-velmora_answer_file "Load photo" "$photo"
+menu_frame_photo "$photo"
 photo_shot="$E2E_DIR/photo.png"
 velmora_wait_region "$photo_shot" 380 250 60 60 0 200 0 12 5
 
