@@ -4,9 +4,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QRandomGenerator>
 #include <benchmark/benchmark.h>
 
+#include "photo_like_picture.h"
 #include "output/creation_layout.h"
 #include "output/draw_creation.h"
 #include "output/output_geometry.h"
@@ -24,21 +24,6 @@ class NoCanvas : public CanvasGeometry {
 public:
     void Place(const QRect&) override {}
 };
-
-// Gradients with noise: draws like a photo, not like a flat test card.
-QImage PhotoLikePicture(int width, int height) {
-    QImage picture(width, height, QImage::Format_RGB32);
-    QRandomGenerator random(24);
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const int noise = int(random.bounded(32));
-            row[x] = qRgb((x * 255 / width + noise) & 0xFF, (y * 255 / height + noise) & 0xFF,
-                          ((x + y) * 255 / (width + height) + noise) & 0xFF);
-        }
-    }
-    return picture;
-}
 
 const Creation& TurnedCreation() {
     static const Creation creation = [] {

@@ -1,11 +1,11 @@
 // DecodeImageFile against QImageReader alone on a 24-megapixel photo-like JPEG, written by
 // the program at start. The size check and format policy should cost next to nothing.
+#include "photo_like_picture.h"
 #include "imaging/image.h"
 
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -14,21 +14,6 @@
 namespace {
 
 QString g_photoPath;
-
-// Gradients with noise: compresses like a photo, not like a flat test card.
-QImage PhotoLikePicture(int width, int height) {
-    QImage picture(width, height, QImage::Format_RGB32);
-    QRandomGenerator random(24);
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const int noise = int(random.bounded(32));
-            row[x] = qRgb((x * 255 / width + noise) & 0xFF, (y * 255 / height + noise) & 0xFF,
-                          ((x + y) * 255 / (width + height) + noise) & 0xFF);
-        }
-    }
-    return picture;
-}
 
 void DecodeThroughImaging(benchmark::State& state) {
     for (auto _ : state) {

@@ -10,10 +10,10 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "photo_like_picture.h"
 #include "imaging/image.h"
 #include "projects/project_cell_picture.h"
 #include "projects/project_list.h"
@@ -24,21 +24,6 @@ namespace {
 // One install directory per quality.
 QString g_install[2];
 constexpr int kQualities[2] = {30, 90};
-
-// Gradients with noise: compresses like a rendered photo, not like a flat test card.
-QImage PhotoLikePicture(int width, int height, int seed) {
-    QImage picture(width, height, QImage::Format_RGB32);
-    QRandomGenerator random(seed);
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const int noise = int(random.bounded(32));
-            row[x] = qRgb((x * 255 / width + noise) & 0xFF, (y * 255 / height + noise) & 0xFF,
-                          ((x + y) * 255 / (width + height) + noise) & 0xFF);
-        }
-    }
-    return picture;
-}
 
 const QString& InstallOf(const benchmark::State& state) {
     return g_install[state.range(0) == kQualities[0] ? 0 : 1];
