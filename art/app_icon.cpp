@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "encode_image.h"
-#include "packmaker/write_file.h"
+#include "pak_writer/write_file.h"
 #include "skin_base.h"
 #include "skin_splash.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// How the art draws each button of the layout table (src/skin/skin_layout.h): its label, icon
+// How the art draws each button of the layout table (src/skin_layout/skin_layout.h): its label, icon
 // and plate. Where the pictures go and where they answer comes from the layout table alone; a
 // button without an entry here gets a plain plate filling its press area.
 #include <QRect>
@@ -9,7 +9,7 @@
 
 #include <string_view>
 
-#include "skin/skin_layout.h"
+#include "skin_layout/skin_layout.h"
 
 namespace velmora::art {
 

@@ -8,8 +8,8 @@
 #include "frame_pictures.h"
 #include "packmaker/frame_formats.h"
 #include "packmaker/pack_label.h"
-#include "packmaker/pak_writer.h"
-#include "packmaker/write_file.h"
+#include "pak_writer/pak_writer.h"
+#include "pak_writer/write_file.h"
 #include "style.h"
 
 namespace velmora::art {

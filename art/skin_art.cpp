@@ -3,8 +3,8 @@
 #include <QDir>
 
 #include "encode_image.h"
-#include "packmaker/pak_writer.h"
-#include "packmaker/write_file.h"
+#include "pak_writer/pak_writer.h"
+#include "pak_writer/write_file.h"
 #include "skin_cursor.h"
 #include "skin_pictures.h"
 #include "skin_sound.h"

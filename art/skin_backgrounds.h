@@ -3,7 +3,7 @@
 // program at run time (titles, captions, wells for pictures and fields, panels).
 #include <QImage>
 
-#include "skin/skin_layout.h"
+#include "skin_layout/skin_layout.h"
 
 namespace velmora::art {
 

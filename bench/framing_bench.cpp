@@ -16,15 +16,15 @@
 #include "frames/frame_list.h"
 #include "output/reduced_photo.h"
 #include "pack/pack_layer.h"
-#include "platform/dialogs.h"
+#include "platform_ui/dialogs.h"
 #include "platform/settings.h"
 #include "skin/click_sound.h"
 #include "skin/screen_switcher.h"
 #include "skin/skin.h"
-#include "workspace/canvas_paint.h"
-#include "workspace/canvas_window.h"
+#include "screens/canvas_paint.h"
+#include "screens/canvas_window.h"
 #include "workspace/creation.h"
-#include "workspace/framing_screen.h"
+#include "screens/framing_screen.h"
 
 namespace velmora {
 namespace {

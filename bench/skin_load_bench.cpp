@@ -15,11 +15,11 @@
 #include "pack/pack_layer.h"
 #include "platform/sound.h"
 #include "shell/app.h"
-#include "shell/main_menu_screen.h"
+#include "screens/main_menu_screen.h"
 #include "shell/real_services.h"
 #include "skin/skin.h"
 #include "skin/skin_paths.h"
-#include "skin/skin_layout.h"
+#include "skin_layout/skin_layout.h"
 #include "shell/window_set.h"
 
 namespace {

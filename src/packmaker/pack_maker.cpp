@@ -11,8 +11,8 @@
 #include "packmaker/frame_formats.h"
 #include "packmaker/pack_label.h"
 #include "packmaker/pack_rules.h"
-#include "packmaker/pak_writer.h"
-#include "packmaker/write_file.h"
+#include "pak_writer/pak_writer.h"
+#include "pak_writer/write_file.h"
 #include "platform/regular_file.h"
 
 namespace velmora {

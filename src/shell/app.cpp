@@ -1,15 +1,15 @@
 #include "shell/app.h"
 
-#include "shell/main_menu_screen.h"
+#include "screens/main_menu_screen.h"
 #include "shell/screen_contexts.h"
 #include "platform/shared_links.h"
 #include "skin/skin.h"
 #include "skin/skin_paths.h"
-#include "workspace/canvas_window.h"
-#include "workspace/framing_screen.h"
-#include "frames/frame_browser_screen.h"
-#include "projects/project_browser_screen.h"
-#include "options/options_screen.h"
+#include "screens/canvas_window.h"
+#include "screens/framing_screen.h"
+#include "screens/frame_browser_screen.h"
+#include "screens/project_browser_screen.h"
+#include "screens/options_screen.h"
 
 #include <QApplication>
 

@@ -3,8 +3,8 @@
 #include <QWidget>
 
 #include "shell/app.h"
-#include "shell/main_menu_screen.h"
-#include "workspace/framing_screen.h"
+#include "screens/main_menu_screen.h"
+#include "screens/framing_screen.h"
 
 namespace velmora {
 

@@ -1,9 +1,9 @@
 #include "shell/screen_contexts.h"
 
-#include "frames/frame_browser_screen.h"
+#include "screens/frame_browser_screen.h"
 #include "frames/pack_list.h"
-#include "options/options_screen.h"
-#include "projects/project_browser_screen.h"
+#include "screens/options_screen.h"
+#include "screens/project_browser_screen.h"
 #include "projects/project_load.h"
 #include "projects/project_save.h"
 #include "projects/project_world.h"
@@ -13,10 +13,10 @@
 #include "output/wallpaper_file.h"
 #include "output/wallpaper_output.h"
 #include "shell/app.h"
-#include "shell/main_menu_screen.h"
-#include "workspace/canvas_window.h"
-#include "workspace/framing_screen.h"
-#include "workspace/text_editor_window.h"
+#include "screens/main_menu_screen.h"
+#include "screens/canvas_window.h"
+#include "screens/framing_screen.h"
+#include "screens/text_editor_window.h"
 
 namespace velmora {
 

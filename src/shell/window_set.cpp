@@ -1,14 +1,14 @@
 #include "shell/window_set.h"
 
-#include "frames/frame_browser_screen.h"
-#include "options/options_screen.h"
-#include "projects/project_browser_screen.h"
+#include "screens/frame_browser_screen.h"
+#include "screens/options_screen.h"
+#include "screens/project_browser_screen.h"
 #include "shell/back_window.h"
 #include "shell/full_screen_view.h"
-#include "shell/main_menu_screen.h"
-#include "workspace/canvas_window.h"
-#include "workspace/framing_screen.h"
-#include "workspace/text_editor_window.h"
+#include "screens/main_menu_screen.h"
+#include "screens/canvas_window.h"
+#include "screens/framing_screen.h"
+#include "screens/text_editor_window.h"
 
 #include <QScreen>
 

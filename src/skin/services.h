@@ -6,7 +6,7 @@
 
 #include "platform/clipboard.h"
 #include "platform/command_runner.h"
-#include "platform/dialogs.h"
+#include "platform_ui/dialogs.h"
 #include "platform/printer.h"
 #include "platform/wallpaper.h"
 #include "platform/web_opener.h"

@@ -10,7 +10,7 @@
 #include <array>
 
 #include "imaging/image.h"
-#include "skin/skin_layout.h"
+#include "skin_layout/skin_layout.h"
 
 namespace velmora {
 

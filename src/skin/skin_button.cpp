@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "platform/surface_window.h"
+#include "platform_ui/surface_window.h"
 #include "skin/click_sound.h"
 #include "skin/skin.h"
 

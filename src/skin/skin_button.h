@@ -15,7 +15,7 @@
 #include <functional>
 #include <vector>
 
-#include "skin/skin_layout.h"
+#include "skin_layout/skin_layout.h"
 
 class QPainter;
 

@@ -7,10 +7,10 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/surface_window.h"
+#include "platform_ui/surface_window.h"
 #include "skin/screen_id.h"
 #include "skin/skin_button.h"
-#include "skin/skin_layout.h"
+#include "skin_layout/skin_layout.h"
 
 namespace velmora {
 

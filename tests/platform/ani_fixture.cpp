@@ -1,4 +1,4 @@
-#include "ani_fixture.h"
+#include "platform/ani_fixture.h"
 
 #include <QBuffer>
 
@@ -86,6 +86,14 @@ QImage SolidImage(int side, QRgb colour) {
     QImage image(side, side, QImage::Format_ARGB32);
     image.fill(colour);
     return image;
+}
+
+QByteArray RedCursor() {
+    return IconFile(SolidImage(32, qRgb(200, 0, 0)), QPoint(3, 5), true, IconPayload::Dib);
+}
+
+QByteArray BlueCursor() {
+    return IconFile(SolidImage(32, qRgb(0, 0, 220)), QPoint(31, 0), true, IconPayload::Dib);
 }
 
 }  // namespace velmora::test

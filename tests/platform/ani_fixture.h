@@ -30,4 +30,8 @@ QByteArray AniFile(const AniSpec& fixture);
 // A solid square of `colour`, `side` pixels wide.
 QImage SolidImage(int side, QRgb colour);
 
+// Two 32 x 32 cursors (ICO DIB payloads): red with its hotspot at (3, 5), blue at (31, 0).
+QByteArray RedCursor();
+QByteArray BlueCursor();
+
 }  // namespace velmora::test

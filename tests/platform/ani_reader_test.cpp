@@ -1,13 +1,10 @@
 #include "platform/ani_reader.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
-#include "ani_fixture.h"
-#include "platform/cursor.h"
+#include "platform/ani_fixture.h"
 
 namespace velmora::platform {
 namespace {
@@ -18,12 +15,8 @@ using test::IconFile;
 using test::IconPayload;
 using test::SolidImage;
 
-QByteArray RedCursor() {
-    return IconFile(SolidImage(32, qRgb(200, 0, 0)), QPoint(3, 5), true, IconPayload::Dib);
-}
-QByteArray BlueCursor() {
-    return IconFile(SolidImage(32, qRgb(0, 0, 220)), QPoint(31, 0), true, IconPayload::Dib);
-}
+using test::BlueCursor;
+using test::RedCursor;
 
 QByteArray Patched32(QByteArray bytes, qsizetype at, uint32_t value) {
     bytes.replace(at, 4, test::Le32(value));
@@ -121,52 +114,6 @@ TEST(AniReaderTest, ReadsAPlainIconFile) {
     ASSERT_TRUE(frame.has_value());
     EXPECT_EQ(frame->image.pixel(0, 0), qRgb(200, 0, 0));
     EXPECT_FALSE(ReadIconFrame(QByteArray(6, '\0')).has_value());
-}
-
-class WaitCursorTest : public ::testing::Test {
-protected:
-    QString WriteAni(const QByteArray& bytes) {
-        const QString path = dir_.filePath("wait3d.ani");
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
-    QTemporaryDir dir_;
-};
-
-TEST_F(WaitCursorTest, ShowsTheFileCursorAndRestoresThePreviousOne) {
-    const QString path = WriteAni(AniFile({.icons = {RedCursor(), BlueCursor()}}));
-    QGuiApplication::setOverrideCursor(QCursor(Qt::CrossCursor));
-    {
-        WaitCursor wait(path);
-        EXPECT_TRUE(wait.FromFile());
-        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
-        const QCursor shown = *QGuiApplication::overrideCursor();
-        EXPECT_EQ(shown.shape(), Qt::BitmapCursor);
-        EXPECT_EQ(shown.hotSpot(), QPoint(3, 5));
-        EXPECT_EQ(shown.pixmap().toImage().pixel(4, 4) | 0xFF000000u, qRgb(200, 0, 0));
-    }
-    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::CrossCursor);
-    QGuiApplication::restoreOverrideCursor();
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-}
-
-TEST_F(WaitCursorTest, FallsBackToTheDesktopWaitCursor) {
-    // A named pipe nobody writes to is refused rather than waited on.
-    const QString pipe = dir_.filePath("pipe.ani");
-    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    for (const QString& path : {dir_.filePath("missing.ani"), WriteAni("RIFF garbage"), pipe}) {
-        SCOPED_TRACE(path.toStdString());
-        {
-            WaitCursor wait(path);
-            EXPECT_FALSE(wait.FromFile());
-            ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
-            EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
-        }
-        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    }
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "platform/wave_decoder.h"
-#include "ani_fixture.h"
+#include "platform/ani_fixture.h"
 
 namespace velmora::platform {
 namespace {

@@ -14,7 +14,7 @@
 #include "frames/frame_pack.h"
 #include "frames/pack_list.h"
 #include "pack/pack_layer.h"
-#include "platform/cursor.h"
+#include "platform_ui/cursor.h"
 #include "platform/install_directory.h"
 #include "platform/settings.h"
 #include "projects/project_cell_picture.h"

@@ -8,7 +8,7 @@
 
 #include "output/wallpaper_file.h"
 #include "shell_test_world.h"
-#include "workspace/framing_screen.h"
+#include "screens/framing_screen.h"
 #include "workspace/print_size.h"
 
 namespace velmora {

@@ -8,11 +8,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "projects/project_browser_screen.h"
+#include "screens/project_browser_screen.h"
 #include "projects/project_file_io.h"
 #include "projects/project_paths.h"
-#include "shell/main_menu_screen.h"
-#include "workspace/framing_screen.h"
+#include "screens/main_menu_screen.h"
+#include "screens/framing_screen.h"
 #include "support/settle.h"
 
 namespace velmora {

@@ -2,8 +2,8 @@
 #include "shell_test_world.h"
 
 #include "shell/back_window.h"
-#include "options/options_screen.h"
-#include "workspace/canvas_window.h"
+#include "screens/options_screen.h"
+#include "screens/canvas_window.h"
 
 #include <QApplication>
 #include <QTest>

@@ -2,11 +2,11 @@
 // creation's print format and the services handed in.
 #include "shell_test_world.h"
 
-#include "options/options_screen.h"
+#include "screens/options_screen.h"
 #include "shell/back_window.h"
 #include "shell/full_screen_view.h"
-#include "shell/main_menu_screen.h"
-#include "workspace/text_editor_window.h"
+#include "screens/main_menu_screen.h"
+#include "screens/text_editor_window.h"
 
 #include <QCoreApplication>
 #include <QDir>

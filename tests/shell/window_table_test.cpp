@@ -1,11 +1,11 @@
 // The window set after start-up: class names, titles, parents, geometry and visibility.
 #include "shell_test_world.h"
 
-#include "options/number_field.h"
-#include "options/options_screen.h"
-#include "platform/surface_window.h"
+#include "screens/number_field.h"
+#include "screens/options_screen.h"
+#include "platform_ui/surface_window.h"
 #include "shell/back_window.h"
-#include "workspace/text_editor_window.h"
+#include "screens/text_editor_window.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/surface_window.h"
+#include "platform_ui/surface_window.h"
 #include "skin/skin.h"
 #include "skin/skin_button.h"
 #include "support/counting_click_sound.h"

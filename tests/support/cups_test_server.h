@@ -1,6 +1,6 @@
 #pragma once
 // The test run's own CUPS server with its PDF printer "velmora-pdf", started and stopped by a
-// ctest fixture (tests/platform/cups_server.sh), and answering the print dialog as a person.
+// ctest fixture (tests/platform_ui/cups_server.sh), and answering the print dialog as a person.
 #include <QString>
 #include <QTimer>
 

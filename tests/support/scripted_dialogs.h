@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/dialogs.h"
+#include "platform_ui/dialogs.h"
 
 namespace velmora::test {
 

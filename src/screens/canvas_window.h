@@ -1,0 +1,62 @@
+#pragma once
+// FRAME_DRAW_AREA, the composition canvas: a white child window of the framing screen with the
+// hand cursor. It paints the creation and lets the mouse move the photo and the text objects
+// (only an outline follows the pointer until the release), Delete empty the selected text
+// object, the space bar show the photo through the frame while held, and the wheel zoom. The
+// model moves and sizes it per print format through CanvasGeometry.
+#include "platform_ui/surface_window.h"
+#include "workspace/canvas_drag.h"
+#include "workspace/canvas_geometry.h"
+
+class QKeyEvent;
+
+namespace velmora {
+
+class ReducedPhotoCache;
+struct Creation;
+
+// What one wheel step changes the zoom by, whatever the wheel's delta.
+inline constexpr double kWheelZoomStep = 0.01;
+
+class CanvasWindow : public platform::SurfaceWindow, public CanvasGeometry {
+    Q_OBJECT
+public:
+    explicit CanvasWindow(QWidget* framingScreen);
+
+    // Hands over the creation it shows and where the photo's reduced copies are kept; until
+    // then it paints only white and ignores input.
+    void Attach(Creation& creation, ReducedPhotoCache* photoCache);
+
+    void Place(const QRect& rect) override;
+
+    const CanvasDrag& Drag() const { return drag_; }
+    bool SpaceHeld() const { return spaceHeld_; }
+    // A new photo's outline starts from the canvas origin.
+    void ResetOutline() { drag_.lastOutline = QPoint(0, 0); }
+
+    // The keys and the wheel as the canvas takes them; the framing screen forwards its own.
+    void KeyDown(const QKeyEvent& event);
+    void KeyUp(const QKeyEvent& event);
+    void WheelTurned(int angleDelta);
+
+protected:
+    void PaintSurface(QPainter& painter) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    // Moves the drag outline by a pair of inversions: away from where it was, to where it is.
+    void DrawOutline();
+    void InvertSelectedText();
+
+    Creation* creation_ = nullptr;
+    ReducedPhotoCache* photoCache_ = nullptr;
+    CanvasDrag drag_;
+    bool spaceHeld_ = false;
+};
+
+}  // namespace velmora

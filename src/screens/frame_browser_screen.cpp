@@ -1,0 +1,165 @@
+#include "screens/frame_browser_screen.h"
+
+#include <QPainter>
+
+#include <array>
+
+#include "frames/frame_list.h"
+#include "frames/frame_loading.h"
+#include "frames/frame_names.h"
+#include "frames/frame_pack.h"
+#include "screens/index_notice.h"
+#include "frames/pack_list.h"
+#include "imaging/ansi.h"
+#include "imaging/log_font.h"
+#include "imaging/text.h"
+#include "pack/pack_layer.h"
+#include "projects/project_number.h"
+#include "skin/skin.h"
+#include "skin/skin_paths.h"
+#include "workspace/creation.h"
+
+namespace velmora {
+
+namespace {
+
+// Hit boxes are given as their x and y ranges (both ends outside).
+constexpr QRect Range(int left, int right, int top, int bottom) {
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// The third column's thumbnail sits one pixel further right in the bottom row.
+const std::array<BrowserCell, kBrowserCells> kCells = {{
+    {{48, 125}, {26, 266, 234, 24}, Range(33, 242, 125, 256), {31, 121}},
+    {{308, 125}, {288, 266, 234, 24}, Range(290, 516, 125, 256), {293, 121}},
+    {{572, 125}, {555, 266, 234, 24}, Range(556, 778, 125, 256), {557, 121}},
+    {{48, 305}, {26, 444, 234, 24}, Range(33, 242, 302, 436), {31, 302}},
+    {{308, 305}, {288, 444, 234, 24}, Range(290, 516, 302, 436), {293, 302}},
+    {{573, 305}, {555, 444, 234, 24}, Range(556, 778, 302, 436), {557, 302}},
+}};
+
+HitRect HitOf(const QRect& range) {
+    return {range.left(), range.top(), range.right(), range.bottom()};
+}
+
+}  // namespace
+
+const BrowserCell& BrowserCellAt(int cell) { return kCells[static_cast<size_t>(cell)]; }
+
+FrameBrowserScreen::FrameBrowserScreen(QWidget* backWindow)
+    : SkinnedScreen(SkinScreen::FrameBrowser, "FRAME_BROWSE", "Aldervue Frame Browser",
+                    backWindow) {}
+
+FrameBrowserScreen::~FrameBrowserScreen() = default;
+
+void FrameBrowserScreen::Attach(FrameBrowserContext context) {
+    context_.emplace(context);
+    notice_ = std::make_unique<IndexNotice>(
+        *this, context_->noticeFont,
+        SkinFilePath(context_->packLayer.installDirectory, kWaitCursorFile));
+    MakeButtons();
+}
+
+IndexFeedback* FrameBrowserScreen::IndexFeedbackOf() { return notice_.get(); }
+
+void FrameBrowserScreen::MakeButtons() {
+    AttachSkin(context_->kit, PressFeedback::PictureThenClick);
+    AddButton("Back", [this] { Back(); });
+    AddButton("view_frames_prev", [this] { PreviousPage(); });
+    AddButton("view_frames_next", [this] { NextPage(); });
+    // The cells act on release only: no pictures, no press feedback.
+    for (int cell = 0; cell < kBrowserCells; ++cell) {
+        AddArea(HitOf(BrowserCellAt(cell).hit), [this, cell] { ActivateCell(cell); });
+    }
+}
+
+int FrameBrowserScreen::ItemCount() const {
+    return view_ == BrowserView::Packs ? context_->packs.Count() : context_->frames.Count();
+}
+
+void FrameBrowserScreen::ResetToPacksView() {
+    view_ = BrowserView::Packs;
+    pageStart_ = 0;
+}
+
+void FrameBrowserScreen::ShowView(BrowserView view) {
+    view_ = view;
+    pageStart_ = 0;
+    Invalidate(false);
+}
+
+void FrameBrowserScreen::PaintScreen(QPainter& painter) {
+    DrawSkin(painter);
+    const QFont captionFont = FontFromLogFont(context_->labelFont);
+    PrepareSmoothing(painter);
+    for (int cell = 0; cell < kBrowserCells; ++cell) {
+        const int item = pageStart_ + cell;
+        if (item >= ItemCount()) break;
+        const BrowserCell& place = BrowserCellAt(cell);
+        if (view_ == BrowserView::Packs) {
+            const Image& label = context_->packs.packs[static_cast<size_t>(item)].label;
+            DrawImageAt(painter, label, place.thumbnail.x(), place.thumbnail.y());
+            continue;
+        }
+        // A frame without a thumbnail leaves its whole cell blank, caption included.
+        const Image& thumbnail = context_->frames.Thumbnail(item);
+        if (!thumbnail.HasPicture()) continue;
+        DrawImageAt(painter, thumbnail, place.thumbnail.x(), place.thumbnail.y());
+        DrawString(painter, captionFont, EncodeAnsi(FrameCaption(context_->frames.Name(item))),
+                   place.caption, Qt::black, true);
+    }
+}
+
+void FrameBrowserScreen::NextPage() {
+    pageStart_ = NextPageStart(pageStart_, ItemCount());
+    Invalidate(false);
+}
+
+void FrameBrowserScreen::PreviousPage() {
+    pageStart_ = PreviousPageStart(pageStart_);
+    Invalidate(false);
+}
+
+void FrameBrowserScreen::ActivateCell(int cell) {
+    const int item = pageStart_ + cell;
+    // A cell that shows no item does nothing.
+    if (item < 0 || item >= ItemCount()) return;
+    const BrowserCell& place = BrowserCellAt(cell);
+    const Image& loading = SkinPictures().Single(kLoadingPicture);
+    const QRect area(place.highlight, QSize(loading.Width(), loading.Height()));
+    DrawNow(area, [&](QPainter& painter) {
+        DrawImageWithAlpha(painter, loading, loading.Picture().rect(), area, kCellHighlightOpacity);
+    });
+    if (view_ == BrowserView::Packs) {
+        const std::string& pack = context_->packs.packs[static_cast<size_t>(item)].name;
+        OpenFramePack(context_->packLayer, context_->frames, context_->creation,
+                      kPackListFolder, pack, notice_.get());
+        ShowView(BrowserView::Frames);
+        return;
+    }
+    context_->creation.framePosition = item;
+    // Choosing a frame starts a new project, numbered whether or not the frame loads.
+    ProjectNumber& projectNumber = context_->projectNumber;
+    const int32_t newProjectNumber = AllocateProjectNumber(
+        context_->settings, context_->packLayer.installDirectory, projectNumber.value);
+    ChooseFrame(context_->packLayer, context_->frames, context_->creation, context_->canvas,
+                newProjectNumber, projectNumber.value);
+    projectNumber.own = true;
+    // Showing the canvas repaints it with the new frame.
+    Leave(ScreenId::Framing);
+}
+
+void FrameBrowserScreen::Back() {
+    if (view_ == BrowserView::Frames) {
+        ShowView(BrowserView::Packs);
+        return;
+    }
+    Leave(openedFromFraming_ ? ScreenId::Framing : ScreenId::MainMenu);
+}
+
+void FrameBrowserScreen::Leave(ScreenId screen) {
+    openedFromFraming_ = false;
+    SwitchTo(screen);
+}
+
+}  // namespace velmora

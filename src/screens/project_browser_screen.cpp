@@ -1,0 +1,199 @@
+#include "screens/project_browser_screen.h"
+
+#include <QFile>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "frames/browser_paging.h"
+#include "pack/pack_layer.h"
+#include "platform_ui/dialogs.h"
+#include "projects/project_cell_picture.h"
+#include "projects/project_load.h"
+#include "projects/project_number.h"
+#include "projects/project_paths.h"
+#include "projects/project_preview.h"
+#include "skin/skin.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr double kHighlightOpacity = 0.65;
+
+// Cell 5's delete picture is repainted six pixels left of where the click drew it, and cell 2
+// opens with the loading picture at 551: the screen has always looked so.
+const std::array<ProjectBrowserCell, kProjectPageCells> kCells = {{
+    {{32, 122}, {33, 125, 242, 256}, {31, 121}, {31, 121}, {31, 121}},
+    {{292, 122}, {290, 125, 516, 256}, {293, 121}, {293, 121}, {293, 121}},
+    {{558, 122}, {556, 125, 778, 256}, {551, 121}, {551, 121}, {551, 121}},
+    {{32, 302}, {33, 302, 242, 436}, {31, 302}, {31, 302}, {31, 302}},
+    {{292, 302}, {290, 302, 516, 436}, {293, 302}, {293, 302}, {293, 302}},
+    {{558, 302}, {556, 302, 778, 436}, {557, 302}, {557, 302}, {551, 302}},
+}};
+
+// The picture centred in its cell's box, halves truncated.
+QPoint PicturePosition(const ProjectBrowserCell& cell, const Image& picture) {
+    return cell.box + QPoint((kProjectCellBox.width() - picture.Width()) / 2,
+                             (kProjectCellBox.height() - picture.Height()) / 2);
+}
+
+}  // namespace
+
+const ProjectBrowserCell& ProjectBrowserCellAt(int cell) {
+    return kCells[static_cast<size_t>(cell)];
+}
+
+ProjectBrowserScreen::ProjectBrowserScreen(QWidget* backWindow)
+    : SkinnedScreen(SkinScreen::ProjectBrowser, "PROJECT_BROWSE", "Aldervue Project Browser",
+                    backWindow) {}
+
+ProjectBrowserScreen::~ProjectBrowserScreen() = default;
+
+void ProjectBrowserScreen::Attach(ProjectBrowserContext context) {
+    context_.emplace(context);
+    MakeButtons();
+}
+
+void ProjectBrowserScreen::MakeButtons() {
+    AttachSkin(context_->kit, PressFeedback::PictureThenClick);
+    AddButton("Back", [this] { Back(); });
+    AddButton("view_projects_next", [this] { NextPage(); });
+    AddButton("view_projects_prev", [this] { PreviousPage(); });
+    // The cells act on release only: no pictures, no press feedback.
+    for (int cell = 0; cell < kProjectPageCells; ++cell) {
+        AddArea(ProjectBrowserCellAt(cell).hit, [this, cell] { OpenProject(cell); });
+    }
+}
+
+QString ProjectBrowserScreen::FolderPath() const {
+    return ProjectFolderPath(context_->world.packLayer.installDirectory);
+}
+
+QString ProjectBrowserScreen::CellName(int cell) const {
+    return cells_[static_cast<size_t>(cell)].name;
+}
+
+bool ProjectBrowserScreen::CellShowsPicture(int cell) const {
+    return cells_[static_cast<size_t>(cell)].picture.HasPicture();
+}
+
+void ProjectBrowserScreen::FillProjectList() {
+    projects_ = ListProjectPictures(context_->world.packLayer.installDirectory);
+    pageStart_ = 0;
+    selected_ = 0;
+    FillCells();
+}
+
+void ProjectBrowserScreen::FillCells() {
+    QStringList paths;
+    for (int k = 0; k < kProjectPageCells; ++k) {
+        Cell& cell = cells_[static_cast<size_t>(k)];
+        cell.picture.Reset();
+        cell.name = projects_.value(pageStart_ + k);
+        paths << (cell.name.isEmpty() ? QString() : FolderPath() + cell.name);
+    }
+    std::vector<Image> pictures = DecodeProjectCellPictures(paths);
+    for (size_t k = 0; k < cells_.size(); ++k) cells_[k].picture = std::move(pictures[k]);
+    Invalidate(false);
+}
+
+void ProjectBrowserScreen::ReleaseCells() {
+    for (Cell& cell : cells_) {
+        cell.picture.Reset();
+        cell.name.clear();
+    }
+}
+
+void ProjectBrowserScreen::PaintScreen(QPainter& painter) {
+    DrawSkin(painter);
+    for (int k = 0; k < kProjectPageCells; ++k) {
+        const Image& picture = cells_[static_cast<size_t>(k)].picture;
+        if (!picture.HasPicture()) continue;
+        const QPoint at = PicturePosition(ProjectBrowserCellAt(k), picture);
+        DrawImageAt(painter, picture, at.x(), at.y());
+    }
+    if (selected_ == 0) return;
+    const Image& highlight = SkinPictures().Single(kDeletePicture);
+    const QRect area(ProjectBrowserCellAt(selected_ - 1).repaintHighlight,
+                     QSize(highlight.Width(), highlight.Height()));
+    DrawImageWithAlpha(painter, highlight, highlight.Picture().rect(), area, kHighlightOpacity);
+}
+
+void ProjectBrowserScreen::DrawHighlight(const char* picture, QPoint at) {
+    const Image& highlight = SkinPictures().Single(picture);
+    if (!highlight.HasPicture()) return;
+    const QRect area(at, QSize(highlight.Width(), highlight.Height()));
+    DrawNow(area, [&](QPainter& painter) {
+        DrawImageWithAlpha(painter, highlight, highlight.Picture().rect(), area, kHighlightOpacity);
+    });
+}
+
+void ProjectBrowserScreen::NextPage() {
+    pageStart_ = NextProjectPageStart(pageStart_, ProjectCount());
+    FillCells();
+}
+
+void ProjectBrowserScreen::PreviousPage() {
+    pageStart_ = PreviousPageStart(pageStart_);
+    FillCells();
+}
+
+void ProjectBrowserScreen::Back() {
+    // No picture stays loaded while the screen is hidden.
+    ReleaseCells();
+    SwitchTo(ScreenId::MainMenu);
+}
+
+void ProjectBrowserScreen::OpenProject(int cell) {
+    const Cell& chosen = cells_[static_cast<size_t>(cell)];
+    if (!chosen.picture.HasPicture()) return;
+    const QString projectFile = ProjectFileNameOfPicture(chosen.name);
+    DrawHighlight(kLoadingPicture, ProjectBrowserCellAt(cell).openHighlight);
+    ReleaseCells();
+    // The framing screen is shown whether or not the project opened.
+    LoadProject(context_->world, projectFile);
+    SwitchTo(ScreenId::Framing);
+}
+
+void ProjectBrowserScreen::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::RightButton || !SkinAttached()) {
+        SkinnedScreen::mousePressEvent(event);
+        return;
+    }
+    const QPoint point = event->position().toPoint();
+    for (int cell = 0; cell < kProjectPageCells; ++cell) {
+        if (!ProjectBrowserCellAt(cell).hit.Contains(point)) continue;
+        AskToDelete(cell);
+        return;
+    }
+}
+
+void ProjectBrowserScreen::AskToDelete(int cell) {
+    const Cell& chosen = cells_[static_cast<size_t>(cell)];
+    if (!chosen.picture.HasPicture()) return;
+    const QString pictureName = chosen.name;
+    selected_ = cell + 1;
+    DrawHighlight(kDeletePicture, ProjectBrowserCellAt(cell).deleteHighlight);
+    const std::optional<platform::MessageAnswer> answer =
+        context_->dialogs.ShowMessage(kDeleteProjectCaption, kDeleteProjectText,
+                                      platform::MessageButtons::YesNo, platform::MessageIcon::None);
+    selected_ = 0;
+    if (answer != platform::MessageAnswer::Yes) {
+        Invalidate(false);
+        return;
+    }
+    DeleteProject(pictureName);
+}
+
+void ProjectBrowserScreen::DeleteProject(const QString& pictureName) {
+    ProjectWorld& world = context_->world;
+    // The preview may be of the project deleted; it is loaded again afterwards, if still there.
+    world.preview.Release();
+    ReleaseCells();
+    QFile::remove(FolderPath() + ProjectFileNameOfPicture(pictureName));
+    QFile::remove(FolderPath() + pictureName);
+    FillProjectList();
+    world.preview.Load(world.packLayer.installDirectory, world.projectNumber.value);
+}
+
+}  // namespace velmora

@@ -1,1 +1,0 @@
-velmora_fuzz_target(ani ${CMAKE_CURRENT_SOURCE_DIR}/ani_fuzz.cpp velmora_platform_core)

@@ -1,1 +1,0 @@
-velmora_fuzz_target(make_pack_frame ${CMAKE_CURRENT_SOURCE_DIR}/make_pack_frame_fuzz.cpp velmora_pack_maker)

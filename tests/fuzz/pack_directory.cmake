@@ -1,1 +1,0 @@
-velmora_fuzz_target(pack_directory ${CMAKE_CURRENT_SOURCE_DIR}/pack_directory_fuzz.cpp velmora_pack)

@@ -1,1 +1,0 @@
-velmora_fuzz_target(project_file ${CMAKE_CURRENT_SOURCE_DIR}/project_file_fuzz.cpp velmora_projects)

@@ -1,1 +1,0 @@
-velmora_fuzz_target(text_object ${CMAKE_CURRENT_SOURCE_DIR}/text_object_fuzz.cpp velmora_workspace)

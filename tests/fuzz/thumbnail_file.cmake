@@ -1,1 +1,0 @@
-velmora_fuzz_target(thumbnail_file ${CMAKE_CURRENT_SOURCE_DIR}/thumbnail_file_fuzz.cpp velmora_frames)
