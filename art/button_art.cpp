@@ -135,8 +135,8 @@ QRect PlateRect(const QString& name) {
     const int width = std::min(plate.width(), art.plateMax.width());
     const int height = std::min(plate.height(), art.plateMax.height());
     const int left = plate.left() + (plate.width() - width) / 2;
-    const int top = art.plateLow ? plate.bottom() + 1 - height
-                                 : plate.top() + (plate.height() - height) / 2;
+    const int top =
+        art.plateLow ? plate.bottom() + 1 - height : plate.top() + (plate.height() - height) / 2;
     return QRect(left, top, width, height);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// How the art draws each button of the layout table (src/skin_layout/skin_layout.h): its label, icon
-// and plate. Where the pictures go and where they answer comes from the layout table alone; a
+// How the art draws each button of the layout table (src/skin_layout/skin_layout.h): its label,
+// icon and plate. Where the pictures go and where they answer comes from the layout table alone; a
 // button without an entry here gets a plain plate filling its press area.
 #include <QRect>
 #include <QSize>
@@ -15,17 +15,50 @@ namespace velmora::art {
 
 // The icons the skin draws (skin_icons.h).
 enum class Icon {
-    None, Exit, Back, PhotoFrame, FrameGrid, AddFrame, Projects, Gear, ArrowLeft, ArrowRight,
-    Matte, Text, FlipH, FlipV, Rotate, Grow, Shrink, Photo, Save, Wallpaper, Email, Print,
-    Portrait, Landscape, FullScreen, Windowed, Folder, Globe, Updates, Support, Check, Cross,
-    Palette, Trash, BoldGlyph, ItalicGlyph, Hourglass,
+    None,
+    Exit,
+    Back,
+    PhotoFrame,
+    FrameGrid,
+    AddFrame,
+    Projects,
+    Gear,
+    ArrowLeft,
+    ArrowRight,
+    Matte,
+    Text,
+    FlipH,
+    FlipV,
+    Rotate,
+    Grow,
+    Shrink,
+    Photo,
+    Save,
+    Wallpaper,
+    Email,
+    Print,
+    Portrait,
+    Landscape,
+    FullScreen,
+    Windowed,
+    Folder,
+    Globe,
+    Updates,
+    Support,
+    Check,
+    Cross,
+    Palette,
+    Trash,
+    BoldGlyph,
+    ItalicGlyph,
+    Hourglass,
 };
 
 struct ButtonArt {
-    const char* name;       // the layout table's button name
-    const char* label;      // UTF-8; may be empty when the icon says it all
+    const char* name;   // the layout table's button name
+    const char* label;  // UTF-8; may be empty when the icon says it all
     Icon icon;
-    QSize plateMax;         // the plate fills the press area, shrunk to at most this, centred
+    QSize plateMax;  // the plate fills the press area, shrunk to at most this, centred
     int labelPixels = 14;
     bool iconBeside = false;  // icon left of the label, not above it
     bool plateLow = false;    // a shrunk plate sits at the bottom of the press area

@@ -29,9 +29,9 @@ bool WriteFramePackArt(const QString& outDir, QString* error) {
                 // entry kinds are then used by the program.
                 files.push_back({name, picture.png, false});
             }
-            const QString path = QDir(outDir).filePath(QString("%1/%2/frame.pak")
-                                                           .arg(kFrameFormats[format].folder,
-                                                                packs[pack].folderName));
+            const QString path = QDir(outDir).filePath(
+                QString("%1/%2/frame.pak")
+                    .arg(kFrameFormats[format].folder, packs[pack].folderName));
             if (!WritePak(path, files, error)) return false;
         }
         const QString tagPath = QDir(outDir).filePath(

@@ -20,10 +20,14 @@ namespace {
 // the light right.
 QTransform MirrorToCorner(int k, int width, int height) {
     switch (k) {
-    case 1: return QTransform(-1, 0, 0, 1, width, 0);
-    case 2: return QTransform(-1, 0, 0, -1, width, height);
-    case 3: return QTransform(1, 0, 0, -1, 0, height);
-    default: return QTransform();
+        case 1:
+            return QTransform(-1, 0, 0, 1, width, 0);
+        case 2:
+            return QTransform(-1, 0, 0, -1, width, height);
+        case 3:
+            return QTransform(1, 0, 0, -1, 0, height);
+        default:
+            return QTransform();
     }
 }
 
@@ -43,14 +47,16 @@ std::vector<float> BlurMask(const QImage& mask, int radius) {
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) {
                 float sum = 0;
-                for (int d = -radius; d <= radius; ++d) sum += a[static_cast<size_t>(y) * w + std::clamp(x + d, 0, w - 1)];
+                for (int d = -radius; d <= radius; ++d)
+                    sum += a[static_cast<size_t>(y) * w + std::clamp(x + d, 0, w - 1)];
                 b[static_cast<size_t>(y) * w + x] = sum * norm;
             }
         }
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) {
                 float sum = 0;
-                for (int d = -radius; d <= radius; ++d) sum += b[static_cast<size_t>(std::clamp(y + d, 0, h - 1)) * w + x];
+                for (int d = -radius; d <= radius; ++d)
+                    sum += b[static_cast<size_t>(std::clamp(y + d, 0, h - 1)) * w + x];
                 a[static_cast<size_t>(y) * w + x] = sum * norm;
             }
         }
@@ -152,7 +158,8 @@ std::vector<float> OrnamentRelief(const FrameDesign& design, int width, int heig
             }
         }
     }
-    std::vector<float> relief = BlurMask(mask, std::max(1, static_cast<int>(std::round(moulding * 0.022f))));
+    std::vector<float> relief =
+        BlurMask(mask, std::max(1, static_cast<int>(std::round(moulding * 0.022f))));
     const float depth = moulding * 0.08f;
     for (float& v : relief) v *= depth;
     (void)unit;
@@ -192,12 +199,14 @@ void Composite(QImage& frame, const QImage& layer, float unit) {
 std::vector<QPointF> AlongMoulding(int width, int height, float inset, float pitch) {
     std::vector<QPointF> points;
     const QRectF r(inset, inset, width - 2 * inset, height - 2 * inset);
-    const QPointF corners[5] = {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft(), r.topLeft()};
+    const QPointF corners[5] = {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft(),
+                                r.topLeft()};
     for (int side = 0; side < 4; ++side) {
         const QPointF a = corners[side], b = corners[side + 1];
         const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
         const int steps = std::max(1, static_cast<int>(std::round(length / pitch)));
-        for (int i = 0; i < steps; ++i) points.push_back(a + (b - a) * (static_cast<double>(i) / steps));
+        for (int i = 0; i < steps; ++i)
+            points.push_back(a + (b - a) * (static_cast<double>(i) / steps));
     }
     return points;
 }
@@ -250,7 +259,8 @@ void PaintMaple(QPainter& p, const QPointF& at, float radius, float turn, const 
     p.setPen(QPen(colour.darker(170), std::max(1.0f, radius * 0.04f)));
     for (int i = 0; i < 5; ++i) {
         const double a = -3.14159 / 2 + i * 2 * 3.14159 / 5;
-        p.drawLine(QPointF(0, radius * 0.2), QPointF(std::cos(a) * radius * 0.75, std::sin(a) * radius * 0.75));
+        p.drawLine(QPointF(0, radius * 0.2),
+                   QPointF(std::cos(a) * radius * 0.75, std::sin(a) * radius * 0.75));
     }
     p.restore();
 }
@@ -272,7 +282,8 @@ void PaintBlossom(QPainter& p, const QPointF& at, float size, float turn) {
     p.setBrush(QColor(250, 210, 90));
     for (int i = 0; i < 6; ++i) {
         const double a = turn * 0.017 + i * 1.047;
-        p.drawEllipse(at + QPointF(std::cos(a), std::sin(a)) * size * 0.24, size * 0.05, size * 0.05);
+        p.drawEllipse(at + QPointF(std::cos(a), std::sin(a)) * size * 0.24, size * 0.05,
+                      size * 0.05);
     }
 }
 
@@ -282,7 +293,8 @@ void PaintBranch(QPainter& p, int k, int width, int height, float m, MotifRandom
     for (const QTransform& along : {QTransform(), kDiagonal}) {
         const QTransform t = along * corner;
         QPainterPath twig(QPointF(m * 0.35, m * 0.45));
-        twig.cubicTo(QPointF(m * 1.6, m * 0.1), QPointF(m * 2.8, m * 0.9), QPointF(m * 4.6, m * 0.45));
+        twig.cubicTo(QPointF(m * 1.6, m * 0.1), QPointF(m * 2.8, m * 0.9),
+                     QPointF(m * 4.6, m * 0.45));
         p.setPen(QPen(QColor(92, 60, 44), std::max(1.5f, m * 0.07f), Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         p.drawPath(t.map(twig));
@@ -304,9 +316,11 @@ void PaintSnowflake(QPainter& p, const QPointF& at, float radius, float turn) {
     p.rotate(turn);
     const QPainterPath flake = Snowflake(radius);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(120, 150, 190, 160), std::max(1.2f, radius * 0.16f), Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(QColor(120, 150, 190, 160), std::max(1.2f, radius * 0.16f), Qt::SolidLine,
+                  Qt::RoundCap));
     p.drawPath(flake);
-    p.setPen(QPen(QColor(255, 255, 255), std::max(1.0f, radius * 0.09f), Qt::SolidLine, Qt::RoundCap));
+    p.setPen(
+        QPen(QColor(255, 255, 255), std::max(1.0f, radius * 0.09f), Qt::SolidLine, Qt::RoundCap));
     p.drawPath(flake);
     p.restore();
 }
@@ -322,7 +336,8 @@ void PaintLace(QPainter& p, int width, int height, float m) {
     opening.addRect(edge);
     QPainterPath scallops;
     std::vector<QPointF> centres;
-    const QPointF corners[5] = {edge.topLeft(), edge.topRight(), edge.bottomRight(), edge.bottomLeft(), edge.topLeft()};
+    const QPointF corners[5] = {edge.topLeft(), edge.topRight(), edge.bottomRight(),
+                                edge.bottomLeft(), edge.topLeft()};
     for (int side = 0; side < 4; ++side) {
         const QPointF a = corners[side], b = corners[side + 1];
         const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
@@ -341,8 +356,12 @@ void PaintLace(QPainter& p, int width, int height, float m) {
     for (const QPointF& c : centres) {
         p.drawEllipse(c, r * 0.32, r * 0.32);
         // A ring of small eyelets in the band behind each scallop.
-        const QPointF toEdge((c.x() <= edge.left() + 1) ? -1 : (c.x() >= edge.right() - 1) ? 1 : 0,
-                             (c.y() <= edge.top() + 1) ? -1 : (c.y() >= edge.bottom() - 1) ? 1 : 0);
+        const QPointF toEdge((c.x() <= edge.left() + 1)    ? -1
+                             : (c.x() >= edge.right() - 1) ? 1
+                                                           : 0,
+                             (c.y() <= edge.top() + 1)      ? -1
+                             : (c.y() >= edge.bottom() - 1) ? 1
+                                                            : 0);
         p.drawEllipse(c + toEdge * (m * 0.17), r * 0.14, r * 0.14);
     }
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -363,97 +382,109 @@ void PaintDecoration(QImage& frame, const FrameDesign& design, float moulding, f
     MotifRandom rnd(design.seed);
     bool painted = true;
     switch (design.decoration) {
-    case Decoration::Holly:
-        for (int k = 0; k < 4; ++k) {
-            // Along the two sides that meet at the corner, and one leaf along the mitre.
-            const float alongX = (k == 1 || k == 2) ? 180 : 0;
-            const float alongY = (k >= 2) ? 270 : 90;
-            const float mitre = (k == 3) ? 315 : (alongX + alongY) / 2;
-            PaintHollySprig(p, CornerPoint(k, width, height, QPointF(m * 0.5, m * 0.5)), m * 1.0f,
-                            {alongX, alongY, mitre}, rnd);
-        }
-        PaintHollySprig(p, QPointF(width / 2.0, m * 0.5), m * 0.75f, {180, 0}, rnd);
-        PaintHollySprig(p, QPointF(width / 2.0, height - m * 0.5), m * 0.75f, {180, 0}, rnd);
-        break;
-    case Decoration::AutumnLeaves: {
-        const QColor colours[4] = {QColor(196, 64, 28), QColor(226, 132, 36), QColor(214, 170, 52),
-                                   QColor(150, 52, 30)};
-        int n = 0;
-        for (const QPointF& at : AlongMoulding(width, height, m * 0.5f, m * 0.95f)) {
-            const QPointF jitter(rnd.Between(-0.12f, 0.12f) * m, rnd.Between(-0.12f, 0.12f) * m);
-            PaintMaple(p, at + jitter, m * rnd.Between(0.26f, 0.36f), rnd.Between(-50, 50),
-                       colours[n++ % 4]);
-        }
-        break;
-    }
-    case Decoration::Blossoms:
-        for (int k : {0, 2}) PaintBranch(p, k, width, height, m, rnd);
-        break;
-    case Decoration::Snowflakes:
-        for (const QPointF& at : AlongMoulding(width, height, m * 0.5f, m * 0.8f)) {
-            const QPointF jitter(rnd.Between(-0.15f, 0.15f) * m, rnd.Between(-0.15f, 0.15f) * m);
-            PaintSnowflake(p, at + jitter, m * rnd.Between(0.14f, 0.3f), rnd.Between(0, 60));
-        }
-        break;
-    case Decoration::Confetti: {
-        const QColor colours[6] = {QColor(232, 64, 84), QColor(255, 190, 40), QColor(60, 170, 230),
-                                   QColor(120, 200, 90), QColor(170, 90, 210), QColor(255, 120, 40)};
-        const QRectF band(0, 0, width, height);
-        const QRectF inside(m * 0.95, m * 0.95, width - 1.9 * m, height - 1.9 * m);
-        int placed = 0;
-        for (int tries = 0; placed < static_cast<int>((width + height) / (m * 0.09f)) && tries < 20000; ++tries) {
-            const QPointF at(rnd.Between(0, width), rnd.Between(0, height));
-            if (inside.contains(at) || !band.adjusted(m * 0.08, m * 0.08, -m * 0.08, -m * 0.08).contains(at)) continue;
-            ++placed;
-            p.save();
-            p.translate(at);
-            p.rotate(rnd.Between(0, 180));
-            p.setPen(Qt::NoPen);
-            p.setBrush(colours[placed % 6]);
-            if (placed % 3 == 0) {
-                p.drawEllipse(QPointF(0, 0), m * 0.045, m * 0.045);
-            } else {
-                p.drawRect(QRectF(-m * 0.07, -m * 0.03, m * 0.14, m * 0.06));
+        case Decoration::Holly:
+            for (int k = 0; k < 4; ++k) {
+                // Along the two sides that meet at the corner, and one leaf along the mitre.
+                const float alongX = (k == 1 || k == 2) ? 180 : 0;
+                const float alongY = (k >= 2) ? 270 : 90;
+                const float mitre = (k == 3) ? 315 : (alongX + alongY) / 2;
+                PaintHollySprig(p, CornerPoint(k, width, height, QPointF(m * 0.5, m * 0.5)),
+                                m * 1.0f, {alongX, alongY, mitre}, rnd);
             }
-            p.restore();
-        }
-        for (int k = 0; k < 4; ++k) {
-            QPainterPath ribbon(QPointF(m * 0.2, m * 0.9));
-            for (int i = 1; i <= 6; ++i) {
-                ribbon.quadTo(QPointF(m * (0.2 + 0.3 * i - 0.15), m * (0.9 - 0.3 * i) + (i % 2 ? -m * 0.25 : m * 0.25)),
-                              QPointF(m * (0.2 + 0.3 * i), m * (0.9 - 0.15 * i)));
+            PaintHollySprig(p, QPointF(width / 2.0, m * 0.5), m * 0.75f, {180, 0}, rnd);
+            PaintHollySprig(p, QPointF(width / 2.0, height - m * 0.5), m * 0.75f, {180, 0}, rnd);
+            break;
+        case Decoration::AutumnLeaves: {
+            const QColor colours[4] = {QColor(196, 64, 28), QColor(226, 132, 36),
+                                       QColor(214, 170, 52), QColor(150, 52, 30)};
+            int n = 0;
+            for (const QPointF& at : AlongMoulding(width, height, m * 0.5f, m * 0.95f)) {
+                const QPointF jitter(rnd.Between(-0.12f, 0.12f) * m,
+                                     rnd.Between(-0.12f, 0.12f) * m);
+                PaintMaple(p, at + jitter, m * rnd.Between(0.26f, 0.36f), rnd.Between(-50, 50),
+                           colours[n++ % 4]);
             }
-            p.setPen(QPen(colours[k], std::max(1.5f, m * 0.05f), Qt::SolidLine, Qt::RoundCap));
-            p.setBrush(Qt::NoBrush);
-            p.drawPath(MirrorToCorner(k, width, height).map(ribbon));
+            break;
         }
-        break;
-    }
-    case Decoration::Lace:
-        PaintLace(p, width, height, m);
-        break;
-    case Decoration::Hearts: {
-        for (const QPointF& at : AlongMoulding(width, height, m * 0.5f, m * 0.7f)) {
-            FillShaded(p, Heart(m * 0.36f).translated(at), QColor(255, 190, 200), QColor(220, 100, 130));
+        case Decoration::Blossoms:
+            for (int k : {0, 2}) PaintBranch(p, k, width, height, m, rnd);
+            break;
+        case Decoration::Snowflakes:
+            for (const QPointF& at : AlongMoulding(width, height, m * 0.5f, m * 0.8f)) {
+                const QPointF jitter(rnd.Between(-0.15f, 0.15f) * m,
+                                     rnd.Between(-0.15f, 0.15f) * m);
+                PaintSnowflake(p, at + jitter, m * rnd.Between(0.14f, 0.3f), rnd.Between(0, 60));
+            }
+            break;
+        case Decoration::Confetti: {
+            const QColor colours[6] = {QColor(232, 64, 84),  QColor(255, 190, 40),
+                                       QColor(60, 170, 230), QColor(120, 200, 90),
+                                       QColor(170, 90, 210), QColor(255, 120, 40)};
+            const QRectF band(0, 0, width, height);
+            const QRectF inside(m * 0.95, m * 0.95, width - 1.9 * m, height - 1.9 * m);
+            int placed = 0;
+            for (int tries = 0;
+                 placed < static_cast<int>((width + height) / (m * 0.09f)) && tries < 20000;
+                 ++tries) {
+                const QPointF at(rnd.Between(0, width), rnd.Between(0, height));
+                if (inside.contains(at) ||
+                    !band.adjusted(m * 0.08, m * 0.08, -m * 0.08, -m * 0.08).contains(at))
+                    continue;
+                ++placed;
+                p.save();
+                p.translate(at);
+                p.rotate(rnd.Between(0, 180));
+                p.setPen(Qt::NoPen);
+                p.setBrush(colours[placed % 6]);
+                if (placed % 3 == 0) {
+                    p.drawEllipse(QPointF(0, 0), m * 0.045, m * 0.045);
+                } else {
+                    p.drawRect(QRectF(-m * 0.07, -m * 0.03, m * 0.14, m * 0.06));
+                }
+                p.restore();
+            }
+            for (int k = 0; k < 4; ++k) {
+                QPainterPath ribbon(QPointF(m * 0.2, m * 0.9));
+                for (int i = 1; i <= 6; ++i) {
+                    ribbon.quadTo(QPointF(m * (0.2 + 0.3 * i - 0.15),
+                                          m * (0.9 - 0.3 * i) + (i % 2 ? -m * 0.25 : m * 0.25)),
+                                  QPointF(m * (0.2 + 0.3 * i), m * (0.9 - 0.15 * i)));
+                }
+                p.setPen(QPen(colours[k], std::max(1.5f, m * 0.05f), Qt::SolidLine, Qt::RoundCap));
+                p.setBrush(Qt::NoBrush);
+                p.drawPath(MirrorToCorner(k, width, height).map(ribbon));
+            }
+            break;
         }
-        for (int k = 0; k < 4; ++k) {
-            const QPointF at = CornerPoint(k, width, height, QPointF(m * 0.5, m * 0.5));
-            FillShaded(p, Heart(m * 0.66f).translated(at), QColor(236, 60, 90), QColor(150, 10, 40));
+        case Decoration::Lace:
+            PaintLace(p, width, height, m);
+            break;
+        case Decoration::Hearts: {
+            for (const QPointF& at : AlongMoulding(width, height, m * 0.5f, m * 0.7f)) {
+                FillShaded(p, Heart(m * 0.36f).translated(at), QColor(255, 190, 200),
+                           QColor(220, 100, 130));
+            }
+            for (int k = 0; k < 4; ++k) {
+                const QPointF at = CornerPoint(k, width, height, QPointF(m * 0.5, m * 0.5));
+                FillShaded(p, Heart(m * 0.66f).translated(at), QColor(236, 60, 90),
+                           QColor(150, 10, 40));
+            }
+            break;
         }
-        break;
-    }
-    case Decoration::Stars:
-        // Evenly spread, each star nudged off the line; one in five is a bright large one.
-        for (const QPointF& at : AlongMoulding(width, height, m * 0.5f, m * 0.42f)) {
-            const QPointF jitter(rnd.Between(-0.25f, 0.25f) * m, rnd.Between(-0.25f, 0.25f) * m);
-            const float size = m * (rnd.Next() < 0.2f ? rnd.Between(0.2f, 0.28f) : rnd.Between(0.06f, 0.13f));
-            FillShaded(p, Star(size, size * 0.42f, 5).translated(at + jitter), QColor(255, 236, 160),
-                       QColor(200, 150, 50));
-        }
-        break;
-    default:
-        painted = false;
-        break;
+        case Decoration::Stars:
+            // Evenly spread, each star nudged off the line; one in five is a bright large one.
+            for (const QPointF& at : AlongMoulding(width, height, m * 0.5f, m * 0.42f)) {
+                const QPointF jitter(rnd.Between(-0.25f, 0.25f) * m,
+                                     rnd.Between(-0.25f, 0.25f) * m);
+                const float size =
+                    m * (rnd.Next() < 0.2f ? rnd.Between(0.2f, 0.28f) : rnd.Between(0.06f, 0.13f));
+                FillShaded(p, Star(size, size * 0.42f, 5).translated(at + jitter),
+                           QColor(255, 236, 160), QColor(200, 150, 50));
+            }
+            break;
+        default:
+            painted = false;
+            break;
     }
     p.end();
     if (painted) Composite(frame, layer, unit);

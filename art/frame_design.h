@@ -15,13 +15,13 @@ struct Rgb {
 };
 
 enum class Material {
-    Wood,     // colour = light wood, colour2 = dark growth rings
-    Gold,     // gold leaf laid in squares; colour2 = the red bole showing in recesses
-    Metal,    // brushed or plain metal; texture sets the brushing
-    Patina,   // bronze or copper: colour2 gathers in recesses
-    Paint,    // lacquer or paint; texture adds a faint orange-peel
-    Mat,      // mat board: flat paper
-    Linen,    // linen-covered mat
+    Wood,    // colour = light wood, colour2 = dark growth rings
+    Gold,    // gold leaf laid in squares; colour2 = the red bole showing in recesses
+    Metal,   // brushed or plain metal; texture sets the brushing
+    Patina,  // bronze or copper: colour2 gathers in recesses
+    Paint,   // lacquer or paint; texture adds a faint orange-peel
+    Mat,     // mat board: flat paper
+    Linen,   // linen-covered mat
 };
 
 struct Finish {
@@ -47,15 +47,15 @@ enum class Shape {
 struct ProfileStep {
     float width;  // share of the moulding width
     Shape shape;
-    float from;   // heights in moulding widths
+    float from;  // heights in moulding widths
     float to;
-    int finish;   // index into FrameDesign::finishes
+    int finish;  // index into FrameDesign::finishes
 };
 
 struct MatBoard {
-    float width;        // visible width
+    float width;  // visible width
     Rgb colour;
-    Rgb core;           // colour of the bevel cut
+    Rgb core;  // colour of the bevel cut
     bool linen = false;
     float vGroove = 0;  // 0: none, else where a V-groove runs, as a share of the width
 };
@@ -75,8 +75,8 @@ enum class Decoration {
 };
 
 struct FrameDesign {
-    QString fileName;        // entry name in frame.pak, e.g. "walnut.png"
-    float mouldingWidth;     // pixels at the 10X8 scale
+    QString fileName;     // entry name in frame.pak, e.g. "walnut.png"
+    float mouldingWidth;  // pixels at the 10X8 scale
     std::vector<ProfileStep> profile;
     std::vector<Finish> finishes;
     std::vector<MatBoard> mats;  // outside in

@@ -11,7 +11,9 @@ Rgb Mix(const Rgb& a, const Rgb& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
-Rgb Scale(const Rgb& c, float k) { return {c.r * k, c.g * k, c.b * k}; }
+Rgb Scale(const Rgb& c, float k) {
+    return {c.r * k, c.g * k, c.b * k};
+}
 
 namespace {
 float SmoothStep(float e0, float e1, float x) {
@@ -29,8 +31,10 @@ Rgb Wood(const Finish& f, const FinishSample& at) {
     const float phase = rings - std::floor(rings);
     const float lateWood = SmoothStep(0.55f, 0.9f, phase) * (1 - SmoothStep(0.9f, 1.0f, phase));
     const float streak = FractalNoise(s * 0.015f, t * 0.5f, seed + 3, 4);
-    const float pore = LatticeNoise(static_cast<int>(s / 4.0f), static_cast<int>(t / 0.9f),
-                                    seed + 5) > 0.93f ? 1.0f : 0.0f;
+    const float pore =
+        LatticeNoise(static_cast<int>(s / 4.0f), static_cast<int>(t / 0.9f), seed + 5) > 0.93f
+            ? 1.0f
+            : 0.0f;
     float dark = 0.55f * lateWood + f.texture * (streak - 0.5f) * 0.9f + 0.25f * pore * f.texture;
     dark = std::clamp(dark + 0.15f, 0.0f, 1.0f);
     return Mix(f.colour, f.colour2, dark);
@@ -42,11 +46,11 @@ Rgb Gold(const Finish& f, const FinishSample& at) {
     const int col = static_cast<int>(std::floor(at.along / leaf));
     const int row = static_cast<int>(std::floor(at.across / leaf));
     const float square = LatticeNoise(col, row + at.side * 31, at.seed);
-    const float burnish = FractalNoise(at.along * 0.05f / at.unit, at.across * 0.05f / at.unit,
-                                       at.seed + 9, 3);
+    const float burnish =
+        FractalNoise(at.along * 0.05f / at.unit, at.across * 0.05f / at.unit, at.seed + 9, 3);
     Rgb c = Scale(f.colour, 0.95f + 0.06f * square + 0.1f * (burnish - 0.5f));
-    const float wear = FractalNoise(at.along * 0.08f / at.unit, at.across * 0.2f / at.unit,
-                                    at.seed + 17, 3);
+    const float wear =
+        FractalNoise(at.along * 0.08f / at.unit, at.across * 0.2f / at.unit, at.seed + 17, 3);
     const float bole = SmoothStep(0.55f, 0.85f, (1 - at.raised) * 0.8f + wear * 0.5f) * f.texture;
     return Mix(c, f.colour2, bole);
 }
@@ -58,8 +62,8 @@ Rgb Metal(const Finish& f, const FinishSample& at) {
 }
 
 Rgb Patina(const Finish& f, const FinishSample& at) {
-    const float mottle = FractalNoise(at.along * 0.06f / at.unit, at.across * 0.08f / at.unit,
-                                      at.seed + 23, 4);
+    const float mottle =
+        FractalNoise(at.along * 0.06f / at.unit, at.across * 0.08f / at.unit, at.seed + 23, 4);
     const float amount = SmoothStep(0.35f, 0.85f, (1 - at.raised) * 0.7f + mottle * 0.6f);
     return Mix(f.colour, f.colour2, amount * f.texture);
 }
@@ -82,28 +86,28 @@ SurfacePoint EvaluateFinish(const Finish& finish, const FinishSample& at) {
     p.gloss = finish.gloss;
     p.shininess = finish.shininess;
     switch (finish.material) {
-    case Material::Wood:
-        p.albedo = Wood(finish, at);
-        break;
-    case Material::Gold:
-        p.albedo = Gold(finish, at);
-        p.metallic = true;
-        break;
-    case Material::Metal:
-        p.albedo = Metal(finish, at);
-        p.metallic = true;
-        break;
-    case Material::Patina:
-        p.albedo = Patina(finish, at);
-        p.metallic = true;
-        break;
-    case Material::Paint:
-    case Material::Mat:
-        p.albedo = Paper(finish, at, false);
-        break;
-    case Material::Linen:
-        p.albedo = Paper(finish, at, true);
-        break;
+        case Material::Wood:
+            p.albedo = Wood(finish, at);
+            break;
+        case Material::Gold:
+            p.albedo = Gold(finish, at);
+            p.metallic = true;
+            break;
+        case Material::Metal:
+            p.albedo = Metal(finish, at);
+            p.metallic = true;
+            break;
+        case Material::Patina:
+            p.albedo = Patina(finish, at);
+            p.metallic = true;
+            break;
+        case Material::Paint:
+        case Material::Mat:
+            p.albedo = Paper(finish, at, false);
+            break;
+        case Material::Linen:
+            p.albedo = Paper(finish, at, true);
+            break;
     }
     return p;
 }

@@ -8,7 +8,9 @@ float SmoothNoise(float x, float y, uint32_t seed) {
     return static_cast<float>(ValueNoise(x, y, seed));
 }
 
-float LatticeNoise(int x, int y, uint32_t seed) { return static_cast<float>(HashNoise(x, y, seed)); }
+float LatticeNoise(int x, int y, uint32_t seed) {
+    return static_cast<float>(HashNoise(x, y, seed));
+}
 
 float FractalNoise(float x, float y, uint32_t seed, int octaves) {
     float sum = 0.0f;

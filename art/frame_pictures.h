@@ -14,8 +14,8 @@ struct FramePicture {
     size_t pack = 0;
     size_t frame = 0;
     size_t format = 0;  // index into kFrameFormats
-    QImage image;       // the format's output size plus one column (see WidenForPak); kept on request
-    QByteArray png;     // empty if it could not be encoded
+    QImage image;    // the format's output size plus one column (see WidenForPak); kept on request
+    QByteArray png;  // empty if it could not be encoded
 };
 
 // All pictures, in pack, frame, format order; drawn on all cores. The decoded images are

@@ -17,7 +17,7 @@ constexpr float kLightX = -0.55f, kLightY = -0.65f, kLightZ = 0.52f;
 struct Band {
     float moulding;  // pixels
     float matsTotal;
-    float bevel;     // pixels of each mat's bevel cut
+    float bevel;  // pixels of each mat's bevel cut
 };
 
 float SidesDistance(float x, float y, int w, int h, int* side) {
@@ -101,7 +101,8 @@ Rgb Shade(const SurfacePoint& p, float gx, float gy) {
     float hx = kLightX, hy = kLightY, hz = kLightZ + 1;
     const float hl = std::sqrt(hx * hx + hy * hy + hz * hz);
     hx /= hl, hy /= hl, hz /= hl;
-    const float specular = p.gloss * std::pow(std::max(0.0f, nx * hx + ny * hy + nz * hz), p.shininess);
+    const float specular =
+        p.gloss * std::pow(std::max(0.0f, nx * hx + ny * hy + nz * hz), p.shininess);
     if (p.metallic) {
         const Rgb tint = Mix(p.albedo, {1, 1, 1}, 0.45f);
         const Rgb base = Scale(p.albedo, 0.36f + 1.0f * diffuse);
@@ -112,16 +113,19 @@ Rgb Shade(const SurfacePoint& p, float gx, float gy) {
 }
 }  // namespace
 
-float FrameUnit(int width, int height) { return std::min(width, height) / 800.0f; }
+float FrameUnit(int width, int height) {
+    return std::min(width, height) / 800.0f;
+}
 
 int MouldingPixels(const FrameDesign& design, int width, int height) {
-    return std::max(2, static_cast<int>(std::round(design.mouldingWidth * FrameUnit(width, height))));
+    return std::max(2,
+                    static_cast<int>(std::round(design.mouldingWidth * FrameUnit(width, height))));
 }
 
 QRect FrameOpening(const FrameDesign& design, int width, int height) {
     const float unit = FrameUnit(width, height);
-    const int inset = MouldingPixels(design, width, height) +
-                      static_cast<int>(MatsWidth(design, unit));
+    const int inset =
+        MouldingPixels(design, width, height) + static_cast<int>(MatsWidth(design, unit));
     return QRect(inset, inset, width - 2 * inset, height - 2 * inset);
 }
 
@@ -145,7 +149,8 @@ QImage RenderFrame(const FrameDesign& design, int width, int height) {
             const float t = SidesDistance(x + 0.5f, y + 0.5f, width, height, &side);
             const float along = (side == 0 || side == 2) ? x + 0.5f : y + 0.5f;
             if (t < moulding) {
-                const ProfilePoint p = EvaluateProfile(design.profile, t / moulding, along / moulding);
+                const ProfilePoint p =
+                    EvaluateProfile(design.profile, t / moulding, along / moulding);
                 heights[i] = (p.height + 0.15f) * moulding + ornament[i];
                 finishOf[i] = p.finish;
                 raisedOf[i] = std::clamp(p.raised + 4 * ornament[i] / moulding, 0.0f, 1.0f);
@@ -172,8 +177,8 @@ QImage RenderFrame(const FrameDesign& design, int width, int height) {
             float shadow = EdgeShadow(px, py, inside, 0.6f, reach);
             if (finishOf[i] == -1) {
                 if (!design.mats.empty()) {
-                    shadow = 1 - (1 - shadow) *
-                                     (1 - EdgeShadow(px, py, QRectF(opening), 0.3f, 2.5f * unit + 1));
+                    shadow = 1 - (1 - shadow) * (1 - EdgeShadow(px, py, QRectF(opening), 0.3f,
+                                                                2.5f * unit + 1));
                 }
                 line[x] = qRgba(0, 0, 0, std::clamp(static_cast<int>(shadow * 255), 0, 255));
                 continue;
@@ -183,12 +188,14 @@ QImage RenderFrame(const FrameDesign& design, int width, int height) {
                 yy = std::clamp(yy, 0, height - 1);
                 return heights[static_cast<size_t>(yy) * width + xx];
             };
-            const float gx = std::clamp((heightAt(x + 1, y) - heightAt(x - 1, y)) * 0.5f, -2.5f, 2.5f);
-            const float gy = std::clamp((heightAt(x, y + 1) - heightAt(x, y - 1)) * 0.5f, -2.5f, 2.5f);
+            const float gx =
+                std::clamp((heightAt(x + 1, y) - heightAt(x - 1, y)) * 0.5f, -2.5f, 2.5f);
+            const float gy =
+                std::clamp((heightAt(x, y + 1) - heightAt(x, y - 1)) * 0.5f, -2.5f, 2.5f);
             int side = 0;
             const float t = SidesDistance(px, py, width, height, &side);
-            FinishSample at{(side == 0 || side == 2) ? px : py, t, side, raisedOf[i], unit,
-                            design.seed};
+            FinishSample at{
+                (side == 0 || side == 2) ? px : py, t, side, raisedOf[i], unit, design.seed};
             SurfacePoint surface;
             if (finishOf[i] >= 0) {
                 surface = EvaluateFinish(design.finishes[finishOf[i]], at);
@@ -196,8 +203,12 @@ QImage RenderFrame(const FrameDesign& design, int width, int height) {
             } else {
                 const bool cut = finishOf[i] <= -1000;
                 const MatBoard& mat = design.mats[cut ? -1000 - finishOf[i] : -2 - finishOf[i]];
-                Finish paper{mat.linen ? Material::Linen : Material::Mat, cut ? mat.core : mat.colour,
-                             {}, 0.02f, 8, 0.8f};
+                Finish paper{mat.linen ? Material::Linen : Material::Mat,
+                             cut ? mat.core : mat.colour,
+                             {},
+                             0.02f,
+                             8,
+                             0.8f};
                 at.along = px, at.across = py;
                 surface = EvaluateFinish(paper, at);
             }

@@ -37,8 +37,10 @@ QPainterPath HollyLeaf(float length) {
         const double t = static_cast<double>(k) / (spines + 0.4);
         const double tNext = static_cast<double>(k - 1) / (spines + 0.4);
         const double mid = (t + tNext) / 2;
-        if (k != spines) path.lineTo(QPointF(t * length, width * envelope(t) * 1.05 + length * 0.02));
-        path.quadTo(QPointF(mid * length, width * envelope(mid) * 0.55), QPointF(tNext * length, 0));
+        if (k != spines)
+            path.lineTo(QPointF(t * length, width * envelope(t) * 1.05 + length * 0.02));
+        path.quadTo(QPointF(mid * length, width * envelope(mid) * 0.55),
+                    QPointF(tNext * length, 0));
     }
     path.closeSubpath();
     return path;
@@ -78,9 +80,11 @@ QPainterPath Petal(float length) {
 QPainterPath Heart(float size) {
     const double s = size;
     QPainterPath path(QPointF(0, s * 0.5));
-    path.cubicTo(QPointF(-s * 0.1, s * 0.35), QPointF(-s * 0.55, s * 0.1), QPointF(-s * 0.5, -s * 0.2));
+    path.cubicTo(QPointF(-s * 0.1, s * 0.35), QPointF(-s * 0.55, s * 0.1),
+                 QPointF(-s * 0.5, -s * 0.2));
     path.cubicTo(QPointF(-s * 0.45, -s * 0.5), QPointF(-s * 0.05, -s * 0.5), QPointF(0, -s * 0.25));
-    path.cubicTo(QPointF(s * 0.05, -s * 0.5), QPointF(s * 0.45, -s * 0.5), QPointF(s * 0.5, -s * 0.2));
+    path.cubicTo(QPointF(s * 0.05, -s * 0.5), QPointF(s * 0.45, -s * 0.5),
+                 QPointF(s * 0.5, -s * 0.2));
     path.cubicTo(QPointF(s * 0.55, s * 0.1), QPointF(s * 0.1, s * 0.35), QPointF(0, s * 0.5));
     return path;
 }
@@ -122,9 +126,12 @@ QPainterPath Scroll(float length) {
     // A stem curling into a spiral at its end, with leaves on its outer side.
     const double l = length;
     QPainterPath path(QPointF(0, 0));
-    path.cubicTo(QPointF(l * 0.35, -l * 0.18), QPointF(l * 0.7, l * 0.05), QPointF(l * 0.78, -l * 0.08));
-    path.cubicTo(QPointF(l * 0.9, -l * 0.28), QPointF(l * 0.62, -l * 0.3), QPointF(l * 0.66, -l * 0.14));
-    path.cubicTo(QPointF(l * 0.68, -l * 0.06), QPointF(l * 0.76, -l * 0.1), QPointF(l * 0.74, -l * 0.16));
+    path.cubicTo(QPointF(l * 0.35, -l * 0.18), QPointF(l * 0.7, l * 0.05),
+                 QPointF(l * 0.78, -l * 0.08));
+    path.cubicTo(QPointF(l * 0.9, -l * 0.28), QPointF(l * 0.62, -l * 0.3),
+                 QPointF(l * 0.66, -l * 0.14));
+    path.cubicTo(QPointF(l * 0.68, -l * 0.06), QPointF(l * 0.76, -l * 0.1),
+                 QPointF(l * 0.74, -l * 0.16));
     return path;
 }
 

@@ -24,7 +24,8 @@ void PaintSamplePhoto(QPainter& p, const QRectF& box) {
     sky.setColorAt(0.6, QColor(214, 196, 170));
     sky.setColorAt(1, QColor(120, 110, 84));
     p.fillRect(box, sky);
-    QRadialGradient sun(box.left() + box.width() * 0.68, box.top() + box.height() * 0.5, box.height() * 0.35);
+    QRadialGradient sun(box.left() + box.width() * 0.68, box.top() + box.height() * 0.5,
+                        box.height() * 0.35);
     sun.setColorAt(0, QColor(255, 240, 200, 230));
     sun.setColorAt(1, QColor(255, 240, 200, 0));
     p.fillRect(box, sun);
@@ -38,7 +39,9 @@ void PaintSamplePhoto(QPainter& p, const QRectF& box) {
     p.fillPath(hills, QColor(70, 92, 60));
 }
 
-QString Caption(const QString& fileName) { return fileName.left(fileName.size() - 4); }
+QString Caption(const QString& fileName) {
+    return fileName.left(fileName.size() - 4);
+}
 
 bool SaveSheet(const QImage& sheet, const QString& path, QString* error) {
     if (sheet.save(path, "PNG")) return true;
@@ -53,8 +56,8 @@ QImage PackSheet(const FramePackDesign& pack, const std::vector<FramePicture>& p
     const int columns = 4;
     const int rows = (static_cast<int>(pack.frames.size()) + columns - 1) / columns;
     const int gap = 16, caption = 26, title = 40;
-    QImage sheet(columns * (cellWidth + gap) + gap, title + rows * (cellHeight + caption + gap) + gap,
-                 QImage::Format_RGB32);
+    QImage sheet(columns * (cellWidth + gap) + gap,
+                 title + rows * (cellHeight + caption + gap) + gap, QImage::Format_RGB32);
     sheet.fill(Mix(Tone::Charcoal, Tone::Paper, 0.5));
     QPainter p(&sheet);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -64,11 +67,14 @@ QImage PackSheet(const FramePackDesign& pack, const std::vector<FramePicture>& p
         if (picture.pack != packIndex || picture.format != format) continue;
         const int i = static_cast<int>(picture.frame);
         const QRectF cell(gap + (i % columns) * (cellWidth + gap),
-                          title + (i / columns) * (cellHeight + caption + gap), cellWidth, cellHeight);
+                          title + (i / columns) * (cellHeight + caption + gap), cellWidth,
+                          cellHeight);
         PaintSamplePhoto(p, cell);
         // What the program shows: the picture without its last column, fitted to the cell.
-        const QImage shown = picture.image.copy(0, 0, picture.image.width() - 1, picture.image.height());
-        p.drawImage(cell, shown.scaled(cellWidth, cellHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        const QImage shown =
+            picture.image.copy(0, 0, picture.image.width() - 1, picture.image.height());
+        p.drawImage(cell, shown.scaled(cellWidth, cellHeight, Qt::IgnoreAspectRatio,
+                                       Qt::SmoothTransformation));
         DrawLabel(p, QRectF(cell.left(), cell.bottom() + 2, cell.width(), caption),
                   Caption(pack.frames[picture.frame].fileName), {15, false, Tone::Ink});
     }
@@ -86,7 +92,8 @@ bool WriteFrameSheets(const QString& sheetDir, QString* error) {
         QString slug = packs[pack].folderName.toLower();
         slug.replace(QRegularExpression("[^a-z0-9]+"), "_");
         for (size_t format : {size_t{3}, size_t{0}}) {
-            const int cellWidth = kFrameFormats[format].width > kFrameFormats[format].height ? 360 : 240;
+            const int cellWidth =
+                kFrameFormats[format].width > kFrameFormats[format].height ? 360 : 240;
             const QImage sheet = PackSheet(packs[pack], pictures, pack, format, cellWidth);
             const QString path = QDir(sheetDir).filePath(
                 QString("frames_%1_%2.png").arg(slug, kFrameFormats[format].folder));
@@ -94,11 +101,13 @@ bool WriteFrameSheets(const QString& sheetDir, QString* error) {
         }
     }
     // The labels at the size the browser shows them.
-    QImage labels(static_cast<int>(packs.size()) * (kLabelWidth + 16) + 16, kLabelHeight + 32, QImage::Format_RGB32);
+    QImage labels(static_cast<int>(packs.size()) * (kLabelWidth + 16) + 16, kLabelHeight + 32,
+                  QImage::Format_RGB32);
     labels.fill(Mix(Tone::Charcoal, Tone::Paper, 0.5));
     QPainter p(&labels);
     for (size_t pack = 0; pack < packs.size(); ++pack) {
-        p.drawImage(16 + static_cast<int>(pack) * (kLabelWidth + 16), 16, DrawDefaultPackLabel(packs[pack]));
+        p.drawImage(16 + static_cast<int>(pack) * (kLabelWidth + 16), 16,
+                    DrawDefaultPackLabel(packs[pack]));
     }
     p.end();
     return SaveSheet(labels, QDir(sheetDir).filePath("frame_labels.png"), error);

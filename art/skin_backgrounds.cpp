@@ -26,20 +26,20 @@ void MainMenu(QPainter& p) {
 
     // The last creation, framed; a click anywhere on it reopens it.
     DrawCaption(p, QRectF(102, 174, 302, 24), "Continue your last creation", 17, true, Tone::Cream,
-            Qt::AlignCenter);
+                Qt::AlignCenter);
     const QRectF well(112, 220, 282, 226);
     DrawMoulding(p, well, 13);
     DrawWell(p, well);
     DrawCaption(p, well.adjusted(20, 0, -20, 0), "Your last creation\nappears here", 14, false,
-            Tone::CreamDim, Qt::AlignCenter);
+                Tone::CreamDim, Qt::AlignCenter);
     DrawCaption(p, QRectF(102, 468, 302, 20), "Click the picture to reopen it", 14, false,
-            Tone::CreamDim, Qt::AlignCenter);
+                Tone::CreamDim, Qt::AlignCenter);
 }
 
 void Framing(QPainter& p) {
     DrawCaption(p, QRectF(24, 14, 200, 40), "Velmora", 28, true, Tone::Brass);
     DrawCaption(p, QRectF(330, 18, 156, 34), "Print format", 15, false, Tone::CreamDim,
-            Qt::AlignRight | Qt::AlignVCenter);
+                Qt::AlignRight | Qt::AlignVCenter);
 
     // The canvas stands here (at most 500 x 400 at 164, 82): a calm, even well.
     const QRectF canvas(160, 78, 508, 408);
@@ -56,10 +56,11 @@ void Framing(QPainter& p) {
     DrawCaption(p, QRectF(40, 82, 66, 20), "Photo", 13, true, Tone::CreamDim, Qt::AlignCenter);
     DrawPanel(p, QRectF(699, 86, 98, 382));
     DrawCaption(p, QRectF(699, 226, 98, 18), "Size", 13, false, Tone::CreamDim, Qt::AlignCenter);
-    DrawCaption(p, QRectF(699, 392, 98, 18), "Step frame", 13, false, Tone::CreamDim, Qt::AlignCenter);
+    DrawCaption(p, QRectF(699, 392, 98, 18), "Step frame", 13, false, Tone::CreamDim,
+                Qt::AlignCenter);
     DrawPanel(p, QRectF(180, 502, 426, 46));
     DrawCaption(p, QRectF(60, 508, 112, 34), "Share", 15, false, Tone::CreamDim,
-            Qt::AlignRight | Qt::AlignVCenter);
+                Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void Cells(QPainter& p, const QPoint thumbs[6], QSize thumbSize, const QRectF captions[6]) {
@@ -92,28 +93,30 @@ void ProjectBrowser(QPainter& p) {
 void Options(QPainter& p) {
     DrawScreenTitle(p, "Options", "");
     RowTitle(p, 106, "JPEG quality", "Quality of the pictures you save");
-    DrawCaption(p, QRectF(303, 150, 100, 16), "Smaller file", 13, false, Tone::CreamDim, Qt::AlignCenter);
-    DrawCaption(p, QRectF(546, 150, 100, 16), "Best picture", 13, false, Tone::CreamDim, Qt::AlignCenter);
+    DrawCaption(p, QRectF(303, 150, 100, 16), "Smaller file", 13, false, Tone::CreamDim,
+                Qt::AlignCenter);
+    DrawCaption(p, QRectF(546, 150, 100, 16), "Best picture", 13, false, Tone::CreamDim,
+                Qt::AlignCenter);
     RowTitle(p, 196, "Grow step", "Size change for each Grow or Shrink");
     RowTitle(p, 285, "Rotation step", "Degrees for each step of Turn");
     RowTitle(p, 386, "Screen mode", "Takes effect at the next start");
     DrawCaption(p, QRectF(326, 398, 84, 20), "Full screen", 14, false, Tone::Cream);
     DrawCaption(p, QRectF(458, 398, 84, 20), "Windowed", 14, false, Tone::Cream);
     DrawCaption(p, QRectF(560, 413, 156, 18), "Default photo folder", 13, false, Tone::Cream,
-            Qt::AlignCenter);
+                Qt::AlignCenter);
     DrawBrassRule(p, QPointF(40, 452), QPointF(760, 452));
     DrawCaption(p, QRectF(40, 477, 38, 33), "Web", 14, true, Tone::CreamDim);
 
     // Print calibration: one caption over each number field (40 x 24 at y 530).
     DrawCaption(p, QRectF(20, 530, 140, 24), "Print calibration", 14, true, Tone::CreamDim,
-            Qt::AlignRight | Qt::AlignVCenter);
+                Qt::AlignRight | Qt::AlignVCenter);
     const int fields[4] = {168, 268, 442, 582};
     const char* names[4] = {"Horizontal offset", "Vertical offset", "Horizontal scale %",
                             "Vertical scale %"};
     for (int i = 0; i < 4; ++i) {
         DrawWell(p, QRectF(fields[i] - 2, 528, 44, 28));
         DrawCaption(p, QRectF(fields[i] + 20 - 70, 512, 140, 17), names[i], 13, false, Tone::Cream,
-                Qt::AlignCenter);
+                    Qt::AlignCenter);
     }
 }
 
@@ -130,7 +133,7 @@ void TextEditor(QPainter& p, QSize size) {
     DrawWell(p, QRectF(21, 249, 196, 170), Tone::Paper);
     DrawCaption(p, QRectF(222, 194, 118, 18), "Style", 13, false, Tone::CreamDim, Qt::AlignCenter);
     DrawCaption(p, QRectF(226, 366, 72, 20), "Cancel", 14, false, Tone::CreamDim,
-            Qt::AlignRight | Qt::AlignVCenter);
+                Qt::AlignRight | Qt::AlignVCenter);
 }
 
 }  // namespace
@@ -142,12 +145,24 @@ QImage DrawBackground(SkinScreen screen) {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     switch (screen) {
-    case SkinScreen::MainMenu: MainMenu(painter); break;
-    case SkinScreen::Framing: Framing(painter); break;
-    case SkinScreen::FrameBrowser: FrameBrowser(painter); break;
-    case SkinScreen::ProjectBrowser: ProjectBrowser(painter); break;
-    case SkinScreen::Options: Options(painter); break;
-    case SkinScreen::TextEditor: TextEditor(painter, layout.size); break;
+        case SkinScreen::MainMenu:
+            MainMenu(painter);
+            break;
+        case SkinScreen::Framing:
+            Framing(painter);
+            break;
+        case SkinScreen::FrameBrowser:
+            FrameBrowser(painter);
+            break;
+        case SkinScreen::ProjectBrowser:
+            ProjectBrowser(painter);
+            break;
+        case SkinScreen::Options:
+            Options(painter);
+            break;
+        case SkinScreen::TextEditor:
+            TextEditor(painter, layout.size);
+            break;
     }
     return image;
 }

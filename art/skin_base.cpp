@@ -42,8 +42,10 @@ void DrawMoulding(QPainter& painter, const QRectF& inner, double width) {
     painter.drawRect(outer.translated(kShadowOffset * 1.5));
 
     // Four mitred sides: the top and left face the light, the bottom and right turn away.
-    const QPointF o[4] = {outer.topLeft(), outer.topRight(), outer.bottomRight(), outer.bottomLeft()};
-    const QPointF i[4] = {inner.topLeft(), inner.topRight(), inner.bottomRight(), inner.bottomLeft()};
+    const QPointF o[4] = {outer.topLeft(), outer.topRight(), outer.bottomRight(),
+                          outer.bottomLeft()};
+    const QPointF i[4] = {inner.topLeft(), inner.topRight(), inner.bottomRight(),
+                          inner.bottomLeft()};
     const double light[4] = {0.85, 0.25, 0.05, 0.6};  // top, right, bottom, left
     for (int side = 0; side < 4; ++side) {
         const int next = (side + 1) % 4;

@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-#include "skin_icons.h"
 #include "button_art.h"
+#include "skin_icons.h"
 #include "style.h"
 
 namespace velmora::art {

@@ -126,7 +126,7 @@ QByteArray MakeWaitCursor() {
     PutU32(header, 32);  // bits per pixel
     PutU32(header, 1);   // planes
     PutU32(header, kCursorJiffies);
-    PutU32(header, 1);   // frames are icon resources
+    PutU32(header, 1);  // frames are icon resources
     QByteArray frames("fram");
     for (const QImage& frame : DrawCursorFrames()) PutChunk(frames, "icon", CurFile(frame));
     QByteArray body("ACON");

@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "skin_icons.h"
 #include "button_art.h"
+#include "skin_icons.h"
 #include "style.h"
 
 namespace velmora::art {

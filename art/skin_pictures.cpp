@@ -2,10 +2,10 @@
 
 #include <map>
 
+#include "button_art.h"
 #include "skin_backgrounds.h"
 #include "skin_buttons.h"
 #include "skin_overlays.h"
-#include "button_art.h"
 
 namespace velmora::art {
 

@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <map>
 
+#include "button_art.h"
 #include "skin_art.h"
 #include "skin_cursor.h"
 #include "skin_pictures.h"
 #include "skin_splash.h"
-#include "button_art.h"
 #include "style.h"
 
 namespace velmora::art {
@@ -22,12 +22,18 @@ using PictureMap = std::map<QString, QImage>;
 
 QString ScreenFileName(SkinScreen screen) {
     switch (screen) {
-    case SkinScreen::MainMenu: return "main_menu";
-    case SkinScreen::Framing: return "framing";
-    case SkinScreen::FrameBrowser: return "frame_browser";
-    case SkinScreen::ProjectBrowser: return "project_browser";
-    case SkinScreen::Options: return "options";
-    case SkinScreen::TextEditor: return "text_editor";
+        case SkinScreen::MainMenu:
+            return "main_menu";
+        case SkinScreen::Framing:
+            return "framing";
+        case SkinScreen::FrameBrowser:
+            return "frame_browser";
+        case SkinScreen::ProjectBrowser:
+            return "project_browser";
+        case SkinScreen::Options:
+            return "options";
+        case SkinScreen::TextEditor:
+            return "text_editor";
     }
     return "screen";
 }
@@ -43,7 +49,11 @@ void DrawName(QPainter& p, const QRectF& box, const QString& name) {
 QImage ContactSheet(const std::vector<SkinPicture>& pictures) {
     const int sheetWidth = 1700;
     const int gap = 14;
-    struct Placed { QRect box; const SkinPicture* picture; double scale; };
+    struct Placed {
+        QRect box;
+        const SkinPicture* picture;
+        double scale;
+    };
     std::vector<Placed> placed;
     int x = gap, y = gap, rowHeight = 0;
     for (const SkinPicture& picture : pictures) {
@@ -81,7 +91,8 @@ QImage Mockup(const ScreenLayout& layout, const PictureMap& pictures, MockLook l
     p.drawImage(0, 0, AsReadFromPak(pictures.at(layout.background)));
     for (const ButtonLayout& button : layout.buttons) {
         if (!button.drawn) continue;
-        const QString name = look == MockLook::Over ? PressedPicture(button) : NormalPicture(button);
+        const QString name =
+            look == MockLook::Over ? PressedPicture(button) : NormalPicture(button);
         p.drawImage(button.position, AsReadFromPak(pictures.at(name)));
     }
     if (look == MockLook::Hits) {
@@ -139,50 +150,60 @@ QImage LiveMockup(const ScreenLayout& layout, const PictureMap& pictures) {
     for (const ButtonLayout& button : layout.buttons) {
         if (!button.drawn) continue;
         const bool on = lit.contains(button.name);
-        p.drawImage(button.position,
-                    AsReadFromPak(pictures.at(on ? PressedPicture(button) : NormalPicture(button))));
+        p.drawImage(button.position, AsReadFromPak(pictures.at(on ? PressedPicture(button)
+                                                                  : NormalPicture(button))));
     }
     switch (layout.screen) {
-    case SkinScreen::MainMenu:
-        p.drawImage(QRect(118, 224, 270, 216), Sample(QSize(270, 216), 30));
-        break;
-    case SkinScreen::Framing:
-        p.drawImage(QPoint(164, 82), Sample(QSize(500, 400), 200));
-        break;
-    case SkinScreen::FrameBrowser: {
-        const QPoint thumbs[6] = {{48, 125}, {308, 125}, {572, 125}, {48, 305}, {308, 305}, {573, 305}};
-        const QRectF captions[6] = {{26, 266, 234, 24}, {288, 266, 234, 24}, {555, 266, 234, 24},
-                                    {26, 444, 234, 24}, {288, 444, 234, 24}, {555, 444, 234, 24}};
-        const char* names[6] = {"rose01", "walnut_classic", "gilded", "harvest", "silver03", "mat_cream"};
-        for (int k = 0; k < 6; ++k) {
-            p.drawImage(thumbs[k], Sample(QSize(192, 128), 30 * k));
-            BlackCaption(p, captions[k], names[k]);
+        case SkinScreen::MainMenu:
+            p.drawImage(QRect(118, 224, 270, 216), Sample(QSize(270, 216), 30));
+            break;
+        case SkinScreen::Framing:
+            p.drawImage(QPoint(164, 82), Sample(QSize(500, 400), 200));
+            break;
+        case SkinScreen::FrameBrowser: {
+            const QPoint thumbs[6] = {{48, 125}, {308, 125}, {572, 125},
+                                      {48, 305}, {308, 305}, {573, 305}};
+            const QRectF captions[6] = {{26, 266, 234, 24},  {288, 266, 234, 24},
+                                        {555, 266, 234, 24}, {26, 444, 234, 24},
+                                        {288, 444, 234, 24}, {555, 444, 234, 24}};
+            const char* names[6] = {"rose01",  "walnut_classic", "gilded",
+                                    "harvest", "silver03",       "mat_cream"};
+            for (int k = 0; k < 6; ++k) {
+                p.drawImage(thumbs[k], Sample(QSize(192, 128), 30 * k));
+                BlackCaption(p, captions[k], names[k]);
+            }
+            p.setOpacity(0.65);
+            p.drawImage(QPoint(293, 121), AsReadFromPak(pictures.at(kLoadingPicture)));
+            break;
         }
-        p.setOpacity(0.65);
-        p.drawImage(QPoint(293, 121), AsReadFromPak(pictures.at(kLoadingPicture)));
-        break;
-    }
-    case SkinScreen::ProjectBrowser: {
-        const QPoint boxes[6] = {{32, 122}, {292, 122}, {558, 122}, {32, 302}, {292, 302}, {558, 302}};
-        const QSize sizes[6] = {{160, 128}, {196, 130}, {97, 122}, {81, 122}, {196, 130}, {160, 128}};
-        for (int k = 0; k < 6; ++k)
-            p.drawImage(boxes[k] + QPoint((220 - sizes[k].width()) / 2, (132 - sizes[k].height()) / 2),
-                        Sample(sizes[k], 40 * k));
-        p.setOpacity(0.65);
-        p.drawImage(QPoint(557, 302), AsReadFromPak(pictures.at(kDeletePicture)));
-        break;
-    }
-    case SkinScreen::Options: {
-        const int fields[4] = {168, 268, 442, 582};
-        const char* values[4] = {"0", "0", "100", "100"};
-        for (int i = 0; i < 4; ++i) WhiteField(p, QRect(fields[i], 530, 40, 24), values[i], Qt::AlignCenter);
-        break;
-    }
-    case SkinScreen::TextEditor:
-        WhiteField(p, QRect(30, 72, 251, 128), "Happy birthday,\nGrandma!", Qt::AlignLeft | Qt::AlignTop);
-        WhiteField(p, QRect(24, 252, 190, 160), "DejaVu Sans\nDejaVu Serif\nLiberation Mono\nLiberation Sans\nLiberation Serif",
-                   Qt::AlignLeft | Qt::AlignTop);
-        break;
+        case SkinScreen::ProjectBrowser: {
+            const QPoint boxes[6] = {{32, 122}, {292, 122}, {558, 122},
+                                     {32, 302}, {292, 302}, {558, 302}};
+            const QSize sizes[6] = {{160, 128}, {196, 130}, {97, 122},
+                                    {81, 122},  {196, 130}, {160, 128}};
+            for (int k = 0; k < 6; ++k)
+                p.drawImage(
+                    boxes[k] + QPoint((220 - sizes[k].width()) / 2, (132 - sizes[k].height()) / 2),
+                    Sample(sizes[k], 40 * k));
+            p.setOpacity(0.65);
+            p.drawImage(QPoint(557, 302), AsReadFromPak(pictures.at(kDeletePicture)));
+            break;
+        }
+        case SkinScreen::Options: {
+            const int fields[4] = {168, 268, 442, 582};
+            const char* values[4] = {"0", "0", "100", "100"};
+            for (int i = 0; i < 4; ++i)
+                WhiteField(p, QRect(fields[i], 530, 40, 24), values[i], Qt::AlignCenter);
+            break;
+        }
+        case SkinScreen::TextEditor:
+            WhiteField(p, QRect(30, 72, 251, 128), "Happy birthday,\nGrandma!",
+                       Qt::AlignLeft | Qt::AlignTop);
+            WhiteField(
+                p, QRect(24, 252, 190, 160),
+                "DejaVu Sans\nDejaVu Serif\nLiberation Mono\nLiberation Sans\nLiberation Serif",
+                Qt::AlignLeft | Qt::AlignTop);
+            break;
     }
     return screen;
 }
@@ -196,7 +217,8 @@ QImage SplashMockup() {
     font.setPixelSize(16);
     p.setFont(font);
     p.setPen(Qt::black);
-    p.drawText(QRectF(kSplashVersionBox), Qt::AlignHCenter | Qt::AlignTop, "Version " VELMORA_VERSION);
+    p.drawText(QRectF(kSplashVersionBox), Qt::AlignHCenter | Qt::AlignTop,
+               "Version " VELMORA_VERSION);
     return splash;
 }
 

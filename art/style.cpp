@@ -35,9 +35,12 @@ QPainterPath Rounded(const QRectF& box, double radius = kCornerRadius) {
 
 Tone ButtonInk(ButtonLook look) {
     switch (look) {
-    case ButtonLook::Pressed: return Tone::BrassLight;
-    case ButtonLook::Lit: return Tone::Ink;
-    case ButtonLook::Normal: break;
+        case ButtonLook::Pressed:
+            return Tone::BrassLight;
+        case ButtonLook::Lit:
+            return Tone::Ink;
+        case ButtonLook::Normal:
+            break;
     }
     return Tone::Cream;
 }
@@ -45,13 +48,14 @@ Tone ButtonInk(ButtonLook look) {
 PlateTones ButtonTones(ButtonLook look) {
     const QColor ink = ToneColour(ButtonInk(look));
     switch (look) {
-    case ButtonLook::Pressed:
-        return {Mix(Tone::Well, Tone::WalnutDeep, 0.5), Mix(Tone::WalnutDeep, Tone::Walnut, 0.6),
-                ToneColour(Tone::BrassLight), ink};
-    case ButtonLook::Lit:
-        return {ToneColour(Tone::BrassLight), ToneColour(Tone::Brass), ToneColour(Tone::BrassDark), ink};
-    case ButtonLook::Normal:
-        break;
+        case ButtonLook::Pressed:
+            return {Mix(Tone::Well, Tone::WalnutDeep, 0.5),
+                    Mix(Tone::WalnutDeep, Tone::Walnut, 0.6), ToneColour(Tone::BrassLight), ink};
+        case ButtonLook::Lit:
+            return {ToneColour(Tone::BrassLight), ToneColour(Tone::Brass),
+                    ToneColour(Tone::BrassDark), ink};
+        case ButtonLook::Normal:
+            break;
     }
     return {ToneColour(Tone::WalnutLight), Mix(Tone::Walnut, Tone::WalnutLight, 0.35),
             ToneColour(Tone::Brass), ink};
@@ -117,7 +121,8 @@ void DrawButton(QPainter& painter, const QRectF& plate, ButtonLook look, const B
     bevel.quadTo(inner.topLeft(), QPointF(inner.left() + kCornerRadius - 1, inner.top()));
     bevel.lineTo(inner.right() - kCornerRadius, inner.top());
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(pressed ? QColor(0, 0, 0, 170) : QColor(255, 240, 200, 80), pressed ? 2.0 : 1.0));
+    painter.setPen(
+        QPen(pressed ? QColor(0, 0, 0, 170) : QColor(255, 240, 200, 80), pressed ? 2.0 : 1.0));
     painter.drawPath(bevel);
 
     const QRectF content = inner.adjusted(2, 2, -2, -2);
@@ -187,8 +192,10 @@ void DrawWell(QPainter& painter, const QRectF& box, Tone fill) {
     painter.setClipPath(Rounded(box.adjusted(-1, -1, 0, 0)));
     for (int i = 0; i < 4; ++i) {
         painter.setPen(QPen(QColor(0, 0, 0, 90 - i * 20), 1.0));
-        painter.drawLine(QPointF(box.left(), box.top() + i - 0.5), QPointF(box.right(), box.top() + i - 0.5));
-        painter.drawLine(QPointF(box.left() + i - 0.5, box.top()), QPointF(box.left() + i - 0.5, box.bottom()));
+        painter.drawLine(QPointF(box.left(), box.top() + i - 0.5),
+                         QPointF(box.right(), box.top() + i - 0.5));
+        painter.drawLine(QPointF(box.left() + i - 0.5, box.top()),
+                         QPointF(box.left() + i - 0.5, box.bottom()));
     }
     painter.restore();
 }

@@ -58,8 +58,8 @@ PlateTones ButtonTones(ButtonLook look);
 // Draws an icon inside box in the given colour.
 using IconPainter = std::function<void(QPainter&, const QRectF& box, const QColor& ink)>;
 struct ButtonFace {
-    QString label;        // may be empty when the icon says it all
-    IconPainter icon;     // may be empty
+    QString label;     // may be empty when the icon says it all
+    IconPainter icon;  // may be empty
     int labelPixels = 15;
     bool iconAbove = true;  // icon over the label; otherwise icon left of the label
 };

@@ -1,17 +1,17 @@
 // DrawCreation at the 10X8 saved picture's size (1000 x 800) from a 24-megapixel photo turned 7
 // degrees. The cached reduced copy must make it at least three times faster than drawing the
 // full photo into the same place with the same turn, which is what the painter alone does.
+#include <benchmark/benchmark.h>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <benchmark/benchmark.h>
 
-#include "photo_like_picture.h"
 #include "output/creation_layout.h"
 #include "output/draw_creation.h"
 #include "output/output_geometry.h"
 #include "output/reduced_photo.h"
 #include "output/render_targets.h"
+#include "photo_like_picture.h"
 #include "workspace/canvas_layout.h"
 #include "workspace/creation.h"
 #include "workspace/photo_placement.h"
@@ -38,7 +38,9 @@ const Creation& TurnedCreation() {
     return creation;
 }
 
-RenderTarget SavedTarget() { return SavedPictureTarget(*FindOutputGeometry(kPrintSize10x8)); }
+RenderTarget SavedTarget() {
+    return SavedPictureTarget(*FindOutputGeometry(kPrintSize10x8));
+}
 
 void DrawWithCachedCopy(benchmark::State& state) {
     const Creation& creation = TurnedCreation();

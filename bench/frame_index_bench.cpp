@@ -99,8 +99,8 @@ void ScaleAndWriteThumbnails(benchmark::State& state) {
     for (auto _ : state) {
         int i = 0;
         for (const velmora::Image& frame : frames) {
-            const velmora::Image thumbnail = velmora::MakeThumbnail(
-                frame, velmora::kThumbnailWidth, velmora::kThumbnailHeight);
+            const velmora::Image thumbnail =
+                velmora::MakeThumbnail(frame, velmora::kThumbnailWidth, velmora::kThumbnailHeight);
             velmora::WriteThumbnailFile(thumbnail,
                                         fixture.dir.filePath(QString("t%1.vm0").arg(i++)));
         }

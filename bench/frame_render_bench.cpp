@@ -20,7 +20,11 @@ void BM_RenderFrame10X8(benchmark::State& state) {
     }
 }
 // A plain wood, a raised-ornament gilt, a double mat and a painted-motif frame.
-BENCHMARK(BM_RenderFrame10X8)->Args({0, 0})->Args({1, 2})->Args({2, 3})->Args({3, 0})
+BENCHMARK(BM_RenderFrame10X8)
+    ->Args({0, 0})
+    ->Args({1, 2})
+    ->Args({2, 3})
+    ->Args({3, 0})
     ->Unit(benchmark::kMillisecond);
 
 void BM_DrawAllFramePictures(benchmark::State& state) {

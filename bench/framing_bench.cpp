@@ -16,15 +16,15 @@
 #include "frames/frame_list.h"
 #include "output/reduced_photo.h"
 #include "pack/pack_layer.h"
-#include "platform_ui/dialogs.h"
 #include "platform/settings.h"
+#include "platform_ui/dialogs.h"
+#include "screens/canvas_paint.h"
+#include "screens/canvas_window.h"
+#include "screens/framing_screen.h"
 #include "skin/click_sound.h"
 #include "skin/screen_switcher.h"
 #include "skin/skin.h"
-#include "screens/canvas_paint.h"
-#include "screens/canvas_window.h"
 #include "workspace/creation.h"
-#include "screens/framing_screen.h"
 
 namespace velmora {
 namespace {
@@ -126,9 +126,15 @@ void BM_RotateHoldThreeSeconds(benchmark::State& state) {
     canvas->setGeometry(164, 82, 500, 400);
     canvas->Attach(creation, &cache);
     CancellingDialogs dialogs;
-    framing->Attach({.kit = {skin, click, screens}, .creation = creation, .canvas = *canvas,
-                     .packLayer = layer, .frames = frames, .dialogs = dialogs, .store = store,
-                     .settings = settings, .installDirectory = QString()});
+    framing->Attach({.kit = {skin, click, screens},
+                     .creation = creation,
+                     .canvas = *canvas,
+                     .packLayer = layer,
+                     .frames = frames,
+                     .dialogs = dialogs,
+                     .store = store,
+                     .settings = settings,
+                     .installDirectory = QString()});
     back.show();
     framing->show();
     canvas->show();

@@ -1,13 +1,13 @@
 // DecodeImageFile against QImageReader alone on a 24-megapixel photo-like JPEG, written by
 // the program at start. The size check and format policy should cost next to nothing.
-#include "photo_like_picture.h"
 #include "imaging/image.h"
+#include "photo_like_picture.h"
 
+#include <benchmark/benchmark.h>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 #include <cstdio>
 

@@ -31,8 +31,12 @@ void Wait(benchmark::State& state, int timerMs) {
     state.counters["cpu_percent"] = 100.0 * cpu / wall;
 }
 
-void BM_PumpIdle(benchmark::State& state) { Wait(state, 0); }
-void BM_PumpWithTimer(benchmark::State& state) { Wait(state, 10); }
+void BM_PumpIdle(benchmark::State& state) {
+    Wait(state, 0);
+}
+void BM_PumpWithTimer(benchmark::State& state) {
+    Wait(state, 10);
+}
 
 BENCHMARK(BM_PumpIdle)->Arg(4000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PumpWithTimer)->Arg(4000)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -13,8 +13,8 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "photo_like_picture.h"
 #include "imaging/image.h"
+#include "photo_like_picture.h"
 #include "projects/project_cell_picture.h"
 #include "projects/project_list.h"
 #include "projects/project_paths.h"

@@ -1,12 +1,12 @@
 // The skin load at the end of the splash, against what it must at least cost: decoding the
 // same 124 PNG files from memory. Also start-up to the painted menu (splash wait set to 0) and
 // a click without a sound server, which must cost next to nothing.
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <vector>
@@ -14,13 +14,13 @@
 #include "imaging/image.h"
 #include "pack/pack_layer.h"
 #include "platform/sound.h"
-#include "shell/app.h"
 #include "screens/main_menu_screen.h"
+#include "shell/app.h"
 #include "shell/real_services.h"
+#include "shell/window_set.h"
 #include "skin/skin.h"
 #include "skin/skin_paths.h"
 #include "skin_layout/skin_layout.h"
-#include "shell/window_set.h"
 
 namespace {
 
@@ -31,7 +31,8 @@ QTemporaryDir* g_install = nullptr;  // a copy of the program folder's art
 bool CopyFolder(const QString& from, const QString& to) {
     QDir source(from);
     if (!source.exists() || !QDir().mkpath(to)) return false;
-    for (const QFileInfo& entry : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+    for (const QFileInfo& entry :
+         source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QString target = to + "/" + entry.fileName();
         if (entry.isDir() ? !CopyFolder(entry.filePath(), target)
                           : !QFile::copy(entry.filePath(), target)) {
@@ -41,7 +42,9 @@ bool CopyFolder(const QString& from, const QString& to) {
     return true;
 }
 
-QString InstallPath() { return g_install->path() + "/"; }
+QString InstallPath() {
+    return g_install->path() + "/";
+}
 
 // The bytes of every table picture, read from the pak once.
 std::vector<QByteArray> SkinBytes() {

@@ -10,8 +10,7 @@
 namespace velmora::cli {
 
 void Note(const QString& text) {
-    std::fprintf(stderr, "velmora-cli: %s\n",
-                 qPrintable(platform::EscapeControlCharacters(text)));
+    std::fprintf(stderr, "velmora-cli: %s\n", qPrintable(platform::EscapeControlCharacters(text)));
 }
 
 int Fail(const QString& reason) {

@@ -16,11 +16,16 @@ namespace {
 QString Escaped(const QString& text) {
     QString out;
     for (const QChar c : text) {
-        if (c == '\\') out += "\\\\";
-        else if (c == '\n') out += "\\n";
-        else if (c == '\r') out += "\\r";
-        else if (c == '\t') out += "\\t";
-        else out += c;
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else if (c == '\t')
+            out += "\\t";
+        else
+            out += c;
     }
     return out;
 }
@@ -36,9 +41,13 @@ QString Colour(uint32_t colourRef) {
 }
 
 // Enough digits to give the stored 32-bit value back.
-QString Real(float value) { return QString::number(double(value), 'g', 9); }
+QString Real(float value) {
+    return QString::number(double(value), 'g', 9);
+}
 
-void PrintValue(const QString& name, const QString& value) { Print(name + "=" + value + "\n"); }
+void PrintValue(const QString& name, const QString& value) {
+    Print(name + "=" + value + "\n");
+}
 
 void PrintHeader(const ProjectHeader& h) {
     PrintValue("frameName", Bytes(h.frameName));

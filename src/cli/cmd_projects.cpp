@@ -66,7 +66,11 @@ int RunProjects(const QStringList& args) {
                    << QFile::decodeName(QByteArray::fromStdString(h.photoPath))
                    << QString::number(TextsInUse(*reading.project));
         } else {
-            fields << "" << "" << "" << "" << "";
+            fields << ""
+                   << ""
+                   << ""
+                   << ""
+                   << "";
             if (hasProjectFile) {
                 std::fprintf(stderr, "velmora-cli: %s: %s\n", qPrintable(files.projectFile),
                              qPrintable(reading.refusal));

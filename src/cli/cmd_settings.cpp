@@ -27,7 +27,9 @@ QString Line(const char* name, const QString& value) {
     return QString("%1=%2\n").arg(QString::fromLatin1(name), value);
 }
 
-QString NumberLine(const char* name, int32_t value) { return Line(name, QString::number(value)); }
+QString NumberLine(const char* name, int32_t value) {
+    return Line(name, QString::number(value));
+}
 
 QString TextLine(const platform::SettingsStore& store, const char* name) {
     const std::optional<std::string> text = store.ReadText(name);

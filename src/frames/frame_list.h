@@ -12,7 +12,7 @@
 namespace velmora {
 
 struct FrameList {
-    FrameNameTable names;  // as ListPackNames left them in the pack layer
+    FrameNameTable names;                           // as ListPackNames left them in the pack layer
     std::array<Image, kFrameNameSlots> thumbnails;  // 192 x 128, or none
 
     int Count() const { return names.count; }

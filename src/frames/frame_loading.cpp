@@ -26,9 +26,8 @@ int LoadFrameFormats(PackLayer& layer, const FrameList& frames, Creation& creati
     int replaced = 0;
     for (const int32_t code : kFrameLoadOrder) {
         const PrintSizeInfo* format = FindPrintSize(code);
-        Image frame =
-            LoadFrameImage(layer, creation, QString::fromLatin1(format->name), creation.packName,
-                           name);
+        Image frame = LoadFrameImage(layer, creation, QString::fromLatin1(format->name),
+                                     creation.packName, name);
         if (!frame.HasPicture()) continue;
         if (code == creation.printSize) {
             creation.canvasFrame.Reset();

@@ -29,6 +29,8 @@ QString FrameCaption(QByteArrayView frameName) {
     return QString::fromUtf8(shown);
 }
 
-QString PathComponent(QByteArrayView name) { return QFile::decodeName(name.toByteArray()); }
+QString PathComponent(QByteArrayView name) {
+    return QFile::decodeName(name.toByteArray());
+}
 
 }  // namespace velmora

@@ -52,8 +52,8 @@ QByteArray EncodeFastPng(const QImage& picture) {
     uLongf packedSize = compressBound(static_cast<uLong>(rows.size()));
     QByteArray packed(static_cast<qsizetype>(packedSize), '\0');
     if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
-                  reinterpret_cast<const Bytef*>(rows.constData()),
-                  static_cast<uLong>(rows.size()), Z_BEST_SPEED) != Z_OK) {
+                  reinterpret_cast<const Bytef*>(rows.constData()), static_cast<uLong>(rows.size()),
+                  Z_BEST_SPEED) != Z_OK) {
         return {};
     }
     packed.truncate(static_cast<qsizetype>(packedSize));

@@ -89,8 +89,7 @@ Image DecodeFromDevice(QIODevice* device, const PictureBound& bound,
     return Image(std::move(picture));
 }
 
-Image DecodeFile(const QString& path, const PictureBound& bound,
-                 const ReducedSizeFilter& accept) {
+Image DecodeFile(const QString& path, const PictureBound& bound, const ReducedSizeFilter& accept) {
     // The reader takes from the file what it needs; the picture's size bounds the decode.
     const std::unique_ptr<QFile> file = platform::OpenRegularFile(path);
     if (!file) return Image::Failed();

@@ -6,7 +6,9 @@ Image::Image(QImage picture) : picture_(std::move(picture)) {
     state_ = picture_.isNull() ? State::NoPicture : State::Picture;
 }
 
-Image Image::Failed() { return Image(QImage()); }
+Image Image::Failed() {
+    return Image(QImage());
+}
 
 void Image::Reset() {
     picture_ = QImage();
@@ -29,8 +31,8 @@ void MirrorImage(Image& image, FlipDirection direction) {
 
 Image MakeThumbnail(const Image& source, int width, int height) {
     if (!source.HasPicture() || width <= 0 || height <= 0) return Image::Failed();
-    return Image(source.Picture().scaled(width, height, Qt::IgnoreAspectRatio,
-                                         Qt::SmoothTransformation));
+    return Image(
+        source.Picture().scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 Image NewArgbBitmap(int width, int height) {

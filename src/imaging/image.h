@@ -106,7 +106,6 @@ uint32_t ColourRefFromColour(const QColor& colour);
 // negative quality is the encoder's default), "image/png", "image/bmp", or any other type Qt
 // writes. The file is written aside and renamed into place, so a failed write keeps the
 // previous file. Returns false for an unknown type, no picture or a failed write.
-bool EncodeImage(const Image& image, const QString& path, const char* mimeType,
-                 int quality = -1);
+bool EncodeImage(const Image& image, const QString& path, const char* mimeType, int quality = -1);
 
 }  // namespace velmora

@@ -64,9 +64,9 @@ LogFontRecord EncodeLogFont(const LogFont& font) {
     Put32(&out[8], font.escapement);
     Put32(&out[12], font.orientation);
     Put32(&out[16], font.weight);
-    const uint8_t bytes[] = {font.italic,   font.underline,    font.strikeOut,
-                             font.charSet,  font.outPrecision, font.clipPrecision,
-                             font.quality,  font.pitchAndFamily};
+    const uint8_t bytes[] = {font.italic,  font.underline,     font.strikeOut,
+                             font.charSet, font.outPrecision,  font.clipPrecision,
+                             font.quality, font.pitchAndFamily};
     std::memcpy(&out[20], bytes, sizeof bytes);
     std::memcpy(&out[28], font.faceName.data(), kLogFontFaceSize);
     return out;
@@ -136,7 +136,8 @@ QFont FontFromLogFont(const LogFont& description) {
     if (height < 0) {
         font.setPixelSize(magnitude);
     } else {
-        font.setPixelSize(PixelSizeForCellHeight(font, height > 0 ? magnitude : kDefaultCellHeight));
+        font.setPixelSize(
+            PixelSizeForCellHeight(font, height > 0 ? magnitude : kDefaultCellHeight));
     }
     return font;
 }

@@ -20,8 +20,12 @@ QString LayoutText(const QByteArray& ansiText) {
     return text;
 }
 
-bool WidthLimited(const QRectF& layout) { return layout.width() > 0; }
-bool HeightLimited(const QRectF& layout) { return layout.height() > 0; }
+bool WidthLimited(const QRectF& layout) {
+    return layout.width() > 0;
+}
+bool HeightLimited(const QRectF& layout) {
+    return layout.height() > 0;
+}
 
 // Lays the text out in lines, positioned relative to the layout's top-left corner, and
 // returns the box they cover in the layout's coordinates. Measure and draw both use it.

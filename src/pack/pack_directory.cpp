@@ -109,8 +109,9 @@ QString DescribePackOpenResult(PackOpenResult result) {
         case PackOpenResult::TooShort:
             return "it is shorter than an end of directory record";
         case PackOpenResult::NoEndRecord:
-            return QString("no end of central directory record in its last %1 bytes "
-                           "(missing, or an archive comment longer than %2 bytes)")
+            return QString(
+                       "no end of central directory record in its last %1 bytes "
+                       "(missing, or an archive comment longer than %2 bytes)")
                 .arg(kEndSearchBytes)
                 .arg(kEndSearchBytes - kEndRecordBytes);
         case PackOpenResult::DirectoryOutsideFile:

@@ -17,7 +17,9 @@ std::shared_ptr<PackFile> PackFile::Open(const QString& path) {
 
 PackFile::~PackFile() = default;
 
-void PackFile::Close() { file_.reset(); }
+void PackFile::Close() {
+    file_.reset();
+}
 
 size_t PackFile::ReadAt(uint64_t offset, void* destination, size_t count) const {
     if (!file_) return 0;

@@ -11,7 +11,7 @@
 namespace velmora {
 
 class PackFile {
-  public:
+public:
     // The opened file (platform::OpenRegularFile), or null when it cannot be opened or is not a
     // regular file.
     static std::shared_ptr<PackFile> Open(const QString& path);
@@ -31,7 +31,7 @@ class PackFile {
     void Close();
     bool IsOpen() const { return file_ != nullptr; }
 
-  private:
+private:
     PackFile(std::unique_ptr<QFile> file, uint64_t size) : file_(std::move(file)), size_(size) {}
     std::unique_ptr<QFile> file_;  // read with pread on its descriptor, so reads share no position
     uint64_t size_ = 0;

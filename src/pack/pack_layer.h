@@ -58,7 +58,7 @@ struct PackEntry {
     uint32_t method = 0;  // 0 stored, 8 deflated
     int32_t nameHash = 0;
     std::array<char, kPackNameFieldBytes> name{};  // first 128 bytes, zero-terminated
-    uint32_t directoryIndex = 0;  // position in the archive's central directory
+    uint32_t directoryIndex = 0;                   // position in the archive's central directory
 
     QByteArrayView Name() const;  // up to the first NUL
 };
@@ -87,7 +87,7 @@ struct PackStream {
     uint64_t dataStart = 0;  // file offset of the entry's first data byte
     uint32_t consumed = 0;   // stored bytes taken so far
     uint32_t compressedSize = 0;
-    std::shared_ptr<PackFile> file;  // the archive's file; closing the slot leaves it open
+    std::shared_ptr<PackFile> file;          // the archive's file; closing the slot leaves it open
     bool deflated = false;                   // compressed size differs from uncompressed size
     std::unique_ptr<PackInflater> inflater;  // decompressor and its 1024-byte input buffer
 

@@ -72,14 +72,14 @@ QByteArray EncodeBmp24(const QImage& image) {
     PutU32(out, 40);                        // BITMAPINFOHEADER
     PutU32(out, static_cast<uint32_t>(width));
     PutU32(out, static_cast<uint32_t>(height));  // positive: rows bottom-up
-    PutU16(out, 1);                         // planes
-    PutU16(out, 24);                        // bits per pixel
-    PutU32(out, 0);                         // no compression
+    PutU16(out, 1);                              // planes
+    PutU16(out, 24);                             // bits per pixel
+    PutU32(out, 0);                              // no compression
     PutU32(out, pixelBytes);
     PutU32(out, 2835);  // 72 dots per inch
     PutU32(out, 2835);
-    PutU32(out, 0);     // colours used
-    PutU32(out, 0);     // important colours
+    PutU32(out, 0);  // colours used
+    PutU32(out, 0);  // important colours
     out.resize(headerBytes + pixelBytes, '\0');
     for (int y = 0; y < height; ++y) {
         const uchar* in = rgb.constScanLine(height - 1 - y);

@@ -103,7 +103,9 @@ std::optional<QByteArray> MakeTag(const QString& sourceDir, const QString& packN
 }
 
 // Moves a folder; QDir::rename is rename(2), so it is one step within a file system.
-bool MoveFolder(const QString& from, const QString& to) { return QDir().rename(from, to); }
+bool MoveFolder(const QString& from, const QString& to) {
+    return QDir().rename(from, to);
+}
 
 }  // namespace
 

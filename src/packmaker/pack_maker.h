@@ -14,9 +14,9 @@
 namespace velmora {
 
 struct PackSource {
-    QStringList frameNames;                          // sorted
-    std::array<std::vector<QByteArray>, 4> frames;   // per kFrameFormats entry, in name order
-    QByteArray tagBmp;                               // 24-bit BMP, kLabelWidth x kLabelHeight
+    QStringList frameNames;                         // sorted
+    std::array<std::vector<QByteArray>, 4> frames;  // per kFrameFormats entry, in name order
+    QByteArray tagBmp;                              // 24-bit BMP, kLabelWidth x kLabelHeight
 };
 
 // Reads and checks everything in sourceDir. None with a reason in *error (naming the file)

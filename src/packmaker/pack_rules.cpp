@@ -17,7 +17,9 @@ QString PlainNameProblem(const QString& name) {
     return {};
 }
 
-bool IsPng(const QByteArray& bytes) { return bytes.startsWith("\x89PNG\r\n\x1a\n"); }
+bool IsPng(const QByteArray& bytes) {
+    return bytes.startsWith("\x89PNG\r\n\x1a\n");
+}
 }  // namespace
 
 QString FrameNameProblem(const QString& name) {

@@ -30,25 +30,40 @@ uint32_t Hash(uint32_t x) {
     return x;
 }
 
-double SmoothStep(double t) { return t * t * (3.0 - 2.0 * t); }
+double SmoothStep(double t) {
+    return t * t * (3.0 - 2.0 * t);
+}
 
 }  // namespace
 
 QColor ToneColour(Tone tone) {
     switch (tone) {
-    case Tone::WalnutDeep: return QColor(0x24, 0x17, 0x0f);
-    case Tone::Walnut: return QColor(0x3e, 0x2a, 0x1c);
-    case Tone::WalnutLight: return QColor(0x6a, 0x4a, 0x32);
-    case Tone::Charcoal: return QColor(0x1f, 0x1c, 0x1a);
-    case Tone::Well: return QColor(0x12, 0x0e, 0x0b);
-    case Tone::Brass: return QColor(0xc9, 0xa2, 0x4e);
-    case Tone::BrassLight: return QColor(0xec, 0xd0, 0x8a);
-    case Tone::BrassDark: return QColor(0x8c, 0x6b, 0x2c);
-    case Tone::Cream: return QColor(0xf2, 0xe8, 0xd0);
-    case Tone::CreamDim: return QColor(0xcd, 0xbf, 0x9f);
-    case Tone::Ink: return QColor(0x24, 0x19, 0x0f);
-    case Tone::Paper: return QColor(0xf4, 0xec, 0xdc);
-    case Tone::Alert: return QColor(0x8e, 0x2a, 0x1f);
+        case Tone::WalnutDeep:
+            return QColor(0x24, 0x17, 0x0f);
+        case Tone::Walnut:
+            return QColor(0x3e, 0x2a, 0x1c);
+        case Tone::WalnutLight:
+            return QColor(0x6a, 0x4a, 0x32);
+        case Tone::Charcoal:
+            return QColor(0x1f, 0x1c, 0x1a);
+        case Tone::Well:
+            return QColor(0x12, 0x0e, 0x0b);
+        case Tone::Brass:
+            return QColor(0xc9, 0xa2, 0x4e);
+        case Tone::BrassLight:
+            return QColor(0xec, 0xd0, 0x8a);
+        case Tone::BrassDark:
+            return QColor(0x8c, 0x6b, 0x2c);
+        case Tone::Cream:
+            return QColor(0xf2, 0xe8, 0xd0);
+        case Tone::CreamDim:
+            return QColor(0xcd, 0xbf, 0x9f);
+        case Tone::Ink:
+            return QColor(0x24, 0x19, 0x0f);
+        case Tone::Paper:
+            return QColor(0xf4, 0xec, 0xdc);
+        case Tone::Alert:
+            return QColor(0x8e, 0x2a, 0x1f);
     }
     return QColor(Qt::black);
 }
@@ -83,7 +98,9 @@ bool LoadStyleFonts(QString* error) {
     return true;
 }
 
-QString StyleFamily() { return RegisteredFamily(); }
+QString StyleFamily() {
+    return RegisteredFamily();
+}
 
 QFont StyleFont(int pixelSize, bool bold) {
     QFont font(StyleFamily());

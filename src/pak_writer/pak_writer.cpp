@@ -22,8 +22,8 @@ bool WritePak(const QString& path, const std::vector<PakFile>& files, QString* e
     const QString aside = path + ".part";
     QFile::remove(aside);
     int zipError = 0;
-    zip_t* archive = zip_open(QFile::encodeName(aside).constData(), ZIP_CREATE | ZIP_TRUNCATE,
-                              &zipError);
+    zip_t* archive =
+        zip_open(QFile::encodeName(aside).constData(), ZIP_CREATE | ZIP_TRUNCATE, &zipError);
     if (!archive) return Fail(error, "cannot create " + aside);
     for (const PakFile& file : files) {
         // libzip reads the bytes at zip_close, so the buffers must live until then: they do,

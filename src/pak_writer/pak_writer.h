@@ -9,8 +9,8 @@
 namespace velmora {
 
 struct PakFile {
-    QString name;       // entry name as stored
-    QByteArray bytes;   // entry contents
+    QString name;      // entry name as stored
+    QByteArray bytes;  // entry contents
     bool deflate = true;
 };
 

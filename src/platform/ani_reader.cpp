@@ -10,9 +10,9 @@
 namespace velmora::platform {
 namespace {
 
-constexpr int kMaxChunks = 64;            // top-level chunks of one file
-constexpr int kMaxIconSide = 256;         // ICO and CUR images are at most 256 x 256
-constexpr int kDefaultJiffies = 10;       // a sixtieth of a second each
+constexpr int kMaxChunks = 64;       // top-level chunks of one file
+constexpr int kMaxIconSide = 256;    // ICO and CUR images are at most 256 x 256
+constexpr int kDefaultJiffies = 10;  // a sixtieth of a second each
 
 std::optional<uint32_t> U32(QByteArrayView bytes, qsizetype at) {
     if (at < 0 || bytes.size() < 4 || at > bytes.size() - 4) return std::nullopt;
@@ -74,11 +74,11 @@ QByteArray SingleIconFile(QByteArrayView entry, QByteArrayView dib) {
         put16(static_cast<uint16_t>(v >> 16));
     };
     put16(0);
-    put16(1);  // icon
-    put16(1);  // one image
+    put16(1);                                       // icon
+    put16(1);                                       // one image
     file.append(entry.sliced(0, 4).toByteArray());  // width, height, colours, reserved
-    put16(1);  // planes
-    put16(0);  // bit count: taken from the DIB
+    put16(1);                                       // planes
+    put16(0);                                       // bit count: taken from the DIB
     put32(static_cast<uint32_t>(dib.size()));
     put32(22);
     file.append(dib.toByteArray());
@@ -180,9 +180,10 @@ std::optional<AniCursor> ReadAniCursor(const QByteArray& bytes) {
 
     // The steps: the "seq " chunk when every index names a frame, else each frame once.
     const auto frameCount = static_cast<uint32_t>(cursor.frames.size());
-    const bool sequenceFits =
-        !sequence.empty() && std::all_of(sequence.begin(), sequence.end(),
-                                         [frameCount](uint32_t index) { return index < frameCount; });
+    const bool sequenceFits = !sequence.empty() && std::all_of(sequence.begin(), sequence.end(),
+                                                               [frameCount](uint32_t index) {
+                                                                   return index < frameCount;
+                                                               });
     if (sequenceFits) {
         cursor.sequence.assign(sequence.begin(), sequence.end());
     } else {

@@ -11,8 +11,8 @@
 namespace velmora::platform {
 
 struct AniFrame {
-    QImage image;   // ARGB32
-    QPoint hotspot; // from the CUR entry; the image centre for ICO frames
+    QImage image;    // ARGB32
+    QPoint hotspot;  // from the CUR entry; the image centre for ICO frames
 };
 
 struct AniCursor {

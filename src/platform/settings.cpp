@@ -30,7 +30,9 @@ std::string CutText(std::string text) {
 
 // QSettings opens its files with an ordinary blocking open, so a named pipe or a device at such
 // a path would stop the program; it is refused before QSettings touches it.
-bool IsRegularFile(const QString& filePath) { return OpenRegularFile(filePath) != nullptr; }
+bool IsRegularFile(const QString& filePath) {
+    return OpenRegularFile(filePath) != nullptr;
+}
 bool IsMissingOrRegularFile(const QString& filePath) {
     return !QFileInfo::exists(filePath) || IsRegularFile(filePath);
 }

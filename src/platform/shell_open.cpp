@@ -9,7 +9,8 @@ namespace velmora::platform {
 QUrl WebAddressUrl(const QString& address) {
     const QString trimmed = address.trimmed();
     if (trimmed.isEmpty()) return {};
-    if (QDir::isAbsolutePath(trimmed) && !trimmed.contains("://")) return QUrl::fromLocalFile(trimmed);
+    if (QDir::isAbsolutePath(trimmed) && !trimmed.contains("://"))
+        return QUrl::fromLocalFile(trimmed);
     const QUrl url(trimmed, QUrl::StrictMode);
     if (!url.isValid()) return {};
     const QString scheme = url.scheme().toLower();
@@ -28,6 +29,8 @@ bool OpenWebAddress(const QString& address) {
     return QDesktopServices::openUrl(url);
 }
 
-bool DesktopWebOpener::Open(const QString& address) { return OpenWebAddress(address); }
+bool DesktopWebOpener::Open(const QString& address) {
+    return OpenWebAddress(address);
+}
 
 }  // namespace velmora::platform

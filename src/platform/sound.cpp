@@ -47,9 +47,9 @@ bool PlayWaveSync(const QByteArray& wav) {
     // A connection per sound: a click is rare, and a server that went away in between is then
     // never met through a stale connection.
     int error = 0;
-    pa_simple* stream = pa_simple_new(server->empty() ? nullptr : server->c_str(), "Velmora",
-                                      PA_STREAM_PLAYBACK, nullptr, "click", &sampleFormat, nullptr,
-                                      nullptr, &error);
+    pa_simple* stream =
+        pa_simple_new(server->empty() ? nullptr : server->c_str(), "Velmora", PA_STREAM_PLAYBACK,
+                      nullptr, "click", &sampleFormat, nullptr, nullptr, &error);
     if (stream == nullptr) return false;
     const size_t bytes = sound->samples.size() * sizeof(int16_t);
     const bool played = pa_simple_write(stream, sound->samples.data(), bytes, &error) == 0 &&

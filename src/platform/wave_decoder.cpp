@@ -14,15 +14,20 @@ struct MemoryReader {
     sf_count_t position = 0;
 };
 
-sf_count_t Length(void* user) { return static_cast<MemoryReader*>(user)->bytes->size(); }
+sf_count_t Length(void* user) {
+    return static_cast<MemoryReader*>(user)->bytes->size();
+}
 
 sf_count_t Seek(sf_count_t offset, int whence, void* user) {
     auto* reader = static_cast<MemoryReader*>(user);
     const sf_count_t size = reader->bytes->size();
     sf_count_t base = 0;
-    if (whence == SEEK_CUR) base = reader->position;
-    else if (whence == SEEK_END) base = size;
-    else if (whence != SEEK_SET) return -1;
+    if (whence == SEEK_CUR)
+        base = reader->position;
+    else if (whence == SEEK_END)
+        base = size;
+    else if (whence != SEEK_SET)
+        return -1;
     // Reject offsets outside the buffer (and arithmetic that would overflow).
     if (offset < -base || offset > size - base) return -1;
     reader->position = base + offset;
@@ -40,9 +45,13 @@ sf_count_t Read(void* target, sf_count_t count, void* user) {
     return n;
 }
 
-sf_count_t Write(const void*, sf_count_t, void*) { return 0; }
+sf_count_t Write(const void*, sf_count_t, void*) {
+    return 0;
+}
 
-sf_count_t Tell(void* user) { return static_cast<MemoryReader*>(user)->position; }
+sf_count_t Tell(void* user) {
+    return static_cast<MemoryReader*>(user)->position;
+}
 
 constexpr int kMaxRate = 384000;
 constexpr int kMaxChannels = 32;

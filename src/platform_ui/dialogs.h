@@ -39,8 +39,7 @@ public:
     virtual bool PrintSetup(QPrinter& printer) = 0;
     // The button pressed, or none when the box was closed without one.
     virtual std::optional<MessageAnswer> ShowMessage(const QString& title, const QString& text,
-                                                     MessageButtons buttons,
-                                                     MessageIcon icon) = 0;
+                                                     MessageButtons buttons, MessageIcon icon) = 0;
 };
 
 }  // namespace velmora::platform

@@ -4,8 +4,8 @@
 #include <QPrinter>
 #include <memory>
 
-#include "platform_ui/dialogs.h"
 #include "platform/printer.h"
+#include "platform_ui/dialogs.h"
 
 namespace velmora::platform {
 

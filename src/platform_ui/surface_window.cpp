@@ -62,10 +62,10 @@ void SurfaceWindow::InvertRect(const QRect& rect) {
     EnsureSurface();
     if (surface_.isNull()) return;
     const qreal ratio = surface_.devicePixelRatio();
-    const QRect pixels = QRectF(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio,
-                                rect.height() * ratio)
-                             .toAlignedRect()
-                             .intersected(surface_.rect());
+    const QRect pixels =
+        QRectF(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio, rect.height() * ratio)
+            .toAlignedRect()
+            .intersected(surface_.rect());
     for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(surface_.scanLine(y));
         for (int x = pixels.left(); x <= pixels.right(); ++x) line[x] ^= 0x00FFFFFFu;
@@ -94,9 +94,9 @@ void SurfaceWindow::paintEvent(QPaintEvent* event) {
     const QRect area = event->rect();
     if (surface_.isNull()) return;
     const qreal ratio = surface_.devicePixelRatio();
-    painter.drawImage(area, surface_,
-                      QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio,
-                             area.height() * ratio));
+    painter.drawImage(
+        area, surface_,
+        QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
 }
 
 void SurfaceWindow::showEvent(QShowEvent* event) {

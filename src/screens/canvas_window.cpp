@@ -104,8 +104,14 @@ void CanvasWindow::WheelTurned(int angleDelta) {
     Invalidate(true);
 }
 
-void CanvasWindow::keyPressEvent(QKeyEvent* event) { KeyDown(*event); }
-void CanvasWindow::keyReleaseEvent(QKeyEvent* event) { KeyUp(*event); }
-void CanvasWindow::wheelEvent(QWheelEvent* event) { WheelTurned(event->angleDelta().y()); }
+void CanvasWindow::keyPressEvent(QKeyEvent* event) {
+    KeyDown(*event);
+}
+void CanvasWindow::keyReleaseEvent(QKeyEvent* event) {
+    KeyUp(*event);
+}
+void CanvasWindow::wheelEvent(QWheelEvent* event) {
+    WheelTurned(event->angleDelta().y());
+}
 
 }  // namespace velmora

@@ -8,13 +8,13 @@
 #include "frames/frame_loading.h"
 #include "frames/frame_names.h"
 #include "frames/frame_pack.h"
-#include "screens/index_notice.h"
 #include "frames/pack_list.h"
 #include "imaging/ansi.h"
 #include "imaging/log_font.h"
 #include "imaging/text.h"
 #include "pack/pack_layer.h"
 #include "projects/project_number.h"
+#include "screens/index_notice.h"
 #include "skin/skin.h"
 #include "skin/skin_paths.h"
 #include "workspace/creation.h"
@@ -44,7 +44,9 @@ HitRect HitOf(const QRect& range) {
 
 }  // namespace
 
-const BrowserCell& BrowserCellAt(int cell) { return kCells[static_cast<size_t>(cell)]; }
+const BrowserCell& BrowserCellAt(int cell) {
+    return kCells[static_cast<size_t>(cell)];
+}
 
 FrameBrowserScreen::FrameBrowserScreen(QWidget* backWindow)
     : SkinnedScreen(SkinScreen::FrameBrowser, "FRAME_BROWSE", "Aldervue Frame Browser",
@@ -60,7 +62,9 @@ void FrameBrowserScreen::Attach(FrameBrowserContext context) {
     MakeButtons();
 }
 
-IndexFeedback* FrameBrowserScreen::IndexFeedbackOf() { return notice_.get(); }
+IndexFeedback* FrameBrowserScreen::IndexFeedbackOf() {
+    return notice_.get();
+}
 
 void FrameBrowserScreen::MakeButtons() {
     AttachSkin(context_->kit, PressFeedback::PictureThenClick);
@@ -132,8 +136,8 @@ void FrameBrowserScreen::ActivateCell(int cell) {
     });
     if (view_ == BrowserView::Packs) {
         const std::string& pack = context_->packs.packs[static_cast<size_t>(item)].name;
-        OpenFramePack(context_->packLayer, context_->frames, context_->creation,
-                      kPackListFolder, pack, notice_.get());
+        OpenFramePack(context_->packLayer, context_->frames, context_->creation, kPackListFolder,
+                      pack, notice_.get());
         ShowView(BrowserView::Frames);
         return;
     }

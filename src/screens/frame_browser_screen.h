@@ -11,8 +11,8 @@
 #include <optional>
 
 #include "frames/browser_paging.h"
-#include "skin/skinned_screen.h"
 #include "skin/screen_id.h"
+#include "skin/skinned_screen.h"
 
 namespace velmora {
 

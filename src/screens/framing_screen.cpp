@@ -9,12 +9,12 @@
 
 #include "frames/frame_loading.h"
 #include "imaging/image.h"
-#include "platform_ui/dialogs.h"
 #include "platform/pump.h"
 #include "platform/settings.h"
+#include "platform_ui/dialogs.h"
+#include "screens/canvas_window.h"
 #include "skin/skin.h"
 #include "workspace/canvas_layout.h"
-#include "screens/canvas_window.h"
 #include "workspace/creation.h"
 #include "workspace/photo_placement.h"
 #include "workspace/print_size.h"
@@ -65,8 +65,10 @@ struct FormatButton {
     const char* name;
     int32_t code;
 };
-constexpr FormatButton kFormatButtons[] = {
-    {"8x10", kPrintSize8x10}, {"10x8", kPrintSize10x8}, {"4x6", kPrintSize4x6}, {"6x4", kPrintSize6x4}};
+constexpr FormatButton kFormatButtons[] = {{"8x10", kPrintSize8x10},
+                                           {"10x8", kPrintSize10x8},
+                                           {"4x6", kPrintSize4x6},
+                                           {"6x4", kPrintSize6x4}};
 
 }  // namespace
 
@@ -102,8 +104,7 @@ void FramingScreen::MakeButtons() {
     AddButton("Back", [this] { Back(); });
     for (const FormatButton& format : kFormatButtons) {
         const int32_t code = format.code;
-        AddButton(format.name, [this, code] { ChooseFormat(code); },
-                  {.look = [&creation, code] {
+        AddButton(format.name, [this, code] { ChooseFormat(code); }, {.look = [&creation, code] {
                       return creation.printSize == code ? ButtonLook::Lit : ButtonLook::Normal;
                   }});
     }
@@ -111,7 +112,8 @@ void FramingScreen::MakeButtons() {
     AddButton("wallpaper", hook(context_->setWallpaper));
     AddButton("email", [this] { Email(); });
     AddButton("print", hook(context_->print));
-    AddButton("Grow", [this] { Resize(kFontGrowStep, context_->settings.growStep * kZoomStepUnit); });
+    AddButton("Grow",
+              [this] { Resize(kFontGrowStep, context_->settings.growStep * kZoomStepUnit); });
     AddButton("Shrink",
               [this] { Resize(-kFontGrowStep, -context_->settings.growStep * kZoomStepUnit); });
     AddButton("load_frame", [this] { LeaveForFrameBrowser(); });
@@ -136,7 +138,9 @@ bool FramingScreen::IsButton(int index, const char* name) const {
     return index >= 0 && index == Layout().IndexOf(name);
 }
 
-void FramingScreen::RepaintCanvas() { context_->canvas.Invalidate(true); }
+void FramingScreen::RepaintCanvas() {
+    context_->canvas.Invalidate(true);
+}
 
 void FramingScreen::mousePressEvent(QMouseEvent* event) {
     if (!SkinAttached()) return;

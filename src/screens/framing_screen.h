@@ -38,7 +38,7 @@ struct FramingContext {
     PackLayer& packLayer;
     const FrameList& frames;
     platform::Dialogs& dialogs;
-    const platform::SettingsStore& store;  // PhotoPath, read at the first photo of a run
+    const platform::SettingsStore& store;       // PhotoPath, read at the first photo of a run
     const platform::StartupSettings& settings;  // GrowStep and RotStep in effect
     QString installDirectory;                   // ends with "/"
 

@@ -20,9 +20,13 @@ constexpr qreal kPlateRadius = 6;
 IndexNotice::IndexNotice(platform::SurfaceWindow& window, const LogFont& font, QString aniPath)
     : window_(window), font_(font), aniPath_(std::move(aniPath)) {}
 
-void IndexNotice::BeginWait() { cursor_.emplace(aniPath_); }
+void IndexNotice::BeginWait() {
+    cursor_.emplace(aniPath_);
+}
 
-void IndexNotice::EndWait() { cursor_.reset(); }
+void IndexNotice::EndWait() {
+    cursor_.reset();
+}
 
 void IndexNotice::BuildStarted(int frameCount) {
     window_.DrawNow(kNoticePlate, [&](QPainter& painter) {
@@ -37,7 +41,9 @@ void IndexNotice::BuildStarted(int frameCount) {
     DrawProgress(0, frameCount);
 }
 
-void IndexNotice::BuildProgress(int done, int frameCount) { DrawProgress(done, frameCount); }
+void IndexNotice::BuildProgress(int done, int frameCount) {
+    DrawProgress(done, frameCount);
+}
 
 void IndexNotice::DrawProgress(int done, int frameCount) {
     window_.DrawNow(kProgressRect, [&](QPainter& painter) {

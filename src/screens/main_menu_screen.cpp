@@ -9,13 +9,13 @@
 #include "imaging/image.h"
 #include "imaging/log_font.h"
 #include "imaging/text.h"
-#include "screens/options_screen.h"
 #include "pack/pack_layer.h"
 #include "platform/pump.h"
 #include "platform/settings.h"
 #include "projects/project_number.h"
 #include "projects/project_paths.h"
 #include "projects/project_preview.h"
+#include "screens/options_screen.h"
 #include "skin/skin.h"
 #include "skin/web_site.h"
 #include "workspace/creation.h"
@@ -99,8 +99,8 @@ void MainMenuScreen::PaintScreen(QPainter& painter) {
 void MainMenuScreen::PaintSplash(QPainter& painter) {
     DrawImageAt(painter, context_->splash, 0, 0);
     PrepareSmoothing(painter);
-    DrawString(painter, FontFromLogFont(context_->labelFont), kVersionLine, kVersionRect,
-               Qt::black, true);
+    DrawString(painter, FontFromLogFont(context_->labelFont), kVersionLine, kVersionRect, Qt::black,
+               true);
     if (splashQueued_) return;
     // The wait dispatches events, which may not happen inside a paint routine: it runs from
     // the event loop right after this paint.
@@ -124,7 +124,8 @@ void MainMenuScreen::FinishSplash() {
 void MainMenuScreen::PaintMenu(QPainter& painter) {
     DrawSkin(painter);
     const Image& preview = context_->projectPreview.Picture();
-    if (preview.HasPicture()) DrawImage(painter, preview, PreviewRect(preview.Width(), preview.Height()));
+    if (preview.HasPicture())
+        DrawImage(painter, preview, PreviewRect(preview.Width(), preview.Height()));
 }
 
 // Every action that leaves the menu switches screens, which hides the menu.

@@ -42,16 +42,16 @@ struct MainMenuContext {
     Creation& creation;
     CanvasGeometry& canvas;
     OptionsScreen& options;
-    ProjectNumber& projectNumber;  // continued; a new creation has none of its own
+    ProjectNumber& projectNumber;    // continued; a new creation has none of its own
     ProjectPreview& projectPreview;  // loaded with the skin, drawn in the preview box
 
-    std::function<void()> listFramePacks;        // ListFramePacks into the App's pack list
-    std::function<bool(const QString&)> loadProject;  // loads "frame_NNNNN.alv"; true if it did
-    std::function<void()> fillProjectList;       // the project browser's list
-    std::function<void()> resetFrameBrowser;     // back to the packs view
-    std::function<void()> loadPhoto;             // the framing screen's Load photo command
+    std::function<void()> listFramePacks;               // ListFramePacks into the App's pack list
+    std::function<bool(const QString&)> loadProject;    // loads "frame_NNNNN.alv"; true if it did
+    std::function<void()> fillProjectList;              // the project browser's list
+    std::function<void()> resetFrameBrowser;            // back to the packs view
+    std::function<void()> loadPhoto;                    // the framing screen's Load photo command
     std::function<void(const QString&)> loadPhotoFile;  // its loading part, for a named file
-    std::function<void()> quit;                  // empty: platform::QuitProgram
+    std::function<void()> quit;                         // empty: platform::QuitProgram
 };
 
 inline constexpr uint32_t kSplashMilliseconds = 4000;

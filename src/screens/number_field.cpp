@@ -18,11 +18,12 @@ constexpr int kLineEditInnerMargin = 2;
 int DigitsThatFit(const QLineEdit& field) {
     QStyleOptionFrame option;
     option.initFrom(&field);
-    option.lineWidth = field.hasFrame()
-        ? field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field) : 0;
-    const QRect textArea =
-        field.style()->subElementRect(QStyle::SE_LineEditContents, &option, &field)
-            .marginsRemoved(field.textMargins());
+    option.lineWidth =
+        field.hasFrame() ? field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field)
+                         : 0;
+    const QRect textArea = field.style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, &field)
+                               .marginsRemoved(field.textMargins());
     // One pixel is kept for the cursor.
     const int usable = textArea.width() - 2 * kLineEditInnerMargin - 1;
     const int digitWidth = std::max(1, field.fontMetrics().horizontalAdvance(QLatin1Char('0')));
@@ -34,8 +35,7 @@ QLineEdit* MakeNumberField(QWidget* parent, const QString& name, const QRect& ge
     field->setObjectName(name);
     field->setGeometry(geometry);
     field->setAlignment(Qt::AlignCenter);
-    field->setValidator(
-        new QRegularExpressionValidator(QRegularExpression("[0-9]*"), field));
+    field->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), field));
     field->setMaxLength(DigitsThatFit(*field));
     return field;
 }

@@ -9,9 +9,9 @@
 #include <limits>
 #include <utility>
 
-#include "screens/number_field.h"
-#include "platform_ui/dialogs.h"
 #include "platform/settings.h"
+#include "platform_ui/dialogs.h"
+#include "screens/number_field.h"
 #include "skin/skin.h"
 #include "skin/web_site.h"
 
@@ -24,9 +24,10 @@ struct FieldPlace {
     int x;
 };
 // In the order of OptionField.
-constexpr FieldPlace kFieldPlaces[kOptionFieldCount] = {
-    {platform::setting::kHorzOff, 168}, {platform::setting::kVertOff, 268},
-    {platform::setting::kHorzPct, 442}, {platform::setting::kVertPct, 582}};
+constexpr FieldPlace kFieldPlaces[kOptionFieldCount] = {{platform::setting::kHorzOff, 168},
+                                                        {platform::setting::kVertOff, 268},
+                                                        {platform::setting::kHorzPct, 442},
+                                                        {platform::setting::kVertPct, 582}};
 constexpr int kFieldTop = 530;
 constexpr int kFieldWidth = 40;
 constexpr int kFieldHeight = 24;
@@ -36,8 +37,12 @@ constexpr int kMaxFieldText = 255;
 constexpr int32_t kQualities[] = {30, 60, 100};
 constexpr int kStepCount = 5;
 
-bool IsQuality(int32_t value) { return value == 30 || value == 60 || value == 100; }
-bool IsStep(int32_t value) { return 1 <= value && value <= kStepCount; }
+bool IsQuality(int32_t value) {
+    return value == 30 || value == 60 || value == 100;
+}
+bool IsStep(int32_t value) {
+    return 1 <= value && value <= kStepCount;
+}
 
 // A button of a choice row: lit when it is the choice in effect; the whole row is left out
 // while the value in effect is none that the row offers.
@@ -74,8 +79,9 @@ QString PhotoFolderSetting(const QString& chosenFolder) {
 OptionsScreen::OptionsScreen(QWidget* backWindow)
     : SkinnedScreen(SkinScreen::Options, "OPTIONS", "Options Window", backWindow) {
     for (int i = 0; i < kOptionFieldCount; ++i) {
-        fields_[i] = MakeNumberField(this, kFieldPlaces[i].setting,
-                                     QRect(kFieldPlaces[i].x, kFieldTop, kFieldWidth, kFieldHeight));
+        fields_[i] =
+            MakeNumberField(this, kFieldPlaces[i].setting,
+                            QRect(kFieldPlaces[i].x, kFieldTop, kFieldWidth, kFieldHeight));
     }
 }
 
@@ -128,8 +134,9 @@ void OptionsScreen::MakeButtons() {
                              ButtonOptions options) {
         for (int n = 1; n <= kStepCount; ++n) {
             options.look = [&step, n] { return ChoiceLook(IsStep(step), step == n); };
-            AddButton(prefix + std::to_string(n),
-                      [this, &step, setting, n] { Choose(step, setting, n); }, options);
+            AddButton(
+                prefix + std::to_string(n), [this, &step, setting, n] { Choose(step, setting, n); },
+                options);
         }
     };
     stepRow("shrink_", settings.growStep, platform::setting::kGrowStep, {});

@@ -8,8 +8,8 @@
 
 #include "imaging/font_families.h"
 #include "platform_ui/dialogs.h"
-#include "skin/click_sound.h"
 #include "screens/canvas_window.h"
+#include "skin/click_sound.h"
 #include "workspace/creation.h"
 #include "workspace/editor_text.h"
 #include "workspace/text_fit.h"

@@ -46,7 +46,7 @@ struct TextEditorContext {
 
 class TextEditorWindow : public SkinnedScreen {
     Q_OBJECT
-  public:
+public:
     // A tool window at kTextEditorPlace in screen coordinates.
     explicit TextEditorWindow(QWidget* backWindow);
     ~TextEditorWindow() override;
@@ -69,10 +69,10 @@ class TextEditorWindow : public SkinnedScreen {
     bool ItalicOn() const { return italic_; }
     platform::ColourRef EditorColour() const { return editorColour_; }
 
-  protected:
+protected:
     void mousePressEvent(QMouseEvent* event) override;
 
-  private:
+private:
     void MakeButtons();
     // Flips Bold or Italic on its press; the preview follows.
     void Toggle(bool& toggle);

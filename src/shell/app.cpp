@@ -1,15 +1,15 @@
 #include "shell/app.h"
 
-#include "screens/main_menu_screen.h"
-#include "shell/screen_contexts.h"
 #include "platform/shared_links.h"
+#include "screens/canvas_window.h"
+#include "screens/frame_browser_screen.h"
+#include "screens/framing_screen.h"
+#include "screens/main_menu_screen.h"
+#include "screens/options_screen.h"
+#include "screens/project_browser_screen.h"
+#include "shell/screen_contexts.h"
 #include "skin/skin.h"
 #include "skin/skin_paths.h"
-#include "screens/canvas_window.h"
-#include "screens/framing_screen.h"
-#include "screens/frame_browser_screen.h"
-#include "screens/project_browser_screen.h"
-#include "screens/options_screen.h"
 
 #include <QApplication>
 
@@ -40,7 +40,8 @@ std::unique_ptr<App> StartUp(const StartupPaths& paths, Services services) {
     auto app = std::make_unique<App>(paths.settingsFile);
     app->services = std::move(services);
     app->settings = platform::ReadStartupSettings(app->settingsStore);
-    app->installDirectory = platform::DetermineInstallDirectory(app->settingsStore, paths.executableFolder);
+    app->installDirectory =
+        platform::DetermineInstallDirectory(app->settingsStore, paths.executableFolder);
     QString linkError;
     if (!platform::LinkSharedData(app->installDirectory.sharedPath, app->installDirectory.path,
                                   &linkError))
@@ -64,6 +65,8 @@ std::unique_ptr<App> StartUp(const StartupPaths& paths, Services services) {
     return app;
 }
 
-int RunMessageLoop() { return QApplication::exec(); }
+int RunMessageLoop() {
+    return QApplication::exec();
+}
 
 }  // namespace velmora

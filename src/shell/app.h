@@ -1,21 +1,21 @@
 #pragma once
 // App: the one object that owns every piece of program state and every window. main makes it
 // through StartUp and runs the message loop; nothing else is global.
-#include "imaging/image.h"
-#include "imaging/log_font.h"
 #include "frames/frame_list.h"
 #include "frames/pack_list.h"
+#include "imaging/image.h"
+#include "imaging/log_font.h"
+#include "output/reduced_photo.h"
 #include "pack/pack_layer.h"
 #include "platform/install_directory.h"
 #include "platform/settings.h"
 #include "projects/project_number.h"
 #include "projects/project_preview.h"
+#include "shell/window_set.h"
 #include "skin/screen_switcher.h"
 #include "skin/services.h"
 #include "skin/skin.h"
 #include "skin/web_site.h"
-#include "shell/window_set.h"
-#include "output/reduced_photo.h"
 #include "workspace/creation.h"
 
 #include <QString>
@@ -41,19 +41,19 @@ struct App {
     platform::SettingsStore settingsStore;
     platform::StartupSettings settings;  // read once at start-up, clamped
     platform::InstallDirectory installDirectory;
-    ProjectNumber projectNumber;         // the current project; CurrentFrame at start-up
-    LogFont labelFont;                   // the main menu's version line, frame captions
-    LogFont noticeFont;                  // the notice while a thumbnail index is built
-    Image splash;                        // GameArt/SplashScreen.jpg; without picture if missing
-    PackLayer packLayer;                 // the pak archives, open for one operation at a time
-    Skin skin;                           // loaded at the end of the splash
-    ProjectPreview projectPreview;       // the project saved last, loaded with the skin
-    Services services;                   // handed in by main (the real ones) or by a test
-    WebSite webSite;                     // the WebSite setting, or the shipped help pages
-    PackList packList;                   // the installed frame packs, listed after the splash
-    FrameList frameList;                 // the frames of the pack opened last
+    ProjectNumber projectNumber;    // the current project; CurrentFrame at start-up
+    LogFont labelFont;              // the main menu's version line, frame captions
+    LogFont noticeFont;             // the notice while a thumbnail index is built
+    Image splash;                   // GameArt/SplashScreen.jpg; without picture if missing
+    PackLayer packLayer;            // the pak archives, open for one operation at a time
+    Skin skin;                      // loaded at the end of the splash
+    ProjectPreview projectPreview;  // the project saved last, loaded with the skin
+    Services services;              // handed in by main (the real ones) or by a test
+    WebSite webSite;                // the WebSite setting, or the shipped help pages
+    PackList packList;              // the installed frame packs, listed after the splash
+    FrameList frameList;            // the frames of the pack opened last
     Creation creation;
-    ReducedPhotoCache photoCache;        // the photo's reduced copies for the canvas and outputs
+    ReducedPhotoCache photoCache;  // the photo's reduced copies for the canvas and outputs
     ScreenSwitcher screens;
     WindowSet windows;
 };

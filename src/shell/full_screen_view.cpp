@@ -76,7 +76,9 @@ FullScreenView::FullScreenView(BackWindow* backWindow) {
     setSceneRect(0, 0, kInterfaceWidth, kInterfaceHeight);
 }
 
-double FullScreenView::Scale() const { return transform().m11(); }
+double FullScreenView::Scale() const {
+    return transform().m11();
+}
 
 void FullScreenView::resizeEvent(QResizeEvent* event) {
     QGraphicsView::resizeEvent(event);

@@ -2,9 +2,9 @@
 
 #include <QWidget>
 
-#include "shell/app.h"
-#include "screens/main_menu_screen.h"
 #include "screens/framing_screen.h"
+#include "screens/main_menu_screen.h"
+#include "shell/app.h"
 
 namespace velmora {
 

@@ -3,12 +3,12 @@
 #include "platform/desktop_wallpaper.h"
 #include "platform/process_command_runner.h"
 #include "platform/qt_clipboard.h"
+#include "platform/shell_open.h"
 #include "platform_ui/qt_dialogs.h"
 #include "platform_ui/qt_printer.h"
-#include "platform/shell_open.h"
+#include "screens/text_editor_window.h"
 #include "shell/app.h"
 #include "skin/wave_click_sound.h"
-#include "screens/text_editor_window.h"
 
 namespace velmora {
 

@@ -1,22 +1,22 @@
 #include "shell/screen_contexts.h"
 
-#include "screens/frame_browser_screen.h"
 #include "frames/pack_list.h"
-#include "screens/options_screen.h"
-#include "screens/project_browser_screen.h"
-#include "projects/project_load.h"
-#include "projects/project_save.h"
-#include "projects/project_world.h"
 #include "output/clipboard_output.h"
 #include "output/print_output.h"
 #include "output/save_creation_jpeg.h"
 #include "output/wallpaper_file.h"
 #include "output/wallpaper_output.h"
-#include "shell/app.h"
-#include "screens/main_menu_screen.h"
+#include "projects/project_load.h"
+#include "projects/project_save.h"
+#include "projects/project_world.h"
 #include "screens/canvas_window.h"
+#include "screens/frame_browser_screen.h"
 #include "screens/framing_screen.h"
+#include "screens/main_menu_screen.h"
+#include "screens/options_screen.h"
+#include "screens/project_browser_screen.h"
 #include "screens/text_editor_window.h"
+#include "shell/app.h"
 
 namespace velmora {
 
@@ -77,10 +77,11 @@ void AttachScreens(App& app) {
         .projectNumber = app.projectNumber,
         .projectPreview = app.projectPreview,
         .listFramePacks = [&app] { ListFramePacks(app.packList, app.installDirectory.path); },
-        .loadProject = [&app](const QString& file) {
-            ProjectWorld world = ProjectWorldOf(app);
-            return LoadProject(world, file);
-        },
+        .loadProject =
+            [&app](const QString& file) {
+                ProjectWorld world = ProjectWorldOf(app);
+                return LoadProject(world, file);
+            },
         .fillProjectList = [&w] { w.projectBrowser->FillProjectList(); },
         .resetFrameBrowser = [&w] { w.frameBrowser->ResetToPacksView(); },
         .loadPhoto = [&w] { w.framing->LoadPhoto(); },

@@ -1,14 +1,14 @@
 #include "shell/window_set.h"
 
+#include "screens/canvas_window.h"
 #include "screens/frame_browser_screen.h"
+#include "screens/framing_screen.h"
+#include "screens/main_menu_screen.h"
 #include "screens/options_screen.h"
 #include "screens/project_browser_screen.h"
+#include "screens/text_editor_window.h"
 #include "shell/back_window.h"
 #include "shell/full_screen_view.h"
-#include "screens/main_menu_screen.h"
-#include "screens/canvas_window.h"
-#include "screens/framing_screen.h"
-#include "screens/text_editor_window.h"
 
 #include <QScreen>
 

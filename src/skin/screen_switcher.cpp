@@ -5,14 +5,22 @@
 namespace velmora {
 
 namespace {
-int IndexOf(ScreenId id) { return static_cast<int>(id); }
+int IndexOf(ScreenId id) {
+    return static_cast<int>(id);
+}
 }  // namespace
 
-void ScreenSwitcher::SetScreen(ScreenId id, QWidget* window) { screens_[IndexOf(id)] = window; }
+void ScreenSwitcher::SetScreen(ScreenId id, QWidget* window) {
+    screens_[IndexOf(id)] = window;
+}
 
-void ScreenSwitcher::SetCanvas(QWidget* canvas) { canvas_ = canvas; }
+void ScreenSwitcher::SetCanvas(QWidget* canvas) {
+    canvas_ = canvas;
+}
 
-QWidget* ScreenSwitcher::Screen(ScreenId id) const { return screens_[IndexOf(id)]; }
+QWidget* ScreenSwitcher::Screen(ScreenId id) const {
+    return screens_[IndexOf(id)];
+}
 
 std::optional<ScreenId> ScreenSwitcher::Current() const {
     for (int i = 0; i < kScreenCount; ++i) {

@@ -6,10 +6,10 @@
 
 #include "platform/clipboard.h"
 #include "platform/command_runner.h"
-#include "platform_ui/dialogs.h"
 #include "platform/printer.h"
 #include "platform/wallpaper.h"
 #include "platform/web_opener.h"
+#include "platform_ui/dialogs.h"
 #include "skin/click_sound.h"
 
 namespace velmora {

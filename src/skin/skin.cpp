@@ -8,7 +8,9 @@
 namespace velmora {
 
 namespace {
-size_t IndexOf(SkinScreen screen) { return static_cast<size_t>(screen); }
+size_t IndexOf(SkinScreen screen) {
+    return static_cast<size_t>(screen);
+}
 }  // namespace
 
 Skin::Skin() {
@@ -17,7 +19,9 @@ Skin::Skin() {
     }
 }
 
-const Image& Skin::Background(SkinScreen screen) const { return backgrounds_[IndexOf(screen)]; }
+const Image& Skin::Background(SkinScreen screen) const {
+    return backgrounds_[IndexOf(screen)];
+}
 
 const Image& Skin::Single(std::string_view name) const {
     return name == kDeletePicture ? delete_ : loading_;
@@ -44,10 +48,14 @@ SkinPicture& Skin::Button(SkinScreen screen, std::string_view name) {
 Image& Skin::Slot(const SkinFile& file) {
     std::vector<SkinPicture>& buttons = buttons_[IndexOf(file.screen)];
     switch (file.role) {
-        case SkinFile::Role::Background: return Background(file.screen);
-        case SkinFile::Role::Single: return Single(file.name.toStdString());
-        case SkinFile::Role::Normal: return buttons[static_cast<size_t>(file.button)].normal;
-        case SkinFile::Role::Pressed: return buttons[static_cast<size_t>(file.button)].pressed;
+        case SkinFile::Role::Background:
+            return Background(file.screen);
+        case SkinFile::Role::Single:
+            return Single(file.name.toStdString());
+        case SkinFile::Role::Normal:
+            return buttons[static_cast<size_t>(file.button)].normal;
+        case SkinFile::Role::Pressed:
+            return buttons[static_cast<size_t>(file.button)].pressed;
     }
     return missing_.normal;
 }

@@ -46,7 +46,7 @@ private:
     Image loading_;
     Image delete_;
     std::array<std::vector<SkinPicture>, kScreens> buttons_;  // parallel to the layout table
-    SkinPicture missing_;                                      // returned for unknown names
+    SkinPicture missing_;                                     // returned for unknown names
 };
 
 // The largest skin picture (the splash too). Screens are at most 800 x 600 and draw pictures at

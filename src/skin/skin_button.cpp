@@ -11,7 +11,9 @@ namespace velmora {
 SkinButtons::SkinButtons(platform::SurfaceWindow& window, ClickSound& click)
     : window_(window), click_(click) {}
 
-void SkinButtons::Add(SkinButton button) { buttons_.push_back(std::move(button)); }
+void SkinButtons::Add(SkinButton button) {
+    buttons_.push_back(std::move(button));
+}
 
 int SkinButtons::FirstHolding(HitRect SkinButton::*area, QPoint point) const {
     for (size_t i = 0; i < buttons_.size(); ++i) {
@@ -20,7 +22,9 @@ int SkinButtons::FirstHolding(HitRect SkinButton::*area, QPoint point) const {
     return -1;
 }
 
-int SkinButtons::PressedAt(QPoint point) const { return FirstHolding(&SkinButton::press, point); }
+int SkinButtons::PressedAt(QPoint point) const {
+    return FirstHolding(&SkinButton::press, point);
+}
 
 int SkinButtons::ReleasedAt(QPoint point) const {
     return FirstHolding(&SkinButton::release, point);
@@ -30,7 +34,8 @@ void SkinButtons::DrawButton(QPainter& painter, const SkinButton& button) const 
     if (!button.pictures) return;
     const ButtonLook look = button.look ? button.look() : ButtonLook::Normal;
     if (look == ButtonLook::Hidden) return;
-    const Image& picture = look == ButtonLook::Lit ? button.pictures->pressed : button.pictures->normal;
+    const Image& picture =
+        look == ButtonLook::Lit ? button.pictures->pressed : button.pictures->normal;
     DrawImageAt(painter, picture, button.position.x(), button.position.y());
 }
 

@@ -32,7 +32,9 @@ void SkinnedScreen::AttachSkin(const ScreenKit& kit, PressFeedback feedback) {
     buttons_ = std::make_unique<SkinButtons>(*this, kit.click);
 }
 
-void SkinnedScreen::SwitchTo(ScreenId screen) const { kit_->screens.SwitchTo(screen); }
+void SkinnedScreen::SwitchTo(ScreenId screen) const {
+    kit_->screens.SwitchTo(screen);
+}
 
 void SkinnedScreen::AddButton(std::string_view name, std::function<void()> action,
                               ButtonOptions options) {
@@ -67,7 +69,9 @@ void SkinnedScreen::PaintSurface(QPainter& painter) {
     if (SkinAttached()) PaintScreen(painter);
 }
 
-void SkinnedScreen::PaintScreen(QPainter& painter) { DrawSkin(painter); }
+void SkinnedScreen::PaintScreen(QPainter& painter) {
+    DrawSkin(painter);
+}
 
 void SkinnedScreen::Released(int) {}
 

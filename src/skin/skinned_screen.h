@@ -57,8 +57,7 @@ protected:
     void SwitchTo(ScreenId screen) const;
 
     // The layout table's button of that name on this screen, with its pictures and areas.
-    void AddButton(std::string_view name, std::function<void()> action,
-                   ButtonOptions options = {});
+    void AddButton(std::string_view name, std::function<void()> action, ButtonOptions options = {});
     // An area without pictures that gives no feedback and acts on release.
     void AddArea(HitRect area, std::function<void()> action);
 

@@ -13,10 +13,14 @@ constexpr const char* kRootIndexPage = "/index.html";
 
 QString WebPagePath(WebPage page) {
     switch (page) {
-        case WebPage::Root: return {};
-        case WebPage::FramePacks: return "/alv_frame_packs.html";
-        case WebPage::Updates: return "/alv_updates.html";
-        case WebPage::Support: return "/alv_support.html";
+        case WebPage::Root:
+            return {};
+        case WebPage::FramePacks:
+            return "/alv_frame_packs.html";
+        case WebPage::Updates:
+            return "/alv_updates.html";
+        case WebPage::Support:
+            return "/alv_support.html";
     }
     return {};
 }

@@ -135,7 +135,9 @@ const ButtonLayout& ScreenLayout::Button(std::string_view name) const {
     return buttons[index < 0 ? 0 : static_cast<size_t>(index)];
 }
 
-std::span<const ScreenLayout> ScreenLayouts() { return kScreens; }
+std::span<const ScreenLayout> ScreenLayouts() {
+    return kScreens;
+}
 
 const ScreenLayout& LayoutOf(SkinScreen screen) {
     for (const ScreenLayout& layout : kScreens) {
@@ -144,7 +146,9 @@ const ScreenLayout& LayoutOf(SkinScreen screen) {
     return kScreens.front();
 }
 
-QString NormalPicture(const ButtonLayout& button) { return QString(button.name) + ".png"; }
+QString NormalPicture(const ButtonLayout& button) {
+    return QString(button.name) + ".png";
+}
 
 QString PressedPicture(const ButtonLayout& button) {
     return button.pressedPicture ? QString(button.pressedPicture)

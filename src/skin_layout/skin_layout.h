@@ -43,8 +43,8 @@ struct ButtonLayout {
 
 struct ScreenLayout {
     SkinScreen screen;
-    const char* background;  // picture name
-    QSize size;              // the window's client size
+    const char* background;                 // picture name
+    QSize size;                             // the window's client size
     std::span<const ButtonLayout> buttons;  // in the skin's load order
 
     // The button of that name; a name not in the table is a programming error and gives the

@@ -12,11 +12,11 @@ struct Creation;
 
 struct CanvasDrag {
     bool dragging = false;
-    QPoint press;               // canvas point of the press
-    QPoint start;               // the dragged item's top-left corner at the press
-    QPoint position;            // start moved by the pointer's travel since the press
-    QPoint lastOutline;         // where the outline was drawn last
-    QPoint lastMouse{-1, -1};   // pointer at the previous move of this drag
+    QPoint press;              // canvas point of the press
+    QPoint start;              // the dragged item's top-left corner at the press
+    QPoint position;           // start moved by the pointer's travel since the press
+    QPoint lastOutline;        // where the outline was drawn last
+    QPoint lastMouse{-1, -1};  // pointer at the previous move of this drag
 };
 
 // The first slot in use, in slot order, whose box holds the point (edges included): it becomes

@@ -21,8 +21,8 @@ QSize PhotoBox(int photoWidth, int photoHeight, double zoom, int canvasWidth, in
     // A landscape photo spans the canvas width at zoom 1, a portrait photo the canvas height.
     // A square photo spans the canvas's shorter side, so at zoom 1 it lies wholly inside the
     // canvas in every format.
-    const bool spanWidth = photoWidth > photoHeight ||
-                           (photoWidth == photoHeight && canvasWidth <= canvasHeight);
+    const bool spanWidth =
+        photoWidth > photoHeight || (photoWidth == photoHeight && canvasWidth <= canvasHeight);
     std::optional<int> width;
     std::optional<int> height;
     if (spanWidth) {

@@ -15,7 +15,9 @@ constexpr std::array<PrintSizeInfo, kPrintSizeCount> kTable = {{
 
 }  // namespace
 
-std::span<const PrintSizeInfo, kPrintSizeCount> PrintSizes() { return kTable; }
+std::span<const PrintSizeInfo, kPrintSizeCount> PrintSizes() {
+    return kTable;
+}
 
 const PrintSizeInfo* FindPrintSize(int32_t code) {
     for (const PrintSizeInfo& row : kTable) {

@@ -18,11 +18,11 @@ inline constexpr int32_t kPrintSize6x4 = 16;
 
 struct PrintSizeInfo {
     int32_t code;
-    const char* name;        // also the format's folder name in the install directory
-    int index;               // position in this table: index of the format's frame Image
-    QRect canvas;            // canvas window in the framing screen's client pixels
-    bool landscape;          // the layout (and the printed sheet) is landscape
-    double widthInches;      // nominal printed size
+    const char* name;    // also the format's folder name in the install directory
+    int index;           // position in this table: index of the format's frame Image
+    QRect canvas;        // canvas window in the framing screen's client pixels
+    bool landscape;      // the layout (and the printed sheet) is landscape
+    double widthInches;  // nominal printed size
     double heightInches;
     double printFontAdjust;  // J of the print's font factors: s - J x percent / 100
 };

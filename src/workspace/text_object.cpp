@@ -111,7 +111,9 @@ std::optional<TextObject> DecodeTextObject(std::span<const uint8_t> bytes) {
     return object;
 }
 
-std::string TextObjectText(const TextObject& object) { return BoundedText(object.text); }
+std::string TextObjectText(const TextObject& object) {
+    return BoundedText(object.text);
+}
 
 void SetTextObjectText(TextObject& object, std::string_view text) {
     StoreBoundedText(object.text, text, kMaxTextObjectText);

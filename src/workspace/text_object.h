@@ -24,7 +24,7 @@ inline constexpr int32_t kTextObjectInUse = 2;
 struct TextObject {
     int32_t state = kTextObjectEmpty;  // 2: in use; anything else: empty slot
     std::array<uint8_t, 4> unused4{};
-    int32_t left = 0;    // text box on the canvas; right and bottom follow from the text
+    int32_t left = 0;  // text box on the canvas; right and bottom follow from the text
     int32_t top = 0;
     int32_t right = 0;
     int32_t bottom = 0;
@@ -32,7 +32,7 @@ struct TextObject {
     int32_t reserved32 = 0;
     LogFont font;  // the editor writes height 24; output renders scale height and width
     std::array<char, kTextFieldSize> text{};  // Windows-1252, NUL-terminated when well formed
-    uint32_t colour = 0;  // Windows colour value, red in the low byte
+    uint32_t colour = 0;                      // Windows colour value, red in the low byte
     uint8_t reserved1124 = 0;
     uint8_t reserved1125 = 0;
     std::array<uint8_t, 2> padding1126{};

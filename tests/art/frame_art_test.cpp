@@ -19,10 +19,11 @@ namespace {
 
 struct Format {
     const char* folder;
-    int width;   // what the program shows: the output size of the format
+    int width;  // what the program shows: the output size of the format
     int height;
 };
-const Format kFormats[] = {{"8X10", 800, 1000}, {"10X8", 1000, 800}, {"4X6", 400, 600}, {"6X4", 600, 400}};
+const Format kFormats[] = {
+    {"8X10", 800, 1000}, {"10X8", 1000, 800}, {"4X6", 400, 600}, {"6X4", 600, 400}};
 
 bool RunArtTool(const QString& outDir) {
     QProcess tool;
@@ -50,7 +51,8 @@ protected:
         return QDir(Out() + "6X4").entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     }
     // The sorted frame names of one archive, as the frame list gets them.
-    static QStringList Names(velmora::PackLayer& layer, const QString& format, const QString& pack) {
+    static QStringList Names(velmora::PackLayer& layer, const QString& format,
+                             const QString& pack) {
         velmora::OpenPackArchive(layer, format, pack + "/frame.pak");
         velmora::ListPackNames(layer);
         QStringList names;
@@ -100,7 +102,8 @@ TEST_F(FramePackArt, EveryFrameHasAnOpaqueBorderAndATransparentOpeningAtFullSize
                 const auto found = velmora::FindPackEntry(layer, entry);
                 ASSERT_TRUE(found.has_value());
                 EXPECT_EQ(found->Entry().method, 0u) << "frames are stored, not deflated";
-                const velmora::Image frame = velmora::DecodePackImage(layer, entry, "tempframe.img");
+                const velmora::Image frame =
+                    velmora::DecodePackImage(layer, entry, "tempframe.img");
                 ASSERT_TRUE(frame.HasPicture());
                 // Stored one column wider, so after the reader drops one it is the output size.
                 ASSERT_EQ(frame.Width(), format.width);

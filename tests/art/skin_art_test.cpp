@@ -1,12 +1,12 @@
 // Checks of the default skin as velmora-art writes it: GameArt/Game.Pak read through the
 // program's own pack reader, the loose splash, click sound and wait cursor.
+#include <gtest/gtest.h>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtEndian>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,9 +14,9 @@
 #include <memory>
 
 #include "built_art.h"
+#include "button_art.h"
 #include "pack/pack_layer.h"
 #include "skin_art.h"
-#include "button_art.h"
 #include "style.h"
 
 namespace velmora::art {
@@ -61,7 +61,8 @@ double MeanLuminance(const QImage& image, const QRect& area) {
     double sum = 0;
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x, ++count) sum += Luminance(image.pixel(x, y));
+        for (int x = area.left(); x <= area.right(); ++x, ++count)
+            sum += Luminance(image.pixel(x, y));
     return count ? sum / count : 0;
 }
 
@@ -69,7 +70,8 @@ double MeanLuminance(const QImage& image, const QRect& area) {
 double MedianLuminance(const QImage& image, const QRect& area) {
     std::vector<double> values;
     for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) values.push_back(Luminance(image.pixel(x, y)));
+        for (int x = area.left(); x <= area.right(); ++x)
+            values.push_back(Luminance(image.pixel(x, y)));
     if (values.empty()) return 0;
     std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
     return values[values.size() / 2];
@@ -137,11 +139,14 @@ TEST_F(SkinArtTest, PackFindsAndDecodesEveryName) {
 }
 
 TEST_F(SkinArtTest, BackgroundsShowTheirWindowsSizeAfterTheDroppedColumn) {
-    const struct { const char* name; int width, height; } cases[] = {
-        {"main_bg.png", 800, 600},       {"FramePhoto_bg.png", 800, 600},
+    const struct {
+        const char* name;
+        int width, height;
+    } cases[] = {
+        {"main_bg.png", 800, 600},        {"FramePhoto_bg.png", 800, 600},
         {"view_frames_bg.png", 800, 600}, {"view_projects_bg.png", 800, 600},
-        {"options_bg.png", 800, 600},    {"pop_font_bg.png", 412, 413},
-        {"loading.png", 224, 140},       {"delete.png", 224, 140},
+        {"options_bg.png", 800, 600},     {"pop_font_bg.png", 412, 413},
+        {"loading.png", 224, 140},        {"delete.png", 224, 140},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Picture(c.name).size(), QSize(c.width, c.height)) << c.name;
@@ -187,9 +192,11 @@ TEST_F(SkinArtTest, ButtonPicturesContinueTheBackgroundBeneathThem) {
         for (const QString& name : {b.normal, b.over}) {
             const QImage& picture = Picture(name);
             for (int x = 0; x < picture.width() && b.x + x < background.width(); ++x)
-                ASSERT_EQ(picture.pixel(x, 0), background.pixel(b.x + x, b.y)) << qPrintable(name) << " x " << x;
+                ASSERT_EQ(picture.pixel(x, 0), background.pixel(b.x + x, b.y))
+                    << qPrintable(name) << " x " << x;
             for (int y = 0; y < picture.height(); ++y)
-                ASSERT_EQ(picture.pixel(0, y), background.pixel(b.x, b.y + y)) << qPrintable(name) << " y " << y;
+                ASSERT_EQ(picture.pixel(0, y), background.pixel(b.x, b.y + y))
+                    << qPrintable(name) << " y " << y;
             for (int y = 0; y < picture.height(); ++y)
                 for (int x = 0; x < picture.width(); ++x)
                     ASSERT_EQ(qAlpha(picture.pixel(x, y)), 255) << qPrintable(name) << " is opaque";
@@ -244,7 +251,8 @@ TEST_F(SkinArtTest, BrowserCellsHaveDarkWellsAndLightCaptionPlates) {
         const QRect textBand = captions[k].adjusted(20, 4, -20, -4);
         for (int x = textBand.left(); x <= textBand.right(); x += 3)
             for (int y = textBand.top(); y <= textBand.bottom(); ++y)
-                ASSERT_GE((Luminance(frames.pixel(x, y)) + 0.05) / 0.05, kMinContrast) << x << "," << y;
+                ASSERT_GE((Luminance(frames.pixel(x, y)) + 0.05) / 0.05, kMinContrast)
+                    << x << "," << y;
     }
 }
 
@@ -261,24 +269,22 @@ TEST_F(SkinArtTest, OptionsBackgroundCarriesTheScreensLabels) {
     // The program draws no text on this screen: the background names every row, the choices
     // that have only icons, and the four print-calibration fields (40 x 24 at y 530).
     const QImage& options = Picture("options_bg.png");
-    const struct { const char* what; QRect area; } labels[] = {
-        {"JPEG quality row", {40, 106, 260, 40}},
-        {"grow step row", {40, 196, 260, 40}},
-        {"rotation step row", {40, 285, 260, 40}},
-        {"screen mode row", {40, 386, 230, 40}},
-        {"full screen", {324, 396, 84, 24}},
-        {"windowed", {456, 396, 84, 24}},
-        {"default photo folder", {560, 412, 156, 20}},
-        {"web row", {40, 477, 38, 33}},
-        {"print calibration", {20, 530, 142, 24}},
-        {"horizontal offset", {148, 511, 80, 18}},
-        {"vertical offset", {248, 511, 80, 18}},
-        {"horizontal scale", {422, 511, 80, 18}},
+    const struct {
+        const char* what;
+        QRect area;
+    } labels[] = {
+        {"JPEG quality row", {40, 106, 260, 40}},      {"grow step row", {40, 196, 260, 40}},
+        {"rotation step row", {40, 285, 260, 40}},     {"screen mode row", {40, 386, 230, 40}},
+        {"full screen", {324, 396, 84, 24}},           {"windowed", {456, 396, 84, 24}},
+        {"default photo folder", {560, 412, 156, 20}}, {"web row", {40, 477, 38, 33}},
+        {"print calibration", {20, 530, 142, 24}},     {"horizontal offset", {148, 511, 80, 18}},
+        {"vertical offset", {248, 511, 80, 18}},       {"horizontal scale", {422, 511, 80, 18}},
         {"vertical scale", {562, 511, 80, 18}},
     };
     for (const auto& label : labels) EXPECT_GT(TextPixels(options, label.area), 40) << label.what;
     // The fields themselves sit in plain sockets, free of text.
-    for (int x : {168, 268, 442, 582}) EXPECT_EQ(TextPixels(options, QRect(x, 530, 40, 24)), 0) << x;
+    for (int x : {168, 268, 442, 582})
+        EXPECT_EQ(TextPixels(options, QRect(x, 530, 40, 24)), 0) << x;
 }
 
 TEST_F(SkinArtTest, FramingCanvasRegionIsCalm) {
@@ -328,7 +334,8 @@ TEST_F(SkinArtTest, ClickIsAShortSoftMonoWave) {
         peak = std::max(peak, std::abs(static_cast<int16_t>(U16(wave, 44 + 2 * i))));
     EXPECT_GT(peak, 3000) << "audible";
     EXPECT_LT(peak, 24000) << "soft, not a full-scale crack";
-    EXPECT_LT(std::abs(static_cast<int16_t>(U16(wave, 44 + 2 * (samples - 1)))), 200) << "fades out";
+    EXPECT_LT(std::abs(static_cast<int16_t>(U16(wave, 44 + 2 * (samples - 1)))), 200)
+        << "fades out";
 }
 
 // Walks the RIFF chunks of body[from, to) and returns (id, offset of data, size).

@@ -1,6 +1,7 @@
 // velmora-cli frame, run as a program over an install directory of its own: photos framed in a
 // pack's frame exactly as the program saves the same creation, unreadable photos skipped, bad
 // arguments refused with the usage.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,7 +9,6 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QThread>
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
@@ -66,10 +66,9 @@ protected:
         test::WriteFileBytes(config_.filePath("velmora/settings.ini"),
                              "[General]\nInstallPath=" + install_.Path().toUtf8() + "\n");
         // Small frames: every format stretches its frame over the saved picture.
-        for (const auto& [format, size] : {std::pair("8X10", QSize(80, 100)),
-                                           std::pair("10X8", QSize(100, 80)),
-                                           std::pair("4X6", QSize(40, 60)),
-                                           std::pair("6X4", QSize(60, 40))}) {
+        for (const auto& [format, size] :
+             {std::pair("8X10", QSize(80, 100)), std::pair("10X8", QSize(100, 80)),
+              std::pair("4X6", QSize(40, 60)), std::pair("6X4", QSize(60, 40))}) {
             const QByteArray frame = BorderFrame(size.width(), size.height());
             test::WriteFramePak(install_.Path(), format, "Wood",
                                 {{"oak.png", frame}, {"elm.png", frame}, {"elm.bmp", frame}});
@@ -127,10 +126,9 @@ TEST_F(FrameCommand, APhotoThatIsANamedPipeIsRefusedAtOnce) {
     const QString pipe = photos_.filePath("pipe.jpg");
     ASSERT_TRUE(test::MakeNamedPipe(pipe));
 
-    const test::ProgramRun run =
-        test::RunProgram(VELMORA_CLI, {"frame", pipe, a, "--pack", "Wood", "--frame", "oak",
-                                       "--out", Out()},
-                         config_.path(), 10000);
+    const test::ProgramRun run = test::RunProgram(
+        VELMORA_CLI, {"frame", pipe, a, "--pack", "Wood", "--frame", "oak", "--out", Out()},
+        config_.path(), 10000);
 
     EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
     EXPECT_EQ(run.err.trimmed(), "velmora-cli: " + pipe + ": cannot be read as a picture");
@@ -345,7 +343,11 @@ TEST_F(FrameCommand, ManyPhotosAndALargeFrameFinish) {
     for (int i = 0; i < QThread::idealThreadCount() + 4; ++i) {
         args << Photo(QString("p%1.png").arg(i), test::PictureBytes(8, 6, Qt::darkGreen));
     }
-    args << "--pack" << "Large" << "--frame" << "wide" << "--out" << Out();
+    args << "--pack"
+         << "Large"
+         << "--frame"
+         << "wide"
+         << "--out" << Out();
     args.prepend("frame");
     const test::ProgramRun run = test::RunProgram(VELMORA_CLI, args, config_.path(), 20000);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();

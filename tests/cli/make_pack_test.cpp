@@ -33,8 +33,10 @@ QImage TinyFrame(int width, int height, QColor colour) {
 }
 
 QSize TinySize(const QString& format) {
-    return format == "8X10" ? QSize(17, 20) : format == "10X8" ? QSize(21, 16)
-         : format == "4X6"  ? QSize(13, 18) : QSize(19, 12);
+    return format == "8X10"   ? QSize(17, 20)
+           : format == "10X8" ? QSize(21, 16)
+           : format == "4X6"  ? QSize(13, 18)
+                              : QSize(19, 12);
 }
 
 // Entries of a folder tree, relative to it, sorted: what a failed run must leave unchanged.
@@ -113,11 +115,19 @@ TEST_F(MakePack, InstallsEveryFormatReadableByTheProgram) {
     EXPECT_EQ(static_cast<uchar>(tag[28]), 24);  // bits per pixel
     EXPECT_EQ(QImage::fromData(tag, "BMP").size(), QSize(192, 128));
     // Nothing of the temporary work is left behind, and only the pack's own files were added.
-    QStringList expected = {"10X8", "10X8/Garden Things", "10X8/Garden Things/frame.pak",
-                            "4X6", "4X6/Garden Things", "4X6/Garden Things/frame.pak",
-                            "6X4", "6X4/Garden Things", "6X4/Garden Things/frame.pak",
+    QStringList expected = {"10X8",
+                            "10X8/Garden Things",
+                            "10X8/Garden Things/frame.pak",
+                            "4X6",
+                            "4X6/Garden Things",
+                            "4X6/Garden Things/frame.pak",
+                            "6X4",
+                            "6X4/Garden Things",
+                            "6X4/Garden Things/frame.pak",
                             "6X4/Garden Things/tag.bmp",
-                            "8X10", "8X10/Garden Things", "8X10/Garden Things/frame.pak"};
+                            "8X10",
+                            "8X10/Garden Things",
+                            "8X10/Garden Things/frame.pak"};
     expected.sort();
     EXPECT_EQ(Tree(Install()), expected);
 }
@@ -156,8 +166,7 @@ TEST_F(MakePack, FailureWhileMovingIntoPlaceRestoresWhatWasThere) {
     // be made because a file is in the way, so the install stops after two moves.
     for (const char* format : {"8X10", "10X8"}) {
         ASSERT_TRUE(QDir().mkpath(QString("%1/%2/Mine").arg(Install(), format)));
-        ASSERT_TRUE(
-            WriteFileBytes(QString("%1/%2/Mine/keep.txt").arg(Install(), format), "old"));
+        ASSERT_TRUE(WriteFileBytes(QString("%1/%2/Mine/keep.txt").arg(Install(), format), "old"));
     }
     ASSERT_TRUE(WriteFileBytes(Install() + "/4X6", "not a folder"));
     const QStringList before = Tree(Install());
@@ -266,11 +275,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Control characters are refused, and shown escaped so the refusal stays one line.
         BadCase{"PackNameWithNewline", "New\nLine", [](const QString&) {},
                 "pack name \"New\\x0ALine\" contains a control character\n"},
-        BadCase{"FrameNameWithTab", "Other",
-                [](const QString& s) {
-                    QFile::copy(s + "/8X10/first.png", s + "/8X10/tab\tstop.png");
-                },
-                "8X10/tab\\x09stop.png: frame name contains a control character\n"},
+        BadCase{
+            "FrameNameWithTab", "Other",
+            [](const QString& s) { QFile::copy(s + "/8X10/first.png", s + "/8X10/tab\tstop.png"); },
+            "8X10/tab\\x09stop.png: frame name contains a control character\n"},
         BadCase{
             "BrokenTag", "Other",
             [](const QString& s) { ASSERT_TRUE(WriteFileBytes(s + "/tag.bmp", "BM not really")); },

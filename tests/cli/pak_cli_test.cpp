@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QImage>
 
-#include "pack/pack_layer.h"
 #include "pack/pack_fixture.h"
+#include "pack/pack_layer.h"
 #include "support/program_run.h"
 #include "support/temp_install_dir.h"
 #include "support/zip_writer.h"
@@ -18,7 +18,7 @@ ProgramRun RunPak(const QStringList& args) {
 }
 
 class PakCliTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         QImage picture(40, 30, QImage::Format_RGB32);
         picture.fill(qRgb(10, 20, 30));

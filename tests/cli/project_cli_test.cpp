@@ -1,6 +1,6 @@
 // velmora-cli projects and project show, run as a program over an install directory of its own.
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 #include "frames/frame_fixtures.h"
 #include "output/save_creation_jpeg.h"
@@ -69,10 +69,11 @@ TEST_F(ProjectCommands, ProjectsListsEveryProjectWithWhatItHolds) {
     const test::ProgramRun run = Run({"projects"});
 
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(run.Out(),
-              "frame_00007\t7\t10X8\tClassic Wood\toak.png\t/home/ann/Pictures/beach.jpg\t2\tyes\tyes\n"
-              "frame_00009\t9\t\t\t\t\t\tno\trefused\n"
-              "holiday\t-\t\t\t\t\t\tyes\tno\n");
+    EXPECT_EQ(
+        run.Out(),
+        "frame_00007\t7\t10X8\tClassic Wood\toak.png\t/home/ann/Pictures/beach.jpg\t2\tyes\tyes\n"
+        "frame_00009\t9\t\t\t\t\t\tno\trefused\n"
+        "holiday\t-\t\t\t\t\t\tyes\tno\n");
     EXPECT_TRUE(run.err.contains("frame_00009.alv: is 9 bytes long, not 29012"))
         << run.err.toStdString();
 }
@@ -204,7 +205,8 @@ TEST_F(ProjectCommands, RenderSaysWhatIsMissingAndWhyAProjectDoesNotOpen) {
     EXPECT_EQ(withoutPhoto.exitCode, 0) << withoutPhoto.err.toStdString();
     EXPECT_TRUE(withoutPhoto.err.contains("the photo /home/ann/Pictures/beach.jpg cannot be read"))
         << withoutPhoto.err.toStdString();
-    EXPECT_TRUE(withoutPhoto.err.contains("the frame oak.png of pack Classic Wood is not installed"))
+    EXPECT_TRUE(
+        withoutPhoto.err.contains("the frame oak.png of pack Classic Wood is not installed"))
         << withoutPhoto.err.toStdString();
     EXPECT_EQ(DecodeImageFile(install_.File("out.jpg")).Width(), 1000);
     EXPECT_EQ(refused.exitCode, 1);

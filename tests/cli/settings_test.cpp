@@ -54,14 +54,14 @@ TEST_F(SettingsCommand, WithoutSettingsFileShowsDefaultsAndTheProgramFolder) {
     QStringList names;
     for (const auto& line : Lines(run.out)) names << line.first;
     EXPECT_EQ(names, QStringList({"FullScreen", "CompValue", "GrowStep", "RotStep", "InstallPath",
-                                  "CurrentFrame", "FrameCount", "PhotoPath", "HORZ_OFF",
-                                  "VERT_OFF", "HORZ_PCT", "VERT_PCT", "WebSite", "WallpaperPath",
+                                  "CurrentFrame", "FrameCount", "PhotoPath", "HORZ_OFF", "VERT_OFF",
+                                  "HORZ_PCT", "VERT_PCT", "WebSite", "WallpaperPath",
                                   "InstallDirectory", "SharedDirectory"}));
     const QMap<QString, QString> v = Values(run.out);
     const QMap<QString, QString> expected = {
-        {"FullScreen", "0"}, {"CompValue", "30"}, {"GrowStep", "3"},    {"RotStep", "3"},
+        {"FullScreen", "0"}, {"CompValue", "30"},   {"GrowStep", "3"},   {"RotStep", "3"},
         {"InstallPath", ""}, {"CurrentFrame", "0"}, {"FrameCount", "0"}, {"PhotoPath", ""},
-        {"HORZ_OFF", "0"},   {"VERT_OFF", "0"},   {"HORZ_PCT", "100"},  {"VERT_PCT", "100"}};
+        {"HORZ_OFF", "0"},   {"VERT_OFF", "0"},     {"HORZ_PCT", "100"}, {"VERT_PCT", "100"}};
     for (auto it = expected.begin(); it != expected.end(); ++it) {
         EXPECT_EQ(v.value(it.key()), it.value()) << it.key().toStdString();
     }

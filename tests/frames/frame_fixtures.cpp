@@ -32,8 +32,8 @@ bool WriteFramePak(const QString& install, const QString& format, const QString&
                    const std::vector<FixtureFrame>& frames) {
     ZipArchive archive;
     for (const FixtureFrame& frame : frames) {
-        archive.entries.push_back({.name = frame.name, .data = frame.data,
-                                   .method = ZipMethod::Deflated});
+        archive.entries.push_back(
+            {.name = frame.name, .data = frame.data, .method = ZipMethod::Deflated});
     }
     return WriteZipFile(install + format + "/" + pack + "/frame.pak", archive).has_value();
 }

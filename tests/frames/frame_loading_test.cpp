@@ -171,10 +171,10 @@ TEST_F(FrameLibraryTest, StepFrameClampsAtBothEnds) {
         int loaded;
     };
     const Case cases[] = {
-        {0, +1, 1, 4},     {1, +1, 2, 4},    {2, +1, 2, 0},  // no wrap past the last
-        {2, -1, 1, 4},     {0, -1, 0, 0},                     // none before the first
-        {-1, +1, 0, 4},                                       // no frame yet: the first
-        {500, +1, 2, 0},   {500, -1, 2, 0},                   // a stale position comes back
+        {0, +1, 1, 4},         {1, +1, 2, 4},         {2, +1, 2, 0},  // no wrap past the last
+        {2, -1, 1, 4},         {0, -1, 0, 0},                         // none before the first
+        {-1, +1, 0, 4},                                               // no frame yet: the first
+        {500, +1, 2, 0},       {500, -1, 2, 0},                       // a stale position comes back
         {INT32_MAX, +1, 2, 0}, {INT32_MIN, -1, 0, 0},
     };
     for (const Case& c : cases) {

@@ -56,9 +56,9 @@ TEST(FrameNames, PlainFileNames) {
     EXPECT_TRUE(IsPlainFileName("Gold"));
     EXPECT_TRUE(IsPlainFileName(".hidden"));
     EXPECT_TRUE(IsPlainFileName("a..b"));
-    for (const QByteArray& name : {QByteArray(""), QByteArray("."), QByteArray(".."),
-                                  QByteArray("../Gold"), QByteArray("Gold/"), QByteArray("/Gold"),
-                                  QByteArray("a\\b"), QByteArray("a\0b", 3)}) {
+    for (const QByteArray& name :
+         {QByteArray(""), QByteArray("."), QByteArray(".."), QByteArray("../Gold"),
+          QByteArray("Gold/"), QByteArray("/Gold"), QByteArray("a\\b"), QByteArray("a\0b", 3)}) {
         EXPECT_FALSE(IsPlainFileName(name)) << name.toStdString();
     }
 }

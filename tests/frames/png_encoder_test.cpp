@@ -14,8 +14,9 @@ TEST(PngEncoder, RoundTripsPixelsAndTransparency) {
         QImage picture(size, QImage::Format_ARGB32);
         for (int y = 0; y < size.height(); ++y) {
             for (int x = 0; x < size.width(); ++x) {
-                picture.setPixel(x, y, qRgba(x * 37 % 256, y * 11 % 256, (x + y) % 256,
-                                             (x * 5 + y) % 3 == 0 ? 0 : 255 - y % 200));
+                picture.setPixel(x, y,
+                                 qRgba(x * 37 % 256, y * 11 % 256, (x + y) % 256,
+                                       (x * 5 + y) % 3 == 0 ? 0 : 255 - y % 200));
             }
         }
         const QByteArray png = EncodeFastPng(picture);
@@ -39,7 +40,9 @@ TEST(PngEncoder, KeepsPremultipliedPicturesAsTheyLook) {
     EXPECT_EQ(decoded.pixelColor(15, 5).alpha(), 0);
 }
 
-TEST(PngEncoder, ANullPictureGivesNothing) { EXPECT_TRUE(EncodeFastPng(QImage()).isEmpty()); }
+TEST(PngEncoder, ANullPictureGivesNothing) {
+    EXPECT_TRUE(EncodeFastPng(QImage()).isEmpty());
+}
 
 }  // namespace
 }  // namespace velmora

@@ -163,9 +163,9 @@ TEST_F(ThumbnailIndexTest, ABuildWithUnusableFramesGoesOnAndAPartialIndexIsUsedA
 }
 
 TEST_F(ThumbnailIndexTest, TraversalNamesWriteNothingOutsideTheIndex) {
-    const QList<QByteArray> names = {"../up.png",   "../../../escape.png", "a/../../b.png",
-                                     "/tmp/abs.png", "..\\win.png",         "sub/inner.png",
-                                     "ok.png",       QByteArray("nul\0/../x.png", 13)};
+    const QList<QByteArray> names = {
+        "../up.png",   "../../../escape.png", "a/../../b.png", "/tmp/abs.png",
+        "..\\win.png", "sub/inner.png",       "ok.png",        QByteArray("nul\0/../x.png", 13)};
     ASSERT_TRUE(test::WriteFramePak(Install(), "6X4", "Gold", test::ColouredFrames(names)));
     const QStringList before = test::TreeOf(Install());
 

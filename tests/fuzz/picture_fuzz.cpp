@@ -17,9 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const velmora::Image image = velmora::DecodeImageBytes(bytes);
     if (!image.HasPicture()) return 0;
     const QImage& picture = image.Picture();
-    const bool withinLimits = picture.width() <= velmora::kMaxDecodeSide &&
-                              picture.height() <= velmora::kMaxDecodeSide &&
-                              int64_t{picture.width()} * picture.height() <= velmora::kMaxDecodePixels;
+    const bool withinLimits =
+        picture.width() <= velmora::kMaxDecodeSide && picture.height() <= velmora::kMaxDecodeSide &&
+        int64_t{picture.width()} * picture.height() <= velmora::kMaxDecodePixels;
     const bool drawingFormat = picture.format() == QImage::Format_RGB32 ||
                                picture.format() == QImage::Format_ARGB32_Premultiplied;
     if (!withinLimits || !drawingFormat) std::abort();

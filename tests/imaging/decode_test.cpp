@@ -3,11 +3,11 @@
 #include "support/temp_install_dir.h"
 #include "support/zip_writer.h"
 
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
-#include <gtest/gtest.h>
-#include <sys/stat.h>
 
 namespace velmora {
 namespace {
@@ -25,7 +25,8 @@ void ExpectCorners(const Image& image, const Corners& expected) {
     ASSERT_TRUE(image.HasPicture());
     const QImage& p = image.Picture();
     const int right = p.width() - 4, bottom = p.height() - 4;
-    EXPECT_TRUE(test::Near(p.pixelColor(3, 3), expected.topLeft)) << p.pixelColor(3, 3).name().toStdString();
+    EXPECT_TRUE(test::Near(p.pixelColor(3, 3), expected.topLeft))
+        << p.pixelColor(3, 3).name().toStdString();
     EXPECT_TRUE(test::Near(p.pixelColor(right, 3), expected.topRight));
     EXPECT_TRUE(test::Near(p.pixelColor(3, bottom), expected.bottomLeft));
     EXPECT_TRUE(test::Near(p.pixelColor(right, bottom), expected.bottomRight));
@@ -97,10 +98,10 @@ TEST(Decode, FailuresGiveImageWithoutPicture) {
     const QString pipe = dir.File("pipe.jpg");
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
 
-    for (const Image& image : {DecodeImageFile(dir.File("missing.png")), DecodeImageFile(garbage),
-                               DecodeImageFile(truncated), DecodeImageFile(dir.Path()),
-                               DecodeImageFile(pipe), DecodeImageBytes({}),
-                               DecodeImageBytes("GIF89a")}) {
+    for (const Image& image :
+         {DecodeImageFile(dir.File("missing.png")), DecodeImageFile(garbage),
+          DecodeImageFile(truncated), DecodeImageFile(dir.Path()), DecodeImageFile(pipe),
+          DecodeImageBytes({}), DecodeImageBytes("GIF89a")}) {
         EXPECT_FALSE(image.HasPicture());
         EXPECT_FALSE(image.IsNone());
     }
@@ -128,15 +129,14 @@ TEST_P(ExifOrientation, GivesUprightPixels) {
 
 INSTANTIATE_TEST_SUITE_P(
     AllEight, ExifOrientation,
-    ::testing::Values(
-        OrientationCase{1, 64, 32, {kQuadRed, kQuadGreen, kQuadBlue, kQuadYellow}},
-        OrientationCase{2, 64, 32, {kQuadGreen, kQuadRed, kQuadYellow, kQuadBlue}},
-        OrientationCase{3, 64, 32, {kQuadYellow, kQuadBlue, kQuadGreen, kQuadRed}},
-        OrientationCase{4, 64, 32, {kQuadBlue, kQuadYellow, kQuadRed, kQuadGreen}},
-        OrientationCase{5, 32, 64, {kQuadRed, kQuadBlue, kQuadGreen, kQuadYellow}},
-        OrientationCase{6, 32, 64, {kQuadBlue, kQuadRed, kQuadYellow, kQuadGreen}},
-        OrientationCase{7, 32, 64, {kQuadYellow, kQuadGreen, kQuadBlue, kQuadRed}},
-        OrientationCase{8, 32, 64, {kQuadGreen, kQuadYellow, kQuadRed, kQuadBlue}}));
+    ::testing::Values(OrientationCase{1, 64, 32, {kQuadRed, kQuadGreen, kQuadBlue, kQuadYellow}},
+                      OrientationCase{2, 64, 32, {kQuadGreen, kQuadRed, kQuadYellow, kQuadBlue}},
+                      OrientationCase{3, 64, 32, {kQuadYellow, kQuadBlue, kQuadGreen, kQuadRed}},
+                      OrientationCase{4, 64, 32, {kQuadBlue, kQuadYellow, kQuadRed, kQuadGreen}},
+                      OrientationCase{5, 32, 64, {kQuadRed, kQuadBlue, kQuadGreen, kQuadYellow}},
+                      OrientationCase{6, 32, 64, {kQuadBlue, kQuadRed, kQuadYellow, kQuadGreen}},
+                      OrientationCase{7, 32, 64, {kQuadYellow, kQuadGreen, kQuadBlue, kQuadRed}},
+                      OrientationCase{8, 32, 64, {kQuadGreen, kQuadYellow, kQuadRed, kQuadBlue}}));
 
 // Size limits: a header claiming too large a picture is refused from its size alone.
 struct OversizeCase {
@@ -198,8 +198,8 @@ TEST(Decode, CallersBoundRefusesWhatLiesBeyondIt) {
         SCOPED_TRACE(c.what);
         const QString path = dir.File("picture.bmp");
         ASSERT_TRUE(test::WriteFileBytes(path, c.bytes));
-        for (const Image& image : {DecodeImageBytes(c.bytes, c.bound),
-                                   DecodeImageFile(path, c.bound)}) {
+        for (const Image& image :
+             {DecodeImageBytes(c.bytes, c.bound), DecodeImageFile(path, c.bound)}) {
             EXPECT_EQ(image.HasPicture(), c.decodes);
             EXPECT_FALSE(image.IsNone());
         }

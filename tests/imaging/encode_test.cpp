@@ -2,11 +2,11 @@
 #include "picture_fixtures.h"
 #include "support/temp_install_dir.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QRandomGenerator>
-#include <gtest/gtest.h>
 
 namespace velmora {
 namespace {
@@ -21,7 +21,8 @@ QImage NoisyPicture() {
     QImage picture(128, 128, QImage::Format_RGB32);
     QRandomGenerator random(7);
     for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, random.generate() | 0xFF000000);
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, random.generate() | 0xFF000000);
     }
     return picture;
 }
@@ -93,8 +94,8 @@ TEST(Encode, FailedWriteKeepsThePreviousFile) {
 
 TEST(Encode, MissingFolderFails) {
     test::TempInstallDir dir;
-    EXPECT_FALSE(EncodeImage(Image(test::QuadrantPicture()), dir.File("no/such/out.png"),
-                             "image/png"));
+    EXPECT_FALSE(
+        EncodeImage(Image(test::QuadrantPicture()), dir.File("no/such/out.png"), "image/png"));
 }
 
 TEST(Encode, ReplacesAnExistingFile) {

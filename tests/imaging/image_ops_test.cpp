@@ -2,8 +2,8 @@
 #include "picture_fixtures.h"
 #include "support/temp_install_dir.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QFile>
 
 namespace velmora {
 namespace {
@@ -94,8 +94,8 @@ TEST(CopyArea, SurvivesDeletionOfItsFile) {
 }
 
 TEST(CopyArea, KeepsThePixelFormat) {
-    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied,
-                                  QImage::Format_Grayscale8}) {
+    for (QImage::Format format :
+         {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_Grayscale8}) {
         const Image source(test::QuadrantPicture().convertToFormat(format));
         EXPECT_EQ(CopyImageArea(source, 0, 0, 8, 8).Picture().format(), format);
     }
@@ -167,7 +167,8 @@ TEST(Draw, WithAlphaBlendsHalfway) {
         QImage canvas = WhiteCanvas(20, 20);
         {
             QPainter painter(&canvas);
-            DrawImageWithAlpha(painter, Image(black), QRect(0, 0, 10, 10), QRect(0, 0, 20, 20), alpha);
+            DrawImageWithAlpha(painter, Image(black), QRect(0, 0, 10, 10), QRect(0, 0, 20, 20),
+                               alpha);
             EXPECT_DOUBLE_EQ(painter.opacity(), 1.0);  // restored afterwards
         }
         EXPECT_NEAR(canvas.pixelColor(10, 10).red(), 255 * (1 - alpha), 2) << alpha;

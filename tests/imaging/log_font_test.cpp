@@ -1,8 +1,8 @@
 #include "imaging/log_font.h"
 
+#include <gtest/gtest.h>
 #include <QFontInfo>
 #include <QFontMetricsF>
-#include <gtest/gtest.h>
 
 #include <climits>
 
@@ -50,9 +50,9 @@ TEST(LogFont, RecordLayoutIsLittleEndianLogfonta) {
     SetFaceName(font, "Liberation Serif");
 
     const LogFontRecord record = EncodeLogFont(font);
-    const LogFontRecord expectedStart = {0xE8, 0xFF, 0xFF, 0xFF, 4, 3, 2, 1, 5, 0, 0, 0,
-                                         6,    0,    0,    0,    0xBC, 2, 0, 0,
-                                         1,    2,    3,    4,    5, 6, 7, 8, 'L', 'i'};
+    const LogFontRecord expectedStart = {0xE8, 0xFF, 0xFF, 0xFF, 4, 3, 2,    1, 5,   0,
+                                         0,    0,    6,    0,    0, 0, 0xBC, 2, 0,   0,
+                                         1,    2,    3,    4,    5, 6, 7,    8, 'L', 'i'};
     for (size_t i = 0; i < 30; ++i) EXPECT_EQ(record[i], expectedStart[i]) << "byte " << i;
     EXPECT_EQ(record[28 + 16], 0);  // terminator after the 16-byte name
 

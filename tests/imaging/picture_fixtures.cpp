@@ -99,7 +99,8 @@ QByteArray PngOfSize(int width, int height, bool withPixels) {
     QByteArray header;
     AppendBigEndian32(header, uint32_t(width));
     AppendBigEndian32(header, uint32_t(height));
-    header += QByteArray("\x08\x02\x00\x00\x00", 5);  // 8 bits, RGB, deflate, no filter, no interlace
+    header +=
+        QByteArray("\x08\x02\x00\x00\x00", 5);  // 8 bits, RGB, deflate, no filter, no interlace
     AppendPngChunk(png, "IHDR", header);
     // Without pixels: only the first rows, so the picture is cut short after its header.
     AppendPngChunk(png, "IDAT", DeflateZeroRows(1 + 3 * width, withPixels ? height : 1));

@@ -1,8 +1,8 @@
 // DecodeImageFileReduced: a JPEG decoded at one of libjpeg's reduced scales that the caller's
 // filter accepts, upright; everything else as DecodeImageFile.
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QPainter>
-#include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
@@ -82,8 +82,8 @@ TEST_F(ReducedDecode, UnevenSidesRoundUp) {
 
 // The filter sees upright sizes, and the reduced picture comes out upright.
 TEST_F(ReducedDecode, SizesAndPixelsAreUpright) {
-    const QString path = Write(test::WithExifOrientation(
-        test::EncodeWithQt(test::QuadrantPicture(), "jpeg", 95), 6));
+    const QString path = Write(
+        test::WithExifOrientation(test::EncodeWithQt(test::QuadrantPicture(), "jpeg", 95), 6));
     Offers offers{16};
     const Image image = DecodeImageFileReduced(path, offers.Filter());
     ASSERT_TRUE(image.HasPicture());
@@ -99,9 +99,8 @@ TEST_F(ReducedDecode, SizesAndPixelsAreUpright) {
 // Other formats have no cheap reduced decode; failures fail as they do without a filter.
 TEST_F(ReducedDecode, OtherFormatsAndFailuresAreNotReduced) {
     Offers offers{0};
-    const Image png =
-        DecodeImageFileReduced(Write(test::EncodeWithQt(test::QuadrantPicture(), "png")),
-                               offers.Filter());
+    const Image png = DecodeImageFileReduced(
+        Write(test::EncodeWithQt(test::QuadrantPicture(), "png")), offers.Filter());
     EXPECT_EQ(png.Picture().size(), QSize(64, 32));
     for (const QByteArray& bytes : {QByteArray("not a picture"), QByteArray()}) {
         const Image failed = DecodeImageFileReduced(Write(bytes), offers.Filter());

@@ -1,8 +1,8 @@
-#include "imaging/log_font.h"
 #include "imaging/text.h"
+#include "imaging/log_font.h"
 
-#include <QFontMetricsF>
 #include <gtest/gtest.h>
+#include <QFontMetricsF>
 
 namespace velmora {
 namespace {
@@ -15,7 +15,9 @@ QFont TestFont() {
     return FontFromLogFont(font);
 }
 
-double LineHeight(const QFont& font) { return MeasureString(font, "Xg", QRectF(), false).height(); }
+double LineHeight(const QFont& font) {
+    return MeasureString(font, "Xg", QRectF(), false).height();
+}
 
 QImage TransparentSurface(int width, int height) {
     QImage surface(width, height, QImage::Format_ARGB32_Premultiplied);
@@ -71,8 +73,8 @@ TEST(MeasureString, WrapsInANarrowRectangle) {
 
 TEST(MeasureString, EveryLineBreakKind) {
     const QFont font = TestFont();
-    for (const QByteArray& text : {QByteArray("one\r\ntwo"), QByteArray("one\rtwo"),
-                                   QByteArray("one\ntwo")}) {
+    for (const QByteArray& text :
+         {QByteArray("one\r\ntwo"), QByteArray("one\rtwo"), QByteArray("one\ntwo")}) {
         const QRectF box = MeasureString(font, text, QRectF(), false);
         EXPECT_DOUBLE_EQ(box.height(), 2 * LineHeight(font)) << text.toStdString();
         EXPECT_NEAR(box.width(), QFontMetricsF(font).horizontalAdvance("one"), 2.0);
@@ -91,7 +93,8 @@ TEST(MeasureString, CentredAndEmptyAndHeightLimit) {
     const QRectF empty = MeasureString(font, "", QRectF(5, 6, 100, 100), true);
     EXPECT_EQ(empty, QRectF(5, 6, 0, 0));
 
-    const QRectF limited = MeasureString(font, "a\nb\nc\nd", QRectF(0, 0, 100, LineHeight(font) * 2), false);
+    const QRectF limited =
+        MeasureString(font, "a\nb\nc\nd", QRectF(0, 0, 100, LineHeight(font) * 2), false);
     EXPECT_DOUBLE_EQ(limited.height(), LineHeight(font) * 2);
 }
 
@@ -117,8 +120,8 @@ TEST_P(MeasureAgreesWithInk, InkInsideTheMeasuredBox) {
     const QRect ink = InkBounds(Drawn(c.text, c.layout, c.centre));
     ASSERT_FALSE(ink.isEmpty());
     const QRectF slack = box.adjusted(-1, -1, 1, 1);
-    EXPECT_TRUE(slack.contains(QRectF(ink))) << "ink " << ink.x() << "," << ink.y() << " "
-                                             << ink.width() << "x" << ink.height();
+    EXPECT_TRUE(slack.contains(QRectF(ink)))
+        << "ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
     // The ink spans nearly the whole box: within a line's descent or a side bearing.
     EXPECT_GT(ink.width(), box.width() - 6);
     EXPECT_GT(ink.height(), box.height() - LineHeight(TestFont()) * 0.6);
@@ -129,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(InkCase{"Unlimited", kSentence, QRectF(10, 10, 0, 0), false},
                       InkCase{"Wrapped", kSentence, QRectF(20, 30, 130, 0), false},
                       InkCase{"WrappedCentred", kSentence, QRectF(20, 30, 200, 200), true},
-                      InkCase{"LineBreaks", "Hello\r\nWide world\rX\nEnd", QRectF(5, 5, 0, 0), true}),
+                      InkCase{"LineBreaks", "Hello\r\nWide world\rX\nEnd", QRectF(5, 5, 0, 0),
+                              true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DrawString, CutsOffBelowALimitedRectangle) {

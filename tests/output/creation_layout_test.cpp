@@ -1,7 +1,7 @@
 // Where the renderer puts each layer on a target: the saved picture's numbers per format, the
 // canvas's refitted boxes, and targets with two factors, an offset and a clip.
-#include <QImage>
 #include <gtest/gtest.h>
+#include <QImage>
 
 #include <limits>
 

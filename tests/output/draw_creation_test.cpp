@@ -1,8 +1,8 @@
 // DrawCreation's pixels: the layers in their order, the turn, the clip, the see-through frame,
 // and the text boxes it refits without changing the creation.
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QPainter>
-#include <gtest/gtest.h>
 
 #include "imaging/image.h"
 #include "output/draw_creation.h"

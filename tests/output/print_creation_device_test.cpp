@@ -8,9 +8,9 @@
 
 #include "output/output_fixtures.h"
 #include "output/print_output.h"
+#include "platform/settings.h"
 #include "platform_ui/qt_dialogs.h"
 #include "platform_ui/qt_printer.h"
-#include "platform/settings.h"
 #include "support/cups_test_server.h"
 #include "support/pdf_pages.h"
 #include "support/scripted_dialogs.h"

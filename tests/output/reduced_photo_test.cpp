@@ -1,8 +1,8 @@
 // The photo's reduced copy: area-averaged, cached per photo and size, dropped when the pixels
 // change, and drawn so that the result matches drawing the full photo.
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QPainter>
-#include <gtest/gtest.h>
 
 #include "imaging/image.h"
 #include "output/draw_creation.h"

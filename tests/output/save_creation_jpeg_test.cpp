@@ -1,11 +1,11 @@
 // SaveCreationJpeg: the saved picture's size per format, its quality, repeatable bytes, the
 // write aside, and the photo drawn without aliasing and as faithfully as a reference resize.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
-#include <gtest/gtest.h>
 
 #include "imaging/image.h"
 #include "output/output_fixtures.h"

@@ -1,8 +1,8 @@
 // DecodePhotoForSavedPicture: a JPEG read at the smallest reduced scale that still has the
 // pixels the saved picture draws and gives the full photo's box.
+#include <gtest/gtest.h>
 #include <QFileInfo>
 #include <QImage>
-#include <gtest/gtest.h>
 
 #include "imaging/image.h"
 #include "output/output_fixtures.h"

@@ -15,7 +15,7 @@
 namespace velmora::test {
 
 class PackTest : public ::testing::Test {
-  protected:
+protected:
     PackTest() { layer_->installDirectory = install_.Path(); }
 
     // Writes bytes as Paks/<file> and opens it; the result of the open.
@@ -39,7 +39,7 @@ class PackTest : public ::testing::Test {
     PackLayer& Layer() { return *layer_; }
     const TempInstallDir& Install() const { return install_; }
 
-  private:
+private:
     TempInstallDir install_;
     std::unique_ptr<PackLayer> layer_ = std::make_unique<PackLayer>();  // large: on the heap
 };

@@ -25,7 +25,7 @@ TEST(PackRules, Names) {
         {"Gold Leaf.PNG", true, true},  // any case of the extension
         {"walnut", false, true},        // a pack name needs no extension
         {"Classic Wood", false, true},
-        {".png", false, false},         // hidden, and nothing before the extension
+        {".png", false, false},  // hidden, and nothing before the extension
         {".hidden.png", false, false},
         {"a/b.png", false, false},
         {"a\\b.png", false, false},

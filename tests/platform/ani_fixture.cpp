@@ -10,7 +10,9 @@ QByteArray Le32(uint32_t value) {
     return bytes;
 }
 
-QByteArray Le16(uint16_t value) { return Le32(value).left(2); }
+QByteArray Le16(uint16_t value) {
+    return Le32(value).left(2);
+}
 
 QByteArray RiffChunk(const char* id, const QByteArray& body) {
     QByteArray chunk = QByteArray(id, 4) + Le32(static_cast<uint32_t>(body.size())) + body;
@@ -59,8 +61,9 @@ QByteArray IconFile(const QImage& image, QPoint hotspot, bool cursor, IconPayloa
 }
 
 QByteArray AniFile(const AniSpec& fixture) {
-    const uint32_t steps = fixture.sequence.empty() ? static_cast<uint32_t>(fixture.icons.size())
-                                                 : static_cast<uint32_t>(fixture.sequence.size());
+    const uint32_t steps = fixture.sequence.empty()
+                               ? static_cast<uint32_t>(fixture.icons.size())
+                               : static_cast<uint32_t>(fixture.sequence.size());
     const uint32_t flags = 1 | (fixture.sequence.empty() ? 0 : 2);
     const QByteArray header = Le32(36) + Le32(static_cast<uint32_t>(fixture.icons.size())) +
                               Le32(steps) + Le32(0) + Le32(0) + Le32(0) + Le32(0) +

@@ -20,9 +20,9 @@ enum class IconPayload { Dib, Png };
 QByteArray IconFile(const QImage& image, QPoint hotspot, bool cursor, IconPayload payload);
 
 struct AniSpec {
-    std::vector<QByteArray> icons{};  // each an ICO or CUR file
-    std::vector<uint32_t> rates{};    // jiffies per step; empty: no "rate" chunk
-    std::vector<uint32_t> sequence{}; // frame per step; empty: no "seq " chunk
+    std::vector<QByteArray> icons{};   // each an ICO or CUR file
+    std::vector<uint32_t> rates{};     // jiffies per step; empty: no "rate" chunk
+    std::vector<uint32_t> sequence{};  // frame per step; empty: no "seq " chunk
     uint32_t displayRate = 6;
 };
 QByteArray AniFile(const AniSpec& fixture);

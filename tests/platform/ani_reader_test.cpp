@@ -1,8 +1,8 @@
 #include "platform/ani_reader.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "platform/ani_fixture.h"
 
@@ -24,7 +24,8 @@ QByteArray Patched32(QByteArray bytes, qsizetype at, uint32_t value) {
 }
 
 TEST(AniReaderTest, ReadsFramesHotspotsAndDefaultSteps) {
-    const std::optional<AniCursor> ani = ReadAniCursor(AniFile({.icons = {RedCursor(), BlueCursor()}}));
+    const std::optional<AniCursor> ani =
+        ReadAniCursor(AniFile({.icons = {RedCursor(), BlueCursor()}}));
     ASSERT_TRUE(ani.has_value());
     ASSERT_EQ(ani->frames.size(), 2u);
     EXPECT_EQ(ani->frames[0].image.size(), QSize(32, 32));
@@ -45,8 +46,11 @@ TEST(AniReaderTest, ReadsSequenceAndRates) {
 }
 
 TEST(AniReaderTest, IgnoresSequencesAndRatesThatDoNotFit) {
-    const std::optional<AniCursor> ani = ReadAniCursor(AniFile(
-        {.icons = {RedCursor(), BlueCursor()}, .rates = {3}, .sequence = {0, 7}, .displayRate = 12}));
+    const std::optional<AniCursor> ani =
+        ReadAniCursor(AniFile({.icons = {RedCursor(), BlueCursor()},
+                               .rates = {3},
+                               .sequence = {0, 7},
+                               .displayRate = 12}));
     ASSERT_TRUE(ani.has_value());
     EXPECT_EQ(ani->sequence, (std::vector<int>{0, 1}));
     EXPECT_EQ(ani->stepMs, (std::vector<int>{200, 200}));
@@ -69,8 +73,8 @@ TEST(AniReaderTest, RejectsMalformedFiles) {
     const QByteArray good = AniFile({.icons = {RedCursor()}});
     const qsizetype icon = good.indexOf("icon");
     const qsizetype ico = icon + 8;  // the ICO file inside the icon chunk
-    std::vector<QByteArray> tooMany(kMaxAniFrames + 1,
-        IconFile(SolidImage(1, qRgb(1, 2, 3)), QPoint(), true, IconPayload::Dib));
+    std::vector<QByteArray> tooMany(kMaxAniFrames + 1, IconFile(SolidImage(1, qRgb(1, 2, 3)),
+                                                                QPoint(), true, IconPayload::Dib));
     const struct {
         const char* name;
         QByteArray bytes;

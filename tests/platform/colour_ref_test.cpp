@@ -1,7 +1,7 @@
 #include "platform/colour_ref.h"
 
-#include <QColor>
 #include <gtest/gtest.h>
+#include <QColor>
 
 namespace velmora::platform {
 namespace {

@@ -39,7 +39,7 @@ struct Prefix {
 };
 
 class DataFoldersTest : public ::testing::Test {
-  protected:
+protected:
     QString User() const { return home_.path() + "/velmora/"; }
 
     QTemporaryDir home_;
@@ -107,8 +107,9 @@ TEST_F(DataFoldersTest, UserFolderLinksTheSharedDataAndKeepsItsCachesOwn) {
         const QFileInfo info(User() + entry.path);
         EXPECT_TRUE(info.exists());
         EXPECT_EQ(info.isSymLink(), entry.link);
-        if (entry.link)
+        if (entry.link) {
             EXPECT_EQ(info.symLinkTarget(), QFileInfo(prefix.Shared() + entry.path).filePath());
+        }
     }
 
     // A cache in the pack folder is the user's; the shared pack folder stays as it was.

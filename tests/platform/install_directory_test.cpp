@@ -3,9 +3,9 @@
 
 #include "platform/settings.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <optional>
 
@@ -34,8 +34,8 @@ TEST(InstallDirectory, ExistingSettingsTakeInstallPath) {
         {"/srv/frames", "/srv/frames/", false},
         {"/srv/frames/", "/srv/frames/", false},
         {"/", "/", false},
-        {"", "/opt/velmora/bin/", true},             // empty: the executable's folder
-        {std::nullopt, "/opt/velmora/bin/", true},   // missing: the executable's folder
+        {"", "/opt/velmora/bin/", true},            // empty: the executable's folder
+        {std::nullopt, "/opt/velmora/bin/", true},  // missing: the executable's folder
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.installPath.value_or("(missing)"));

@@ -1,10 +1,10 @@
 #include "platform/pump.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "support/loop_watchdog.h"
 

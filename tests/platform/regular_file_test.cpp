@@ -12,7 +12,7 @@ namespace velmora::platform {
 namespace {
 
 class RegularFileTest : public ::testing::Test {
-  protected:
+protected:
     QString Write(const QString& name, const QByteArray& bytes) const {
         const QString path = dir_.filePath(name);
         QFile file(path);

@@ -1,9 +1,9 @@
 #include "platform/settings.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <string>
 
@@ -44,14 +44,20 @@ TEST_F(SettingsTest, StartupValuesAreClamped) {
         {"RotStep 0 reads 3", "[General]\nRotStep=0\n", {0, 30, 3, 3, 0}},
         {"RotStep 5 stays", "[General]\nRotStep=5\n", {0, 30, 3, 5, 0}},
         {"FullScreen 2 counts", "[General]\nFullScreen=2\n", {2, 30, 3, 3, 0}},
-        {"all values", "[General]\nFullScreen=1\nCompValue=60\nGrowStep=2\nRotStep=4\n"
-                       "CurrentFrame=17\n", {1, 60, 2, 4, 17}},
+        {"all values",
+         "[General]\nFullScreen=1\nCompValue=60\nGrowStep=2\nRotStep=4\n"
+         "CurrentFrame=17\n",
+         {1, 60, 2, 4, 17}},
         {"keys without a section", "CompValue=100\nCurrentFrame=3\n", {0, 100, 3, 3, 3}},
-        {"text instead of numbers", "[General]\nCompValue=abc\nGrowStep=x7\nFullScreen=yes\n",
+        {"text instead of numbers",
+         "[General]\nCompValue=abc\nGrowStep=x7\nFullScreen=yes\n",
          {0, 30, 3, 3, 0}},
-        {"numbers beyond 32 bits", "[General]\nCompValue=99999999999\nGrowStep=-99999999999\n"
-                                   "CurrentFrame=2147483648\n", {0, 30, 3, 3, 0}},
-        {"largest 32-bit numbers", "[General]\nCompValue=2147483647\nCurrentFrame=-2147483648\n",
+        {"numbers beyond 32 bits",
+         "[General]\nCompValue=99999999999\nGrowStep=-99999999999\n"
+         "CurrentFrame=2147483648\n",
+         {0, 30, 3, 3, 0}},
+        {"largest 32-bit numbers",
+         "[General]\nCompValue=2147483647\nCurrentFrame=-2147483648\n",
          {0, 2147483647, 3, 3, -2147483648}},
         {"broken lines", "[General\nCompValue\n=\n==5\nGrowStep=6\n[\n", {0, 30, 6, 3, 0}},
         {"a list is not a number", "[General]\nCompValue=60,70\n", {0, 30, 3, 3, 0}},
@@ -103,8 +109,8 @@ TEST_F(SettingsTest, GarbageFileNeverBreaksReading) {
 }
 
 TEST_F(SettingsTest, LongTextsAreCutTo259Bytes) {
-    WriteFile("[General]\nPhotoPath=" + QByteArray(10000, 'a') + "\nCompValue=" +
-              QByteArray(10000, '7') + "\n");
+    WriteFile("[General]\nPhotoPath=" + QByteArray(10000, 'a') +
+              "\nCompValue=" + QByteArray(10000, '7') + "\n");
     SettingsStore store(Path());
     EXPECT_EQ(store.ReadText(setting::kPhotoPath), std::string(259, 'a'));
     EXPECT_FALSE(store.ReadNumber(setting::kCompValue).has_value());
@@ -170,24 +176,23 @@ TEST_F(SettingsTest, NamedPipesAtTheFileOrItsLockAreRefusedAtOnce) {
     QDir().mkpath(dir_.filePath("velmora"));
     ASSERT_TRUE(test::MakeNamedPipe(Path()));
     SettingsStore atFile(Path());
-    EXPECT_TRUE(test::ReturnsInTime(
-        "the store with a pipe as its file",
-        [&] {
-            EXPECT_FALSE(atFile.ReadNumber(setting::kCompValue).has_value());
-            EXPECT_FALSE(atFile.WriteNumber(setting::kCompValue, 60));
-        },
-        {Path()}));
+    EXPECT_TRUE(test::ReturnsInTime("the store with a pipe as its file",
+                                    [&] {
+                                        EXPECT_FALSE(
+                                            atFile.ReadNumber(setting::kCompValue).has_value());
+                                        EXPECT_FALSE(atFile.WriteNumber(setting::kCompValue, 60));
+                                    },
+                                    {Path()}));
 
     WriteFile("[General]\nCompValue=60\n", "other");
     ASSERT_TRUE(test::MakeNamedPipe(Path("other") + ".lock"));
     SettingsStore atLock(Path("other"));
-    EXPECT_TRUE(test::ReturnsInTime(
-        "the store with a pipe as its lock file",
-        [&] {
-            EXPECT_EQ(atLock.ReadNumber(setting::kCompValue), 60);
-            EXPECT_FALSE(atLock.WriteNumber(setting::kCompValue, 100));
-        },
-        {Path("other") + ".lock"}));
+    EXPECT_TRUE(test::ReturnsInTime("the store with a pipe as its lock file",
+                                    [&] {
+                                        EXPECT_EQ(atLock.ReadNumber(setting::kCompValue), 60);
+                                        EXPECT_FALSE(atLock.WriteNumber(setting::kCompValue, 100));
+                                    },
+                                    {Path("other") + ".lock"}));
     EXPECT_EQ(atLock.ReadNumber(setting::kCompValue), 60);
 }
 

@@ -1,7 +1,7 @@
 #include "platform/shell_open.h"
 
-#include <QUrl>
 #include <gtest/gtest.h>
+#include <QUrl>
 
 #include <vector>
 

@@ -1,12 +1,12 @@
 #include "platform/sound.h"
 
-#include <QByteArray>
 #include <gtest/gtest.h>
+#include <QByteArray>
 
 #include <cmath>
 
-#include "platform/wave_decoder.h"
 #include "platform/ani_fixture.h"
+#include "platform/wave_decoder.h"
 
 namespace velmora::platform {
 namespace {
@@ -20,7 +20,8 @@ QByteArray Wave(int rate, int channels, const std::vector<int16_t>& samples) {
     for (int16_t s : samples) data += Le16(static_cast<uint16_t>(s));
     const QByteArray format = Le16(1) + Le16(channels) + Le32(rate) + Le32(rate * channels * 2) +
                               Le16(channels * 2) + Le16(16);
-    const QByteArray body = "WAVE" + test::RiffChunk("fmt ", format) + test::RiffChunk("data", data);
+    const QByteArray body =
+        "WAVE" + test::RiffChunk("fmt ", format) + test::RiffChunk("data", data);
     return "RIFF" + Le32(body.size()) + body;
 }
 
@@ -65,7 +66,8 @@ TEST(WaveDecoderTest, RejectsBytesThatAreNoSound) {
         EXPECT_FALSE(DecodeWave(c.bytes).has_value());
     }
     // A data chunk that claims more than there is gives what there is.
-    const std::optional<DecodedSound> cut = DecodeWave(QByteArray(good).replace(40, 4, Le32(1u << 30)));
+    const std::optional<DecodedSound> cut =
+        DecodeWave(QByteArray(good).replace(40, 4, Le32(1u << 30)));
     ASSERT_TRUE(cut.has_value());
     EXPECT_EQ(cut->samples, Tone(100, 1));
 }

@@ -1,10 +1,10 @@
 #include "platform_ui/cursor.h"
 
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include "platform/ani_fixture.h"
 

@@ -1,6 +1,7 @@
 // The real dialogs, answered by a "person" who acts on the modal dialog once it shows.
 #include "platform_ui/qt_dialogs.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QColorDialog>
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <functional>
 

@@ -1,8 +1,8 @@
 // The scripted dialogs that tests answer questions with.
 #include "support/scripted_dialogs.h"
 
-#include <QPrinter>
 #include <gtest/gtest.h>
+#include <QPrinter>
 
 namespace velmora::test {
 namespace {
@@ -77,7 +77,7 @@ TEST(ScriptedDialogsTest, UnscriptedAndMismatchedQuestionsAreErrors) {
         dialogs.SetErrorHandler([&](const QString& message) { reported.append(message); });
         EXPECT_EQ(dialogs.OpenFile("Open photo", "", ""), std::nullopt);  // nothing scripted
         dialogs.AnswerSaveFile("/out/a.jpg");
-        EXPECT_EQ(dialogs.ChooseFolder("Folder", ""), std::nullopt);     // wrong kind
+        EXPECT_EQ(dialogs.ChooseFolder("Folder", ""), std::nullopt);       // wrong kind
         EXPECT_EQ(dialogs.SaveFile("Save", "", "", "jpg"), "/out/a.jpg");  // still answered next
         dialogs.AnswerMessage(MessageAnswer::Ok);                          // never asked
         EXPECT_EQ(dialogs.Errors().size(), 2);

@@ -1,8 +1,8 @@
 #include "platform_ui/surface_window.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QPainter>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 
@@ -47,17 +47,19 @@ TEST(SurfaceWindowTest, SurfaceMatchesTheWindowAndKeepsTheClassName) {
 }
 
 TEST(SurfaceWindowTest, EraseFillsTheClassBackground) {
-    for (const auto background : {SurfaceWindow::Background::Black, SurfaceWindow::Background::White}) {
+    for (const auto background :
+         {SurfaceWindow::Background::Black, SurfaceWindow::Background::White}) {
         CountingWindow window(background);
-        const QRgb expected = background == SurfaceWindow::Background::White ? qRgb(255, 255, 255)
-                                                                           : qRgb(0, 0, 0);
+        const QRgb expected =
+            background == SurfaceWindow::Background::White ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
         window.show();
         DeliverPosted();
         EXPECT_EQ(PixelAt(window, 10, 10), qRgb(255, 0, 0));
         EXPECT_EQ(PixelAt(window, 40, 40), expected);
 
         // Without erase the earlier pixels stay; with erase they are cleared.
-        window.DrawNow(QRect(30, 30, 4, 4), [](QPainter& p) { p.fillRect(30, 30, 4, 4, Qt::green); });
+        window.DrawNow(QRect(30, 30, 4, 4),
+                       [](QPainter& p) { p.fillRect(30, 30, 4, 4, Qt::green); });
         window.drawSquare = false;
         window.Invalidate(false);
         DeliverPosted();
@@ -86,7 +88,8 @@ TEST(SurfaceWindowTest, DrawNowShowsPixelsWithoutEvents) {
     CountingWindow window(SurfaceWindow::Background::White);
     window.show();
     DeliverPosted();
-    window.DrawNow(QRect(50, 20, 10, 10), [](QPainter& p) { p.fillRect(50, 20, 10, 10, Qt::blue); });
+    window.DrawNow(QRect(50, 20, 10, 10),
+                   [](QPainter& p) { p.fillRect(50, 20, 10, 10, Qt::blue); });
     EXPECT_EQ(PixelAt(window, 55, 25), qRgb(0, 0, 255));
     // The flushed rectangle reached the window's backing store too.
     const QImage shown = window.grab(QRect(50, 20, 10, 10)).toImage();

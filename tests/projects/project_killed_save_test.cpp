@@ -1,9 +1,9 @@
 // A save killed at any moment leaves the previous project readable: a child process saves
 // project 7 over and over and is killed at random moments, a hundred times.
+#include <gtest/gtest.h>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QThread>
-#include <gtest/gtest.h>
 
 #include <set>
 #include <utility>

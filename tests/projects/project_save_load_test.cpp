@@ -81,8 +81,7 @@ TEST_F(ProjectSaveLoadTest, Project7SavesItsJpegAndA29012ByteProjectFileThenCurr
     EXPECT_EQ(Le32At(file, 536), 20);
     EXPECT_EQ(Le32At(file, 540), 30);
     // Nothing but the two files is left in MyFrames.
-    EXPECT_EQ(test::TreeOf(MyFrames("")),
-              (QStringList{"frame_00007.alv", "frame_00007.jpg"}));
+    EXPECT_EQ(test::TreeOf(MyFrames("")), (QStringList{"frame_00007.alv", "frame_00007.jpg"}));
 }
 
 TEST_F(ProjectSaveLoadTest, WithoutAPhotoNothingIsWritten) {
@@ -158,8 +157,7 @@ TEST_F(ProjectSaveLoadTest, OpeningProject123ThenSavingRewritesItsFilesAndSetsCu
     EXPECT_EQ(settings.ReadNumber(platform::setting::kCurrentFrame), 123);
     EXPECT_NE(FileBytes(MyFrames("frame_00123.jpg")), firstJpeg);
     EXPECT_EQ(Le32At(FileBytes(MyFrames("frame_00123.alv")), 532), 255);
-    EXPECT_EQ(test::TreeOf(MyFrames("")),
-              (QStringList{"frame_00123.alv", "frame_00123.jpg"}));
+    EXPECT_EQ(test::TreeOf(MyFrames("")), (QStringList{"frame_00123.alv", "frame_00123.jpg"}));
 }
 
 TEST_F(ProjectSaveLoadTest, AProjectWhosePhotoWasDeletedOpensWithFrameAndTexts) {
@@ -279,8 +277,7 @@ TEST_F(ProjectSaveLoadTest, AFailedJpegKeepsThePreviousPictureAndTheProjectFileI
     EXPECT_EQ(FileBytes(MyFrames("frame_00007.jpg")), jpeg);
     EXPECT_EQ(Le32At(FileBytes(MyFrames("frame_00007.alv")), 532), 255);
     EXPECT_TRUE(preview.Picture().HasPicture());
-    EXPECT_EQ(test::TreeOf(MyFrames("")),
-              (QStringList{"frame_00007.alv", "frame_00007.jpg"}));
+    EXPECT_EQ(test::TreeOf(MyFrames("")), (QStringList{"frame_00007.alv", "frame_00007.jpg"}));
 }
 
 TEST_F(ProjectSaveLoadTest, DamagedFilesNeverReachTheCreationUnsafely) {

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "screens/canvas_window.h"
 #include "support/settle.h"
 #include "support/solid_image.h"
-#include "screens/canvas_window.h"
 #include "workspace/creation.h"
 
 namespace velmora {
@@ -44,8 +44,7 @@ protected:
     }
     void Wheel(int delta) {
         QWheelEvent event(QPointF(50, 50), canvas_->mapToGlobal(QPointF(50, 50)), QPoint(),
-                          QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
-                          false);
+                          QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(canvas_, &event);
     }
 
@@ -60,15 +59,15 @@ TEST_F(CanvasWindowTest, TheOutlineFollowsThePointerAndTheReleaseMovesThePhoto) 
     EXPECT_EQ(Pixel(10, 110), kInvertedPhoto);  // the outline of the photo box at the press
     EXPECT_EQ(Pixel(10, 90), kMatte);
     QTest::mouseMove(canvas_, QPoint(130, 190));
-    EXPECT_EQ(Pixel(10, 110), kPhoto);          // the old outline is gone
-    EXPECT_EQ(Pixel(35, 95), kInvertedMatte);   // the box moved 30 right and 10 up
+    EXPECT_EQ(Pixel(10, 110), kPhoto);         // the old outline is gone
+    EXPECT_EQ(Pixel(35, 95), kInvertedMatte);  // the box moved 30 right and 10 up
     QTest::mouseRelease(canvas_, Qt::LeftButton, {}, QPoint(130, 190));
     Settle();
     EXPECT_EQ(creation_.photoX, 30);
     EXPECT_EQ(creation_.photoY, 90);
     EXPECT_EQ(creation_.selectedText, -1);
     EXPECT_FALSE(canvas_->Drag().dragging);
-    EXPECT_EQ(Pixel(35, 95), kPhoto);           // the full picture again, no outline
+    EXPECT_EQ(Pixel(35, 95), kPhoto);  // the full picture again, no outline
 }
 
 TEST_F(CanvasWindowTest, SpaceIsHeldUntilARealKeyRelease) {

@@ -1,25 +1,25 @@
 // The frame browser: its two views, paging, cells, Back, the press look and the index notice,
 // driven with real mouse events and read back from the window's pixels.
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <memory>
 
 #include "frames/browser_paging.h"
-#include "screens/frame_browser_screen.h"
 #include "frames/frame_fixtures.h"
 #include "frames/frame_list.h"
 #include "frames/frame_pack.h"
-#include "screens/index_notice.h"
 #include "frames/pack_list.h"
 #include "imaging/log_font.h"
 #include "imaging/text.h"
 #include "pack/pack_layer.h"
 #include "platform/settings.h"
 #include "projects/project_number.h"
+#include "screens/frame_browser_screen.h"
+#include "screens/index_notice.h"
 #include "skin/screen_switcher.h"
 #include "skin/skin.h"
 #include "support/counting_click_sound.h"
@@ -54,7 +54,9 @@ QImage CaptionPicture(const QByteArray& text, const QRect& rect) {
     return picture.copy(rect);
 }
 
-QPoint CellCentre(int cell) { return BrowserCellAt(cell).hit.center(); }
+QPoint CellCentre(int cell) {
+    return BrowserCellAt(cell).hit.center();
+}
 
 // True when some pixel of the rectangle is darker than the background: text was drawn there.
 bool HasInk(const QImage& surface, const QRect& rect) {
@@ -348,8 +350,8 @@ TEST_F(FrameBrowserTest, AnIndexIsBuiltWhileTheBrowserIsHidden) {
     ASSERT_TRUE(test::WriteFourFormatPack(dir_.Path(), "Gold", {"a.png", "b.png"}));
     Show();
     browser_->hide();
-    const IndexResult result = OpenFramePack(*layer_, *frames_, creation_, "4X6", "Gold",
-                                             browser_->IndexFeedbackOf());
+    const IndexResult result =
+        OpenFramePack(*layer_, *frames_, creation_, "4X6", "Gold", browser_->IndexFeedbackOf());
     EXPECT_EQ(result.source, IndexResult::Source::Built);
     EXPECT_EQ(result.missing, 0);
     EXPECT_TRUE(browser_->isHidden());

@@ -12,6 +12,8 @@
 #include "frames/frame_list.h"
 #include "pack/pack_layer.h"
 #include "platform/settings.h"
+#include "screens/canvas_window.h"
+#include "screens/framing_screen.h"
 #include "skin/screen_switcher.h"
 #include "support/counting_click_sound.h"
 #include "support/loop_watchdog.h"
@@ -20,9 +22,7 @@
 #include "support/solid_skin.h"
 #include "support/temp_install_dir.h"
 #include "support/zip_writer.h"
-#include "screens/canvas_window.h"
 #include "workspace/creation.h"
-#include "screens/framing_screen.h"
 #include "workspace/print_size.h"
 
 namespace velmora {
@@ -48,7 +48,8 @@ class FramingScreenTest : public ::testing::Test {
 protected:
     FramingScreenTest() : store_(dir_.File("settings.ini")) {
         test::FillSkinScreen(skin_, SkinScreen::Framing);
-        dialogs_.SetErrorHandler([](const QString& error) { ADD_FAILURE() << error.toStdString(); });
+        dialogs_.SetErrorHandler(
+            [](const QString& error) { ADD_FAILURE() << error.toStdString(); });
         layer_.installDirectory = dir_.Path();
         back_.resize(800, 600);
         menu_ = new QWidget(&back_);
@@ -116,7 +117,8 @@ protected:
 };
 
 TEST_F(FramingScreenTest, TenByEightMovesTheCanvasAndStaysLit) {
-    creation_.frameImages[FindPrintSize(kPrintSize10x8)->index] = test::SolidImage(1000, 800, Qt::red);
+    creation_.frameImages[FindPrintSize(kPrintSize10x8)->index] =
+        test::SolidImage(1000, 800, Qt::red);
     Click(k10x8);
     EXPECT_EQ(creation_.printSize, kPrintSize10x8);
     EXPECT_EQ(canvas_->geometry(), QRect(164, 82, 500, 400));
@@ -159,7 +161,8 @@ TEST_F(FramingScreenTest, GrowAndShrinkStepThePhotoOrTheActiveText) {
 TEST_F(FramingScreenTest, HoldingRotateTurnsThePhotoUntilTheButtonComesUp) {
     settings_.rotStep = 3;
     test::LoopWatchdog watchdog(5000);  // a hold that never ends fails instead of hanging
-    for (const auto& [button, sign] : {std::pair{Qt::LeftButton, -1}, std::pair{Qt::RightButton, 1}}) {
+    for (const auto& [button, sign] :
+         {std::pair{Qt::LeftButton, -1}, std::pair{Qt::RightButton, 1}}) {
         creation_.rotation = 0.0f;
         // The release arrives while the hold waits between its steps, as a person's would.
         QTimer::singleShot(350, framing_, [this, button = button] {
@@ -175,7 +178,8 @@ TEST_F(FramingScreenTest, HoldingRotateTurnsThePhotoUntilTheButtonComesUp) {
 
 TEST_F(FramingScreenTest, AReleaseAnywhereEndsTheHold) {
     test::LoopWatchdog watchdog(5000);
-    QTimer::singleShot(150, framing_, [this] { QTest::mouseRelease(framing_, Qt::LeftButton, {}, kNowhere); });
+    QTimer::singleShot(150, framing_,
+                       [this] { QTest::mouseRelease(framing_, Qt::LeftButton, {}, kNowhere); });
     Press(kRotate);
     EXPECT_FALSE(framing_->RotateHolding());
     const float turned = creation_.rotation;
@@ -314,9 +318,15 @@ TEST_F(FramingScreenTest, TheFirstPhotoDialogOpensInThePhotoFolder) {
     // The store notes at its making whether the file existed.
     platform::SettingsStore existing(dir_.File("settings2.ini"));
     FramingScreen screen(&back_);
-    screen.Attach({.kit = {skin_, click_, screens_}, .creation = creation_, .canvas = *canvas_,
-                   .packLayer = layer_, .frames = frames_, .dialogs = dialogs_,
-                   .store = existing, .settings = settings_, .installDirectory = dir_.Path()});
+    screen.Attach({.kit = {skin_, click_, screens_},
+                   .creation = creation_,
+                   .canvas = *canvas_,
+                   .packLayer = layer_,
+                   .frames = frames_,
+                   .dialogs = dialogs_,
+                   .store = existing,
+                   .settings = settings_,
+                   .installDirectory = dir_.Path()});
     dialogs_.Cancel(test::DialogKind::OpenFile);
     dialogs_.Cancel(test::DialogKind::OpenFile);
     screen.LoadPhoto();

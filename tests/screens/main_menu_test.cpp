@@ -1,21 +1,21 @@
 // The main menu: the splash with its version line, the skin load after the wait, the menu's
 // paint and preview, and the buttons' press looks and release-point actions.
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
-#include <gtest/gtest.h>
 
 #include "imaging/log_font.h"
-#include "screens/options_screen.h"
 #include "pack/pack_layer.h"
 #include "platform/pump.h"
 #include "platform/settings.h"
 #include "projects/project_number.h"
 #include "projects/project_preview.h"
 #include "screens/main_menu_screen.h"
+#include "screens/options_screen.h"
 #include "skin/screen_switcher.h"
 #include "skin/skin.h"
 #include "skin/web_site.h"
@@ -24,8 +24,8 @@
 #include "support/settle.h"
 #include "support/solid_skin.h"
 #include "support/temp_install_dir.h"
-#include "workspace/recording_canvas.h"
 #include "workspace/creation.h"
+#include "workspace/recording_canvas.h"
 
 namespace velmora {
 namespace {
@@ -38,20 +38,18 @@ constexpr QColor kNormal = test::kSkinNormal;
 constexpr QColor kPressed = test::kSkinPressed;
 constexpr QColor kPreview(255, 255, 0);
 
-
 void WriteSolid(const QString& path, QSize size, QColor colour) {
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(colour);
     ASSERT_TRUE(picture.save(path));
 }
 
-const char* const kButtonPictures[] = {"exit", "frame_photo", "view_frames",
+const char* const kButtonPictures[] = {"exit",       "frame_photo",   "view_frames",
                                        "add_frames", "view_projects", "options"};
 
 class MainMenuTest : public ::testing::Test {
 protected:
-    MainMenuTest()
-        : store_(dir_.File("settings.ini")), web_(store_, dir_.Path(), opener_) {
+    MainMenuTest() : store_(dir_.File("settings.ini")), web_(store_, dir_.Path(), opener_) {
         const QString art = dir_.MakeDir("GameArt");
         WriteSolid(art + "/main_bg.png", {800, 600}, kBackground);
         WriteSolid(art + "/loading.png", {100, 100}, Qt::white);
@@ -80,24 +78,34 @@ protected:
     // Attaches the menu with hooks that note their calls, and shows it.
     void Start(uint32_t splashMs = 30) {
         menu_->Attach({
-            .kit = {skin_, click_, screens_}, .packLayer = layer_,
-            .webSite = web_, .settings = store_, .splash = splash_, .labelFont = font_,
-            .creation = creation_, .canvas = canvas_, .options = *options_,
+            .kit = {skin_, click_, screens_},
+            .packLayer = layer_,
+            .webSite = web_,
+            .settings = store_,
+            .splash = splash_,
+            .labelFont = font_,
+            .creation = creation_,
+            .canvas = canvas_,
+            .options = *options_,
             .projectNumber = projectNumber_,
             .projectPreview = preview_,
             .listFramePacks = [this] { calls_.push_back("listFramePacks"); },
             .loadProject = loadProject_,
             .fillProjectList = [this] { calls_.push_back("fillProjectList"); },
             .resetFrameBrowser = [this] { calls_.push_back("resetFrameBrowser"); },
-            .loadPhoto = [this] {
-                calls_.push_back(screens_.Current() == ScreenId::Framing ? "loadPhoto on framing"
-                                                                         : "loadPhoto elsewhere");
-            },
-            .loadPhotoFile = [this](const QString& path) {
-                calls_.push_back((screens_.Current() == ScreenId::Framing ? "loadPhotoFile on framing "
-                                                                          : "loadPhotoFile elsewhere ") +
-                                 path.toStdString());
-            },
+            .loadPhoto =
+                [this] {
+                    calls_.push_back(screens_.Current() == ScreenId::Framing
+                                         ? "loadPhoto on framing"
+                                         : "loadPhoto elsewhere");
+                },
+            .loadPhotoFile =
+                [this](const QString& path) {
+                    calls_.push_back((screens_.Current() == ScreenId::Framing
+                                          ? "loadPhotoFile on framing "
+                                          : "loadPhotoFile elsewhere ") +
+                                     path.toStdString());
+                },
             .quit = [this] { calls_.push_back("quit"); },
         });
         menu_->SetSplashMilliseconds(splashMs);
@@ -221,9 +229,8 @@ TEST(PreviewRect, FitsThePreviewIntoItsBoxAndCentresIt) {
     } cases[] = {
         {1000, 800, {118, 224, 270, 216}},  // wider than high: 270 wide, may pass the box
         {800, 1000, {173, 232, 160, 200}},  // higher than wide: 200 high
-        {1000, 400, {118, 278, 270, 108}},
-        {333, 1000, {220, 232, 66, 200}},   // 66.6 truncates
-        {1000, 1000, {153, 232, 200, 200}}, // a square fills the box's height
+        {1000, 400, {118, 278, 270, 108}},  {333, 1000, {220, 232, 66, 200}},  // 66.6 truncates
+        {1000, 1000, {153, 232, 200, 200}},  // a square fills the box's height
         {50, 50, {153, 232, 200, 200}},
     };
     for (const Case& c : cases) {

@@ -1,13 +1,13 @@
 // The options screen: lit choices and rows left out, press looks and clicks, release-point
 // actions stored at once, Done storing the calibration fields, the photo folder, the web pages.
+#include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QTest>
 #include <QUrl>
-#include <gtest/gtest.h>
 
+#include "platform/settings.h"
 #include "screens/number_field.h"
 #include "screens/options_screen.h"
-#include "platform/settings.h"
 #include "skin/screen_switcher.h"
 #include "skin/skin.h"
 #include "skin/web_site.h"
@@ -41,18 +41,21 @@ constexpr int kRotationY = 288;
 
 class OptionsScreenTest : public ::testing::Test {
 protected:
-    OptionsScreenTest()
-        : store_(dir_.File("settings.ini")), web_(store_, dir_.Path(), opener_) {
+    OptionsScreenTest() : store_(dir_.File("settings.ini")), web_(store_, dir_.Path(), opener_) {
         test::FillSkinScreen(skin_, SkinScreen::Options);
-        dialogs_.SetErrorHandler([](const QString& error) { ADD_FAILURE() << error.toStdString(); });
+        dialogs_.SetErrorHandler(
+            [](const QString& error) { ADD_FAILURE() << error.toStdString(); });
 
         back_.resize(800, 600);
         menu_ = new QWidget(&back_);
         options_ = new OptionsScreen(&back_);
         screens_.SetScreen(ScreenId::MainMenu, menu_);
         screens_.SetScreen(ScreenId::Options, options_);
-        options_->Attach({.kit = {skin_, click_, screens_}, .store = store_,
-                          .settings = settings_, .webSite = web_, .dialogs = dialogs_});
+        options_->Attach({.kit = {skin_, click_, screens_},
+                          .store = store_,
+                          .settings = settings_,
+                          .webSite = web_,
+                          .dialogs = dialogs_});
         settings_.compValue = 30;
     }
 
@@ -121,12 +124,27 @@ TEST_F(OptionsScreenTest, ARowWhoseValueNoButtonGivesIsLeftOutUntilItsButtonIsCl
         QPoint choose;  // inside the button that gets clicked
         int32_t chosen;
     } cases[] = {
-        {"quality", &platform::StartupSettings::compValue, 45, platform::setting::kCompValue,
-         kQuality[0].at, {595, 127}, 100},
-        {"grow", &platform::StartupSettings::growStep, 7, platform::setting::kGrowStep,
-         {kStepX[0], kGrowY}, {420, 218}, 2},
-        {"rotation", &platform::StartupSettings::rotStep, 7, platform::setting::kRotStep,
-         {kStepX[0], kRotationY}, {420, 307}, 2},
+        {"quality",
+         &platform::StartupSettings::compValue,
+         45,
+         platform::setting::kCompValue,
+         kQuality[0].at,
+         {595, 127},
+         100},
+        {"grow",
+         &platform::StartupSettings::growStep,
+         7,
+         platform::setting::kGrowStep,
+         {kStepX[0], kGrowY},
+         {420, 218},
+         2},
+        {"rotation",
+         &platform::StartupSettings::rotStep,
+         7,
+         platform::setting::kRotStep,
+         {kStepX[0], kRotationY},
+         {420, 307},
+         2},
     };
     for (const Case& c : cases) {
         settings_.*c.field = c.oddValue;
@@ -199,9 +217,9 @@ TEST_F(OptionsScreenTest, WebButtonsOpenTheirPagesAndTouchingButtonsShareNoPixel
         int x;
         QString page;
     } cases[] = {
-        {81, help + "index.html"}, {297, help + "index.html"}, {299, help + "alv_updates.html"},
-        {510, help + "alv_updates.html"}, {511, help + "alv_support.html"},
-        {729, help + "alv_support.html"},
+        {81, help + "index.html"},        {297, help + "index.html"},
+        {299, help + "alv_updates.html"}, {510, help + "alv_updates.html"},
+        {511, help + "alv_support.html"}, {729, help + "alv_support.html"},
     };
     for (const Case& c : cases) {
         const qsizetype before = opener_.Opened().size();

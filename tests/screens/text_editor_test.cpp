@@ -10,16 +10,16 @@
 #include <cmath>
 
 #include "platform_ui/dialogs.h"
+#include "screens/canvas_window.h"
+#include "screens/text_editor_window.h"
 #include "skin/screen_switcher.h"
 #include "support/counting_click_sound.h"
 #include "support/scripted_dialogs.h"
 #include "support/settle.h"
 #include "support/solid_skin.h"
 #include "workspace/canvas_layout.h"
-#include "screens/canvas_window.h"
 #include "workspace/creation.h"
 #include "workspace/editor_text.h"
-#include "screens/text_editor_window.h"
 #include "workspace/text_fit.h"
 
 namespace velmora {
@@ -41,7 +41,7 @@ QPoint On(const char* button) {
 
 // The pixel at a point of the window at the moment the click plays.
 class PixelAtClick final : public ClickSound {
-  public:
+public:
     void Play() override {
         ++playCount;
         if (window && !at.isNull()) seen = window->Surface().pixelColor(at);
@@ -67,7 +67,7 @@ TextObject InUse(int left, int top, const char* text, const QString& face) {
 }
 
 class TextEditorTest : public ::testing::Test {
-  protected:
+protected:
     TextEditorTest() {
         test::FillSkinScreen(skin_, SkinScreen::TextEditor);
         dialogs_.SetErrorHandler(

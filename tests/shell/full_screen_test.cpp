@@ -3,9 +3,9 @@
 #include "shell/back_window.h"
 #include "shell/full_screen_view.h"
 
+#include <gtest/gtest.h>
 #include <QMouseEvent>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <cmath>
 
@@ -17,9 +17,8 @@ TEST(FullScreen, ScaleIsTheLargestThatFits) {
         QSize display;
         double scale;
     } cases[] = {
-        {{800, 600}, 1.0},   {{1600, 1200}, 2.0}, {{1920, 1080}, 1.8},
-        {{1280, 1024}, 1.6}, {{1024, 768}, 1.28}, {{640, 480}, 0.8},
-        {{0, 0}, 1.0},
+        {{800, 600}, 1.0},   {{1600, 1200}, 2.0}, {{1920, 1080}, 1.8}, {{1280, 1024}, 1.6},
+        {{1024, 768}, 1.28}, {{640, 480}, 0.8},   {{0, 0}, 1.0},
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(InterfaceScaleFor(c.display), c.scale)

@@ -2,12 +2,12 @@
 // reaching the first program.
 #include "shell/instance_socket.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -21,10 +21,10 @@ namespace velmora {
 namespace {
 
 class RuntimeFolder : public ::testing::Test {
-  protected:
+protected:
     RuntimeFolder() : saved_(qgetenv("XDG_RUNTIME_DIR")) {
-        QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                               QFileDevice::ExeOwner);
+        QFile::setPermissions(
+            dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", dir_.path().toUtf8());
     }
     ~RuntimeFolder() override { qputenv("XDG_RUNTIME_DIR", saved_); }

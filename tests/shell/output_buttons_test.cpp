@@ -7,8 +7,8 @@
 #include <QTest>
 
 #include "output/wallpaper_file.h"
-#include "shell_test_world.h"
 #include "screens/framing_screen.h"
+#include "shell_test_world.h"
 #include "workspace/print_size.h"
 
 namespace velmora {
@@ -20,7 +20,7 @@ constexpr QPoint kEmail(440, 525);
 constexpr QPoint kPrint(540, 525);
 
 class OutputButtons : public ::testing::Test {
-  protected:
+protected:
     OutputButtons() {
         world_.WriteSetting(platform::setting::kWallpaperPath,
                             pictures_.filePath("FrameWallpaper.bmp").toStdString());

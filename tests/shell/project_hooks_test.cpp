@@ -3,16 +3,16 @@
 // click opens a project, and Frame photo starts a creation without a number of its own.
 #include "shell_test_world.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QImage>
 #include <QTest>
-#include <gtest/gtest.h>
 
-#include "screens/project_browser_screen.h"
 #include "projects/project_file_io.h"
 #include "projects/project_paths.h"
-#include "screens/main_menu_screen.h"
 #include "screens/framing_screen.h"
+#include "screens/main_menu_screen.h"
+#include "screens/project_browser_screen.h"
 #include "support/settle.h"
 
 namespace velmora {

@@ -7,9 +7,9 @@
 #include "shell/full_screen_view.h"
 #include "support/loop_watchdog.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 namespace velmora {
 namespace {

@@ -1,13 +1,13 @@
 // Screen switching: one screen shows at a time; the framing screen brings its canvas, focused.
 #include "shell_test_world.h"
 
-#include "shell/back_window.h"
-#include "screens/options_screen.h"
 #include "screens/canvas_window.h"
+#include "screens/options_screen.h"
+#include "shell/back_window.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace velmora {
 namespace {

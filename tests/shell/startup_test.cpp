@@ -2,12 +2,13 @@
 // creation's print format and the services handed in.
 #include "shell_test_world.h"
 
+#include "screens/main_menu_screen.h"
 #include "screens/options_screen.h"
+#include "screens/text_editor_window.h"
 #include "shell/back_window.h"
 #include "shell/full_screen_view.h"
-#include "screens/main_menu_screen.h"
-#include "screens/text_editor_window.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -15,7 +16,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
-#include <gtest/gtest.h>
 
 namespace velmora {
 namespace {
@@ -23,8 +23,7 @@ namespace {
 // Points HOME and XDG_CONFIG_HOME at a temporary folder for one test.
 class TemporaryHome {
 public:
-    TemporaryHome()
-        : oldHome_(qgetenv("HOME")), oldConfig_(qgetenv("XDG_CONFIG_HOME")) {
+    TemporaryHome() : oldHome_(qgetenv("HOME")), oldConfig_(qgetenv("XDG_CONFIG_HOME")) {
         qputenv("HOME", home_.path().toUtf8());
         qputenv("XDG_CONFIG_HOME", home_.filePath("config").toUtf8());
     }
@@ -43,7 +42,8 @@ private:
 TEST(StartUp, FirstStartCreatesTheSettingsFileAndUsesTheExecutableFolder) {
     TemporaryHome home;
     const StartupPaths paths = DefaultStartupPaths();
-    EXPECT_TRUE(paths.settingsFile.startsWith(home.Path() + "/")) << paths.settingsFile.toStdString();
+    EXPECT_TRUE(paths.settingsFile.startsWith(home.Path() + "/"))
+        << paths.settingsFile.toStdString();
     ASSERT_FALSE(QFile::exists(paths.settingsFile));
 
     test::TwinServices twins;

@@ -1,17 +1,17 @@
 // The window set after start-up: class names, titles, parents, geometry and visibility.
 #include "shell_test_world.h"
 
+#include "platform_ui/surface_window.h"
 #include "screens/number_field.h"
 #include "screens/options_screen.h"
-#include "platform_ui/surface_window.h"
-#include "shell/back_window.h"
 #include "screens/text_editor_window.h"
+#include "shell/back_window.h"
 
+#include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 #include <QTextEdit>
-#include <gtest/gtest.h>
 
 namespace velmora {
 namespace {
@@ -36,9 +36,17 @@ TEST(WindowTable, EveryWindowHasItsClassTitleParentPlaceAndVisibility) {
     const WindowRow rows[] = {
         {"FRAME_MAIN", "Aldervue Main", "FRAME_BACK", {0, 0, 800, 600}, true, Qt::black},
         {"FRAME_WORK", "Aldervue Create", "FRAME_BACK", {0, 0, 800, 600}, false, Qt::black},
-        {"FRAME_BROWSE", "Aldervue Frame Browser", "FRAME_BACK", {0, 0, 800, 600}, false,
+        {"FRAME_BROWSE",
+         "Aldervue Frame Browser",
+         "FRAME_BACK",
+         {0, 0, 800, 600},
+         false,
          Qt::black},
-        {"PROJECT_BROWSE", "Aldervue Project Browser", "FRAME_BACK", {0, 0, 800, 600}, false,
+        {"PROJECT_BROWSE",
+         "Aldervue Project Browser",
+         "FRAME_BACK",
+         {0, 0, 800, 600},
+         false,
          Qt::black},
         {"OPTIONS", "Options Window", "FRAME_BACK", {0, 0, 800, 600}, false, Qt::black},
         {"FRAME_DRAW_AREA", "", "FRAME_WORK", {219, 50, 400, 500}, false, Qt::white},

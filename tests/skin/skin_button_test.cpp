@@ -26,10 +26,16 @@ protected:
         second_.normal = test::SolidImage(30, 20, Qt::green);
         second_.pressed = test::SolidImage(30, 20, Qt::yellow);
         // Drawn at (10, 10) and (100, 10); the rectangles are the areas inside the pictures.
-        buttons_.Add({.pictures = &first_, .position = {10, 10}, .press = {10, 10, 40, 30},
-                      .release = {10, 10, 40, 30}, .action = [this] { actions_.push_back(1); }});
-        buttons_.Add({.pictures = &second_, .position = {100, 10}, .press = {100, 10, 130, 30},
-                      .release = {100, 10, 130, 30}, .action = [this] { actions_.push_back(2); }});
+        buttons_.Add({.pictures = &first_,
+                      .position = {10, 10},
+                      .press = {10, 10, 40, 30},
+                      .release = {10, 10, 40, 30},
+                      .action = [this] { actions_.push_back(1); }});
+        buttons_.Add({.pictures = &second_,
+                      .position = {100, 10},
+                      .press = {100, 10, 130, 30},
+                      .release = {100, 10, 130, 30},
+                      .action = [this] { actions_.push_back(2); }});
         screen_.DrawNow(QRect(), [&](QPainter& painter) { buttons_.Draw(painter); });
     }
     QColor At(int x, int y) const { return screen_.Surface().pixelColor(x, y); }
@@ -82,8 +88,11 @@ TEST_F(SkinButtonsTest, PressAndReleaseAnswerInTheirOwnAreas) {
     // Pressed pictures in the narrow area, the action in the wider one, as some framing-screen
     // buttons have it.
     SkinPicture split{test::SolidImage(20, 20, Qt::white), test::SolidImage(20, 20, Qt::magenta)};
-    buttons_.Add({.pictures = &split, .position = {50, 50}, .press = {55, 50, 70, 70},
-                  .release = {50, 50, 70, 70}, .action = [this] { actions_.push_back(3); }});
+    buttons_.Add({.pictures = &split,
+                  .position = {50, 50},
+                  .press = {55, 50, 70, 70},
+                  .release = {50, 50, 70, 70},
+                  .action = [this] { actions_.push_back(3); }});
     screen_.DrawNow(QRect(), [&](QPainter& painter) { buttons_.Draw(painter); });
 
     EXPECT_EQ(buttons_.Press({53, 60}), -1);  // outside the press area: no pressed picture
@@ -99,11 +108,20 @@ TEST_F(SkinButtonsTest, PressAndReleaseAnswerInTheirOwnAreas) {
 TEST_F(SkinButtonsTest, LooksChooseLitOrHiddenAndReleaseRedrawsOnlyMarkedButtons) {
     SkinPicture lit{test::SolidImage(10, 10, Qt::white), test::SolidImage(10, 10, Qt::magenta)};
     SkinPicture hidden{test::SolidImage(10, 10, Qt::cyan), test::SolidImage(10, 10, Qt::cyan)};
-    SkinButton litButton{.pictures = &lit, .position = {50, 50}, .press = {50, 50, 60, 60}, .release = {50, 50, 60, 60}};
+    SkinButton litButton{.pictures = &lit,
+                         .position = {50, 50},
+                         .press = {50, 50, 60, 60},
+                         .release = {50, 50, 60, 60}};
     litButton.look = [] { return ButtonLook::Lit; };
-    SkinButton hiddenButton{.pictures = &hidden, .position = {70, 50}, .press = {70, 50, 80, 60}, .release = {70, 50, 80, 60}};
+    SkinButton hiddenButton{.pictures = &hidden,
+                            .position = {70, 50},
+                            .press = {70, 50, 80, 60},
+                            .release = {70, 50, 80, 60}};
     hiddenButton.look = [] { return ButtonLook::Hidden; };
-    SkinButton notRedrawn{.pictures = &lit, .position = {150, 50}, .press = {150, 50, 160, 60}, .release = {150, 50, 160, 60}};
+    SkinButton notRedrawn{.pictures = &lit,
+                          .position = {150, 50},
+                          .press = {150, 50, 160, 60},
+                          .release = {150, 50, 160, 60}};
     notRedrawn.redrawOnRelease = false;
     buttons_.Add(litButton);
     buttons_.Add(hiddenButton);
@@ -116,7 +134,9 @@ TEST_F(SkinButtonsTest, LooksChooseLitOrHiddenAndReleaseRedrawsOnlyMarkedButtons
 }
 
 TEST_F(SkinButtonsTest, AreaWithoutPicturesStillActs) {
-    buttons_.Add({.press = {0, 60, 200, 100}, .release = {0, 60, 200, 100}, .action = [this] { actions_.push_back(3); }});
+    buttons_.Add({.press = {0, 60, 200, 100}, .release = {0, 60, 200, 100}, .action = [this] {
+                      actions_.push_back(3);
+                  }});
     EXPECT_EQ(buttons_.Press({5, 80}), 2);
     buttons_.Release({5, 80});
     EXPECT_EQ(actions_, (std::vector<int>{3}));

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "pack/pack_layer.h"
 #include "skin/skin.h"
 #include "skin/skin_paths.h"
@@ -43,7 +42,8 @@ protected:
 };
 
 TEST_F(SkinLoadTest, PackPictureLosesItsRightmostColumnLooseFileKeepsIt) {
-    WriteSkinArchive({{.name = "exit.png", .data = PngBytes(40, 30, Qt::red),
+    WriteSkinArchive({{.name = "exit.png",
+                       .data = PngBytes(40, 30, Qt::red),
                        .method = test::ZipMethod::Deflated}});
     WriteLoose("loose.png", PngBytes(40, 30, Qt::blue));
     OpenPackArchive(layer_, kSkinFolder, kSkinArchive);
@@ -116,7 +116,8 @@ TEST_F(SkinLoadTest, LoadSkinFillsEverySlotOfTheLoadOrderAndRunsItsHookAfterTheC
     const QByteArray png = PngBytes(8, 6, Qt::darkGray);
     for (const SkinFile& file : SkinLoadOrder()) {
         if (file.name == "options_bg.png") continue;
-        entries.push_back({.name = file.name.toUtf8(), .data = png,
+        entries.push_back({.name = file.name.toUtf8(),
+                           .data = png,
                            .method = file.role == SkinFile::Role::Pressed
                                          ? test::ZipMethod::Deflated
                                          : test::ZipMethod::Stored});

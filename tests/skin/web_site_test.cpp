@@ -1,7 +1,7 @@
 // The maker's web site: the setting or the shipped help pages, page addresses, and what is
 // opened.
-#include <QUrl>
 #include <gtest/gtest.h>
+#include <QUrl>
 
 #include "platform/settings.h"
 #include "platform/shell_open.h"
@@ -86,8 +86,8 @@ TEST_F(WebSiteTest, WithTheProgramsOpenerOnlyWebAndFileSitesOpen) {
     EXPECT_TRUE(site.Open(WebPage::Updates));
     store_.WriteText(platform::setting::kWebSite, "https://frames.example");
     EXPECT_TRUE(site.Open(WebPage::Support));
-    for (const char* refused : {"javascript:alert(1)", "mailto:a@b.example", "ftp://x.example",
-                                "xterm -e rm"}) {
+    for (const char* refused :
+         {"javascript:alert(1)", "mailto:a@b.example", "ftp://x.example", "xterm -e rm"}) {
         store_.WriteText(platform::setting::kWebSite, refused);
         EXPECT_FALSE(site.Open(WebPage::Updates)) << refused;
     }

@@ -8,12 +8,18 @@ namespace velmora::test {
 
 QString DialogKindName(DialogKind kind) {
     switch (kind) {
-        case DialogKind::Colour: return "colour";
-        case DialogKind::OpenFile: return "open file";
-        case DialogKind::SaveFile: return "save file";
-        case DialogKind::Folder: return "folder";
-        case DialogKind::PrintSetup: return "print setup";
-        case DialogKind::Message: return "message";
+        case DialogKind::Colour:
+            return "colour";
+        case DialogKind::OpenFile:
+            return "open file";
+        case DialogKind::SaveFile:
+            return "save file";
+        case DialogKind::Folder:
+            return "folder";
+        case DialogKind::PrintSetup:
+            return "print setup";
+        case DialogKind::Message:
+            return "message";
     }
     return "unknown";
 }

@@ -15,7 +15,8 @@ inline constexpr QColor kSkinPressed(220, 0, 0);
 
 inline void FillSkinScreen(Skin& skin, SkinScreen screen, QSize buttonSize = {30, 30}) {
     const ScreenLayout& layout = LayoutOf(screen);
-    skin.Background(screen) = SolidImage(layout.size.width(), layout.size.height(), kSkinBackground);
+    skin.Background(screen) =
+        SolidImage(layout.size.width(), layout.size.height(), kSkinBackground);
     for (const ButtonLayout& button : layout.buttons) {
         SkinPicture& pictures = skin.Button(screen, button.name);
         pictures.normal = SolidImage(buttonSize.width(), buttonSize.height(), kSkinNormal);

@@ -1,8 +1,8 @@
 // Test entry point: a QApplication on the offscreen platform (unless a display is asked for)
 // with QStandardPaths in test mode, so no test touches the user's real settings or data.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QStandardPaths>
-#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -12,6 +12,8 @@ UrlRecorder::~UrlRecorder() {
     for (const QString& scheme : schemes_) QDesktopServices::unsetUrlHandler(scheme);
 }
 
-void UrlRecorder::Open(const QUrl& url) { opened_.push_back(url); }
+void UrlRecorder::Open(const QUrl& url) {
+    opened_.push_back(url);
+}
 
 }  // namespace velmora::test

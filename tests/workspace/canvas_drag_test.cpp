@@ -27,8 +27,8 @@ TEST(HitTestText, EdgesAreInsideTheLowerSlotWinsAndEmptySlotsAreNeverHit) {
         QPoint point;
         int slot;  // -1: nothing hit
     } cases[] = {
-        {{10, 10}, 3}, {{110, 30}, 3}, {{111, 30}, 5}, {{60, 25}, 3},
-        {{150, 40}, 5}, {{151, 40}, -1}, {{9, 10}, -1}, {{200, 200}, -1},
+        {{10, 10}, 3},  {{110, 30}, 3},  {{111, 30}, 5}, {{60, 25}, 3},
+        {{150, 40}, 5}, {{151, 40}, -1}, {{9, 10}, -1},  {{200, 200}, -1},
     };
     for (const Case& c : cases) {
         creation.textActive = false;

@@ -104,7 +104,7 @@ TEST(ClearTextObjects, EmptiesEverySlotAndKeepsTheOtherBytes) {
     for (size_t i = 0; i < before.size(); ++i) {
         TextObjectRecord expected = before[i];
         for (size_t b = 0; b < 4; ++b) expected[b] = 0;  // state
-        expected[96] = 0;                                 // first text byte
+        expected[96] = 0;                                // first text byte
         EXPECT_EQ(EncodeTextObject(c.textObjects[i]), expected) << "slot " << i;
     }
 }

@@ -27,9 +27,9 @@ TEST(TextFit, EdgesFollowTheMeasuredText) {
         int32_t right, bottom;
     };
     constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
-    for (const Case& c : {Case{210, 186, QSizeF(60.9, 27.9), 290, 213},
-                          Case{-50, -10, QSizeF(0, 0), -30, -10},
-                          Case{kMax - 5, kMax, QSizeF(100, 30), kMax, kMax}}) {
+    for (const Case& c :
+         {Case{210, 186, QSizeF(60.9, 27.9), 290, 213}, Case{-50, -10, QSizeF(0, 0), -30, -10},
+          Case{kMax - 5, kMax, QSizeF(100, 30), kMax, kMax}}) {
         const TextBoxEnd end = FittedTextBoxEnd(TextAt(c.left, c.top, "x"), c.measured);
         EXPECT_EQ(end.right, c.right) << c.left;
         EXPECT_EQ(end.bottom, c.bottom) << c.left;
@@ -44,9 +44,9 @@ TEST(TextFit, NewTextIsCentredOnTheCanvas) {
         int canvasWidth, canvasHeight;
         int32_t left, top;
     };
-    for (const Case& c : {Case{QSizeF(60, 27), 500, 400, 210, 186},
-                          Case{QSizeF(60.8, 27.6), 500, 400, 209, 186},
-                          Case{QSizeF(61, 31), 10, 20, -35, -5}}) {
+    for (const Case& c :
+         {Case{QSizeF(60, 27), 500, 400, 210, 186}, Case{QSizeF(60.8, 27.6), 500, 400, 209, 186},
+          Case{QSizeF(61, 31), 10, 20, -35, -5}}) {
         TextObject object = TextAt(7, 7, "x");
         CentreTextBox(object, c.measured, c.canvasWidth, c.canvasHeight);
         EXPECT_EQ(object.left, c.left) << c.measured.width();

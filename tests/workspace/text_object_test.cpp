@@ -55,13 +55,12 @@ TEST(TextObjectRecord, FieldsSitAtTheirOffsets) {
         size_t offset;
         uint32_t value;
     };
-    for (const Field& f : {Field{0, 2u}, Field{4, 0xA4A3A2A1u}, Field{8, uint32_t(-123456)},
-                           Field{12, 0x01020304u}, Field{16, 0x11121314u},
-                           Field{20, 0xFFFFFFFEu}, Field{24, 0xB4B3B2B1u},
-                           Field{28, 0xB8B7B6B5u}, Field{32, 0x21222324u}, Field{36, 24u},
-                           Field{40, uint32_t(-7)}, Field{44, 0x31323334u},
-                           Field{48, 0x41424344u}, Field{52, 700u}, Field{56, 0xC4C3C2C1u},
-                           Field{60, 0xC8C7C6C5u}, Field{1120, 0x00E1E2E3u}}) {
+    for (const Field& f :
+         {Field{0, 2u}, Field{4, 0xA4A3A2A1u}, Field{8, uint32_t(-123456)}, Field{12, 0x01020304u},
+          Field{16, 0x11121314u}, Field{20, 0xFFFFFFFEu}, Field{24, 0xB4B3B2B1u},
+          Field{28, 0xB8B7B6B5u}, Field{32, 0x21222324u}, Field{36, 24u}, Field{40, uint32_t(-7)},
+          Field{44, 0x31323334u}, Field{48, 0x41424344u}, Field{52, 700u}, Field{56, 0xC4C3C2C1u},
+          Field{60, 0xC8C7C6C5u}, Field{1120, 0x00E1E2E3u}}) {
         EXPECT_EQ(U32At(r, f.offset), f.value) << "offset " << f.offset;
     }
     EXPECT_EQ(0, std::memcmp(r.data() + 64, o.font.faceName.data(), kLogFontFaceSize));

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <vector>
 #include <optional>
+#include <vector>
 
 #include "workspace/creation.h"
 #include "workspace/text_slots.h"
@@ -46,17 +46,16 @@ TEST_P(NewTextSlotTable, NeverOverwritesAndNeverPassesSlot24) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NewTextSlotTable,
-    ::testing::Values(
-        SlotCase{"first_of_new_creation", 0, {}, 0, 1},
-        SlotCase{"next_in_order", 3, {0, 1, 2}, 3, 4},
-        SlotCase{"last_slot", 24, {}, 24, 25},
-        SlotCase{"past_the_end_takes_lowest_free", 25, {0, 1, 2, 4}, 3, 25},
-        SlotCase{"deleted_slot_not_reused_while_higher_free", 3, {0, 2}, 3, 4},
-        SlotCase{"next_slot_in_use_after_project_load", 1, {0, 1, 2, 5}, 3, 4},
-        SlotCase{"next_slot_in_use_lower_free_keeps_next", 6, {1, 6}, 0, 6},
-        SlotCase{"negative_next_slot", -4, {0}, 1, 2},
-        SlotCase{"all_in_use_refused", 25, {-1}, std::nullopt, 25},
-        SlotCase{"all_in_use_from_middle_refused", 10, {-1}, std::nullopt, 10}),
+    ::testing::Values(SlotCase{"first_of_new_creation", 0, {}, 0, 1},
+                      SlotCase{"next_in_order", 3, {0, 1, 2}, 3, 4},
+                      SlotCase{"last_slot", 24, {}, 24, 25},
+                      SlotCase{"past_the_end_takes_lowest_free", 25, {0, 1, 2, 4}, 3, 25},
+                      SlotCase{"deleted_slot_not_reused_while_higher_free", 3, {0, 2}, 3, 4},
+                      SlotCase{"next_slot_in_use_after_project_load", 1, {0, 1, 2, 5}, 3, 4},
+                      SlotCase{"next_slot_in_use_lower_free_keeps_next", 6, {1, 6}, 0, 6},
+                      SlotCase{"negative_next_slot", -4, {0}, 1, 2},
+                      SlotCase{"all_in_use_refused", 25, {-1}, std::nullopt, 25},
+                      SlotCase{"all_in_use_from_middle_refused", 10, {-1}, std::nullopt, 10}),
     [](const ::testing::TestParamInfo<SlotCase>& info) { return std::string(info.param.name); });
 
 TEST(TakeNewTextSlot, ZeroesOnlyTheReservedFields) {
