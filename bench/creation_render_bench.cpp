@@ -20,17 +20,11 @@ namespace {
 
 using namespace velmora;
 
-class NoCanvas : public CanvasGeometry {
-public:
-    void Place(const QRect&) override {}
-};
-
 const Creation& TurnedCreation() {
     static const Creation creation = [] {
         Creation c;
-        NoCanvas canvas;
         c.printSize = kPrintSize10x8;
-        ApplyCanvasLayout(c, c.printSize, canvas);
+        ApplyCanvasLayout(c, c.printSize);
         SetCreationPhoto(c, Image(PhotoLikePicture(6000, 4000)));
         c.rotation = 7.0f;
         return c;

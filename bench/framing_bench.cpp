@@ -76,30 +76,6 @@ void BM_CanvasRepaintFullPhoto(benchmark::State& state) {
 }
 BENCHMARK(BM_CanvasRepaintFullPhoto)->Unit(benchmark::kMillisecond);
 
-// The hold asks no question; any that came would be cancelled.
-struct CancellingDialogs : platform::Dialogs {
-    std::optional<platform::ColourRef> ChooseColour(platform::ColourRef,
-                                                    platform::CustomColours&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> OpenFile(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> SaveFile(const QString&, const QString&, const QString&,
-                                    const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> ChooseFolder(const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    bool PrintSetup(QPrinter&) override { return false; }
-    std::optional<platform::MessageAnswer> ShowMessage(const QString&, const QString&,
-                                                       platform::MessageButtons,
-                                                       platform::MessageIcon) override {
-        return std::nullopt;
-    }
-};
-
 double CpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -111,9 +87,7 @@ void BM_RotateHoldThreeSeconds(benchmark::State& state) {
     Creation creation = TurnedCreation();
     ReducedPhotoCache cache;
     Skin skin;
-    struct Silent : ClickSound {
-        void Play() override {}
-    } click;
+    NullClickSound click;
     ScreenSwitcher screens;
     PackLayer layer;
     FrameList frames;
@@ -125,7 +99,8 @@ void BM_RotateHoldThreeSeconds(benchmark::State& state) {
     auto* canvas = new CanvasWindow(framing);
     canvas->setGeometry(164, 82, 500, 400);
     canvas->Attach(creation, &cache);
-    CancellingDialogs dialogs;
+    // The hold asks no question; any that came would be cancelled.
+    platform::NullDialogs dialogs;
     framing->Attach({.kit = {skin, click, screens},
                      .creation = creation,
                      .canvas = *canvas,

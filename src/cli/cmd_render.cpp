@@ -14,7 +14,6 @@
 #include "projects/project_number.h"
 #include "projects/project_preview.h"
 #include "projects/project_world.h"
-#include "workspace/canvas_geometry.h"
 #include "workspace/creation.h"
 
 namespace velmora::cli {
@@ -22,12 +21,6 @@ namespace velmora::cli {
 namespace {
 
 constexpr const char* kRenderUsage = "render FILE OUT.jpg|OUT.bmp";
-
-// No window here: the canvas layout only sets the creation's canvas size.
-class NoCanvas : public CanvasGeometry {
-public:
-    void Place(const QRect&) override {}
-};
 
 }  // namespace
 
@@ -42,13 +35,11 @@ int RunRender(const QStringList& args) {
     // The packs are read as the program reads them, shared ones linked in.
     FrameLibrary library(PrepareInstallDirectory());
     auto creation = std::make_unique<Creation>();
-    NoCanvas canvas;
     ProjectNumber number;
     ProjectPreview preview;
     ProjectWorld world{.packLayer = *library.layer,
                        .frames = *library.frames,
                        .creation = *creation,
-                       .canvas = canvas,
                        .settings = settings,
                        .projectNumber = number,
                        .preview = preview};

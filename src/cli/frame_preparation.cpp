@@ -9,7 +9,6 @@
 #include "frames/frame_pack.h"
 #include "frames/pack_list.h"
 #include "imaging/ansi.h"
-#include "workspace/canvas_geometry.h"
 #include "workspace/canvas_layout.h"
 #include "workspace/print_size.h"
 #include "workspace/text_fit.h"
@@ -19,12 +18,6 @@
 namespace velmora::cli {
 
 namespace {
-
-// There is no canvas window on the command line; the layout sets the creation's canvas size.
-class NoCanvas : public CanvasGeometry {
-public:
-    void Place(const QRect&) override {}
-};
 
 // The position of the frame named on the command line: its full entry name, or the name
 // without its extension when exactly one entry has it. -1 with the reason printed otherwise.
@@ -73,8 +66,7 @@ void AddTextLayer(Creation& creation, const FrameRequest& request) {
 Creation LaidOutCreation(const FrameRequest& request) {
     Creation creation;
     creation.printSize = request.printSize;
-    NoCanvas canvas;
-    ApplyCanvasLayout(creation, creation.printSize, canvas);
+    ApplyCanvasLayout(creation, creation.printSize);
     creation.matteColour = request.matteColour;
     creation.zoom = request.zoom;
     return creation;

@@ -42,9 +42,9 @@ int LoadFrameFormats(PackLayer& layer, const FrameList& frames, Creation& creati
 }
 
 int ChooseFrame(PackLayer& layer, const FrameList& frames, Creation& creation,
-                CanvasGeometry& canvas, int32_t newProjectNumber, int32_t& projectNumber) {
+                int32_t newProjectNumber, int32_t& projectNumber) {
     if (!frames.Contains(creation.framePosition)) return 0;
-    ApplyCanvasLayout(creation, creation.printSize, canvas);
+    ApplyCanvasLayout(creation, creation.printSize);
     const int replaced = LoadFrameFormats(layer, frames, creation);
     projectNumber = newProjectNumber;
     return replaced;

@@ -12,7 +12,6 @@
 
 namespace velmora {
 
-class CanvasGeometry;
 struct Creation;
 struct FrameList;
 struct PackLayer;
@@ -44,7 +43,7 @@ int LoadFrameFormats(PackLayer& layer, const FrameList& frames, Creation& creati
 // Returns the formats replaced. A position outside the list chooses nothing: no layout, no load
 // and projectNumber kept, so the caller takes a number only for a position in the list.
 int ChooseFrame(PackLayer& layer, const FrameList& frames, Creation& creation,
-                CanvasGeometry& canvas, int32_t newProjectNumber, int32_t& projectNumber);
+                int32_t newProjectNumber, int32_t& projectNumber);
 
 // Moves framePosition by direction (+1 or -1) and loads the four formats of the frame there.
 // No wrap-around, and a step that leaves the list loads nothing: past the end the position

@@ -67,8 +67,6 @@ struct StartupSettings {
     int32_t growStep = 3;    // below 1 reads 3
     int32_t rotStep = 3;     // below 1 reads 3
     int32_t currentFrame = 0;
-
-    bool IsFullScreen() const { return fullScreen != 0; }
 };
 StartupSettings ReadStartupSettings(const SettingsStore& store);
 

@@ -42,4 +42,28 @@ public:
                                                      MessageButtons buttons, MessageIcon icon) = 0;
 };
 
+// Dialogs where nobody answers: every question is cancelled and every box closed without a
+// button.
+class NullDialogs final : public Dialogs {
+public:
+    std::optional<ColourRef> ChooseColour(ColourRef, CustomColours&) override {
+        return std::nullopt;
+    }
+    std::optional<QString> OpenFile(const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+    std::optional<QString> SaveFile(const QString&, const QString&, const QString&,
+                                    const QString&) override {
+        return std::nullopt;
+    }
+    std::optional<QString> ChooseFolder(const QString&, const QString&) override {
+        return std::nullopt;
+    }
+    bool PrintSetup(QPrinter&) override { return false; }
+    std::optional<MessageAnswer> ShowMessage(const QString&, const QString&, MessageButtons,
+                                             MessageIcon) override {
+        return std::nullopt;
+    }
+};
+
 }  // namespace velmora::platform

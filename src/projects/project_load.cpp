@@ -33,7 +33,7 @@ void LoadStoredFrame(ProjectWorld& world) {
                                QString::fromLatin1(FindPrintSize(code)->name), packName,
                                QByteArrayView(frameName));
         if (code != creation.printSize) continue;
-        ApplyCanvasLayout(creation, code, world.canvas);
+        ApplyCanvasLayout(creation, code);
         creation.canvasFrame.Reset();
         creation.canvasFrame = MakeCanvasFrame(creation, frame);
     }

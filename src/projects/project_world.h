@@ -6,7 +6,6 @@ namespace velmora {
 namespace platform {
 class SettingsStore;
 }
-class CanvasGeometry;
 class IndexFeedback;
 class ProjectPreview;
 struct Creation;
@@ -18,7 +17,6 @@ struct ProjectWorld {
     PackLayer& packLayer;  // its installDirectory is the one of MyFrames too
     FrameList& frames;
     Creation& creation;
-    CanvasGeometry& canvas;
     platform::SettingsStore& settings;
     ProjectNumber& projectNumber;
     ProjectPreview& preview;

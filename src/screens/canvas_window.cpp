@@ -6,6 +6,7 @@
 #include <QWheelEvent>
 
 #include "screens/canvas_paint.h"
+#include "workspace/canvas_layout.h"
 #include "workspace/creation.h"
 #include "workspace/text_slots.h"
 
@@ -31,8 +32,11 @@ void CanvasWindow::Attach(Creation& creation, ReducedPhotoCache* photoCache) {
     photoCache_ = photoCache;
 }
 
-void CanvasWindow::Place(const QRect& rect) {
-    setGeometry(rect);
+void CanvasWindow::FollowLayout() {
+    if (!creation_) return;
+    const QRect place = CanvasRect(*creation_);
+    if (place.isNull()) return;
+    setGeometry(place);
     Invalidate(true);
 }
 

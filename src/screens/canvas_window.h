@@ -2,11 +2,10 @@
 // FRAME_DRAW_AREA, the composition canvas: a white child window of the framing screen with the
 // hand cursor. It paints the creation and lets the mouse move the photo and the text objects
 // (only an outline follows the pointer until the release), Delete empty the selected text
-// object, the space bar show the photo through the frame while held, and the wheel zoom. The
-// model moves and sizes it per print format through CanvasGeometry.
+// object, the space bar show the photo through the frame while held, and the wheel zoom. It
+// takes the place of the creation's canvas layout when told that the layout changed.
 #include "platform_ui/surface_window.h"
 #include "workspace/canvas_drag.h"
-#include "workspace/canvas_geometry.h"
 
 class QKeyEvent;
 
@@ -18,7 +17,7 @@ struct Creation;
 // What one wheel step changes the zoom by, whatever the wheel's delta.
 inline constexpr double kWheelZoomStep = 0.01;
 
-class CanvasWindow : public platform::SurfaceWindow, public CanvasGeometry {
+class CanvasWindow : public platform::SurfaceWindow {
     Q_OBJECT
 public:
     explicit CanvasWindow(QWidget* framingScreen);
@@ -27,7 +26,9 @@ public:
     // then it paints only white and ignores input.
     void Attach(Creation& creation, ReducedPhotoCache* photoCache);
 
-    void Place(const QRect& rect) override;
+    // Moves and sizes the canvas to the creation's layout (CanvasRect) and repaints it; a
+    // canvas size of no format leaves it where it is.
+    void FollowLayout();
 
     const CanvasDrag& Drag() const { return drag_; }
     bool SpaceHeld() const { return spaceHeld_; }

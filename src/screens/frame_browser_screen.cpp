@@ -146,10 +146,11 @@ void FrameBrowserScreen::ActivateCell(int cell) {
     ProjectNumber& projectNumber = context_->projectNumber;
     const int32_t newProjectNumber = AllocateProjectNumber(
         context_->settings, context_->packLayer.installDirectory, projectNumber.value);
-    ChooseFrame(context_->packLayer, context_->frames, context_->creation, context_->canvas,
-                newProjectNumber, projectNumber.value);
+    ChooseFrame(context_->packLayer, context_->frames, context_->creation, newProjectNumber,
+                projectNumber.value);
     projectNumber.own = true;
-    // Showing the canvas repaints it with the new frame.
+    // The framing screen places its canvas at the layout as it shows, which repaints it with
+    // the new frame.
     Leave(ScreenId::Framing);
 }
 

@@ -19,7 +19,6 @@ namespace velmora {
 namespace platform {
 class SettingsStore;
 }
-class CanvasGeometry;
 class IndexFeedback;
 class IndexNotice;
 struct Creation;
@@ -37,7 +36,6 @@ struct FrameBrowserContext {
     const PackList& packs;
     FrameList& frames;
     Creation& creation;
-    CanvasGeometry& canvas;
     platform::SettingsStore& settings;
     ProjectNumber& projectNumber;  // a chosen frame starts a project of its own
     const LogFont& labelFont;

@@ -191,6 +191,11 @@ void FramingScreen::wheelEvent(QWheelEvent* event) {
     if (context_) context_->canvas.WheelTurned(event->angleDelta().y());
 }
 
+void FramingScreen::showEvent(QShowEvent* event) {
+    SkinnedScreen::showEvent(event);
+    if (context_) context_->canvas.FollowLayout();
+}
+
 void FramingScreen::RotateHold(double step) {
     rotateHolding_ = true;
     while (rotateHolding_) {
@@ -219,7 +224,8 @@ void FramingScreen::Resize(int fontStep, double zoomStep) {
 void FramingScreen::ChooseFormat(int32_t printSizeCode) {
     Creation& creation = context_->creation;
     creation.printSize = printSizeCode;
-    ApplyCanvasLayout(creation, printSizeCode, context_->canvas);
+    ApplyCanvasLayout(creation, printSizeCode);
+    context_->canvas.FollowLayout();
     creation.canvasFrame.Reset();
     const Image* frame = FrameImageOf(creation, printSizeCode);
     if (frame) creation.canvasFrame = MakeCanvasFrame(creation, *frame);

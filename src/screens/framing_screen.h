@@ -75,6 +75,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    // Every way onto this screen may have changed the layout (a new creation, a chosen frame,
+    // an opened project): the canvas follows it whenever the screen is shown.
+    void showEvent(QShowEvent* event) override;
     // A file dropped on the screen or its canvas loads as Load photo would load it.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;

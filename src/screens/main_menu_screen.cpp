@@ -159,7 +159,7 @@ void MainMenuScreen::ViewProjects() {
 
 void MainMenuScreen::StartFraming() {
     if (context_->resetFrameBrowser) context_->resetFrameBrowser();
-    StartNewCreation(context_->creation, context_->canvas);
+    StartNewCreation(context_->creation);
     // The number still names the project saved last; the new creation takes its own when a
     // frame is chosen for it, or at its first save.
     context_->projectNumber.own = false;

@@ -15,7 +15,6 @@
 
 namespace velmora {
 
-class CanvasGeometry;
 class OptionsScreen;
 class ProjectPreview;
 class WebSite;
@@ -40,7 +39,6 @@ struct MainMenuContext {
     const Image& splash;
     const LogFont& labelFont;
     Creation& creation;
-    CanvasGeometry& canvas;
     OptionsScreen& options;
     ProjectNumber& projectNumber;    // continued; a new creation has none of its own
     ProjectPreview& projectPreview;  // loaded with the skin, drawn in the preview box

@@ -66,7 +66,6 @@ public:
     QListWidget* FontList() const { return fontList_; }
     QTextEdit* TextField() const { return textField_; }
     bool BoldOn() const { return bold_; }
-    bool ItalicOn() const { return italic_; }
     platform::ColourRef EditorColour() const { return editorColour_; }
 
 protected:

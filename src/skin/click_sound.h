@@ -11,4 +11,10 @@ public:
     virtual void Play() = 0;
 };
 
+// A click that makes no sound, where no one is listening.
+class NullClickSound final : public ClickSound {
+public:
+    void Play() override {}
+};
+
 }  // namespace velmora

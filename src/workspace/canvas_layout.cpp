@@ -5,14 +5,21 @@
 
 namespace velmora {
 
-bool ApplyCanvasLayout(Creation& creation, int32_t printSizeCode, CanvasGeometry& canvas) {
+bool ApplyCanvasLayout(Creation& creation, int32_t printSizeCode) {
     const PrintSizeInfo* format = FindPrintSize(printSizeCode);
     if (format == nullptr) return false;
-    canvas.Place(format->canvas);
     creation.canvasWidth = format->canvas.width();
     creation.canvasHeight = format->canvas.height();
     creation.landscape = format->landscape;
     return true;
+}
+
+QRect CanvasRect(const Creation& creation) {
+    const QSize size(creation.canvasWidth, creation.canvasHeight);
+    for (const PrintSizeInfo& format : PrintSizes()) {
+        if (format.canvas.size() == size) return format.canvas;
+    }
+    return QRect();
 }
 
 Image MakeCanvasFrame(const Creation& creation, const Image& frame) {

@@ -6,7 +6,7 @@
 
 namespace velmora {
 
-void StartNewCreation(Creation& creation, CanvasGeometry& canvas) {
+void StartNewCreation(Creation& creation) {
     creation.selectedText = -1;
     // A new creation has no text object, so none can be active: Grow, Shrink, drags and the
     // matte colour act on the photo and the matte again.
@@ -18,7 +18,7 @@ void StartNewCreation(Creation& creation, CanvasGeometry& canvas) {
     ClearTextObjects(creation);
     ReleaseCreationImages(creation);
     creation.printSize = kPrintSize6x4;
-    ApplyCanvasLayout(creation, kPrintSize6x4, canvas);
+    ApplyCanvasLayout(creation, kPrintSize6x4);
 }
 
 }  // namespace velmora

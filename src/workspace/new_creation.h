@@ -1,6 +1,5 @@
 #pragma once
 // The reset of the creation before the user starts a new one.
-#include "workspace/canvas_geometry.h"
 
 namespace velmora {
 
@@ -10,6 +9,6 @@ struct Creation;
 // frame and pack names, ClearTextObjects, ReleaseCreationImages, printSize 6X4 and its canvas
 // layout. The matte colour and the photo placement stay; the placement is reset when a photo
 // is loaded.
-void StartNewCreation(Creation& creation, CanvasGeometry& canvas);
+void StartNewCreation(Creation& creation);
 
 }  // namespace velmora

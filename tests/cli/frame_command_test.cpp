@@ -30,7 +30,6 @@
 #include "workspace/canvas_layout.h"
 #include "workspace/creation.h"
 #include "workspace/photo_placement.h"
-#include "workspace/recording_canvas.h"
 #include "workspace/text_fit.h"
 #include "workspace/text_slots.h"
 
@@ -169,13 +168,12 @@ QByteArray ProgramsOwnSave(const QString& install, const QString& photo, const Q
     std::unique_ptr<PackLayer> layer = test::MakeLayer(install);
     auto frames = std::make_unique<FrameList>();
     Creation creation;
-    test::RecordingCanvas canvas;
     ListPackFrames(*layer, *frames, "6X4", "Wood");
     creation.packName = "Wood";
     creation.framePosition = 2;  // "oak.png" after "elm.bmp" and "elm.png"
     creation.printSize = kPrintSize8x10;
     int32_t projectNumber = 0;
-    ChooseFrame(*layer, *frames, creation, canvas, 1, projectNumber);
+    ChooseFrame(*layer, *frames, creation, 1, projectNumber);
     creation.matteColour = ColourRefFromColour(QColor("#336699"));
     SetCreationPhoto(creation, DecodeImageFile(photo));
     creation.zoom = 0.8;

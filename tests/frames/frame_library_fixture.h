@@ -1,6 +1,6 @@
 #pragma once
 // One world for frame library tests: a temporary install directory, its pack layer, the frame
-// list, the creation, a canvas that records placements and the current project number.
+// list, the creation and the current project number.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,7 +10,6 @@
 #include "frames/frame_pack.h"
 #include "support/temp_install_dir.h"
 #include "workspace/creation.h"
-#include "workspace/recording_canvas.h"
 
 namespace velmora::test {
 
@@ -28,7 +27,6 @@ protected:
     std::unique_ptr<PackLayer> layer;
     std::unique_ptr<FrameList> frames;
     Creation creation;
-    RecordingCanvas canvas;
     int32_t projectNumber = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "frames/frame_library_fixture.h"
 #include "frames/frame_loading.h"
 #include "support/zip_writer.h"
+#include "workspace/canvas_layout.h"
 #include "workspace/print_size.h"
 
 namespace velmora {
@@ -87,15 +88,14 @@ TEST_F(FrameLibraryTest, ChooseFrameLoadsFourFormatsAndTheCanvasCopy) {
     creation.printSize = kPrintSize8x10;
     creation.framePosition = 1;
 
-    EXPECT_EQ(ChooseFrame(*layer, *frames, creation, canvas, 1, projectNumber), 4);
+    EXPECT_EQ(ChooseFrame(*layer, *frames, creation, 1, projectNumber), 4);
 
     EXPECT_EQ(creation.frameName, "b.png");
     EXPECT_EQ(FrameOf(creation, kPrintSize8x10).Width(), 63);
     EXPECT_EQ(FrameOf(creation, kPrintSize10x8).Width(), 79);
     EXPECT_EQ(FrameOf(creation, kPrintSize4x6).Width(), 53);
     EXPECT_EQ(FrameOf(creation, kPrintSize6x4).Width(), 80);
-    ASSERT_EQ(canvas.placements.size(), 1u);  // the layout of printSize
-    EXPECT_EQ(canvas.placements[0], QRect(238, 82, 320, 400));
+    EXPECT_EQ(CanvasRect(creation), QRect(238, 82, 320, 400));  // the layout of printSize
     EXPECT_EQ(creation.canvasFrame.Width(), 320);
     EXPECT_EQ(creation.canvasFrame.Height(), 400);
 }
@@ -106,13 +106,13 @@ TEST_F(FrameLibraryTest, AFormatMissingTheFrameKeepsItsPreviousImage) {
     Open("Gold");
     creation.printSize = kPrintSize4x6;
     creation.framePosition = 0;
-    ChooseFrame(*layer, *frames, creation, canvas, 1, projectNumber);
+    ChooseFrame(*layer, *frames, creation, 1, projectNumber);
     const QImage previous4x6 = FrameOf(creation, kPrintSize4x6).Picture();
     const QImage previousCanvas = creation.canvasFrame.Picture();
     const QImage previous6x4 = FrameOf(creation, kPrintSize6x4).Picture();
 
     creation.framePosition = 1;  // b.png: not in the 4X6 archive
-    EXPECT_EQ(ChooseFrame(*layer, *frames, creation, canvas, 2, projectNumber), 3);
+    EXPECT_EQ(ChooseFrame(*layer, *frames, creation, 2, projectNumber), 3);
 
     EXPECT_EQ(FrameOf(creation, kPrintSize4x6).Picture(), previous4x6);
     EXPECT_EQ(creation.canvasFrame.Picture(), previousCanvas);
@@ -125,14 +125,15 @@ TEST_F(FrameLibraryTest, ChoosingMakesTheNewNumberCurrentAndSteppingKeepsIt) {
     Open("Gold");
     creation.framePosition = 0;
 
-    ChooseFrame(*layer, *frames, creation, canvas, 42, projectNumber);
+    ChooseFrame(*layer, *frames, creation, 42, projectNumber);
     EXPECT_EQ(projectNumber, 42);
 
-    const size_t placements = canvas.placements.size();
+    // Stepping never applies the layout: a canvas size other than printSize's stays.
+    ApplyCanvasLayout(creation, kPrintSize4x6);
     EXPECT_EQ(StepFrame(*layer, *frames, creation, +1), 4);
     EXPECT_EQ(StepFrame(*layer, *frames, creation, -1), 4);
     EXPECT_EQ(projectNumber, 42);
-    EXPECT_EQ(canvas.placements.size(), placements);  // stepping never applies the layout
+    EXPECT_EQ(CanvasRect(creation), FindPrintSize(kPrintSize4x6)->canvas);
 }
 
 TEST_F(FrameLibraryTest, AChoiceThatLoadsNoFormatStillStartsTheNewProject) {
@@ -142,23 +143,28 @@ TEST_F(FrameLibraryTest, AChoiceThatLoadsNoFormatStillStartsTheNewProject) {
         ASSERT_TRUE(QFile::remove(install.File(QString("%1/Gold/frame.pak").arg(format))));
     }
     creation.framePosition = 0;
+    creation.printSize = kPrintSize6x4;
+    ApplyCanvasLayout(creation, kPrintSize4x6);
 
-    EXPECT_EQ(ChooseFrame(*layer, *frames, creation, canvas, 8, projectNumber), 0);
+    EXPECT_EQ(ChooseFrame(*layer, *frames, creation, 8, projectNumber), 0);
 
     EXPECT_EQ(projectNumber, 8);
-    EXPECT_EQ(canvas.placements.size(), 1u);  // the layout is applied all the same
+    // The layout of printSize is applied all the same.
+    EXPECT_EQ(CanvasRect(creation), FindPrintSize(kPrintSize6x4)->canvas);
     EXPECT_FALSE(creation.canvasFrame.HasPicture());
 }
 
 TEST_F(FrameLibraryTest, ChoosingAPositionOutsideTheListDoesNothing) {
     ASSERT_TRUE(test::WriteFourFormatPack(Install(), "Gold", {"a.png"}));
     Open("Gold");
+    creation.printSize = kPrintSize6x4;
+    ApplyCanvasLayout(creation, kPrintSize4x6);
     for (const int32_t position : {-1, 1, 1000}) {
         creation.framePosition = position;
-        EXPECT_EQ(ChooseFrame(*layer, *frames, creation, canvas, 5, projectNumber), 0);
+        EXPECT_EQ(ChooseFrame(*layer, *frames, creation, 5, projectNumber), 0);
     }
     EXPECT_EQ(projectNumber, 0);
-    EXPECT_TRUE(canvas.placements.empty());
+    EXPECT_EQ(CanvasRect(creation), FindPrintSize(kPrintSize4x6)->canvas);  // no layout
 }
 
 TEST_F(FrameLibraryTest, StepFrameClampsAtBothEnds) {

@@ -7,15 +7,13 @@
 #include <cstdlib>
 
 #include "workspace/canvas_layout.h"
-#include "workspace/recording_canvas.h"
 #include "workspace/text_fit.h"
 
 namespace velmora::test {
 
 Creation CreationIn(int32_t printSize) {
     Creation creation;
-    RecordingCanvas canvas;
-    ApplyCanvasLayout(creation, printSize, canvas);
+    ApplyCanvasLayout(creation, printSize);
     creation.printSize = printSize;
     return creation;
 }

@@ -71,7 +71,6 @@ TEST_F(SettingsTest, StartupValuesAreClamped) {
         WriteFile(c.file, folder);
         const StartupSettings s = ReadStartupSettings(SettingsStore(Path(folder)));
         EXPECT_EQ(s.fullScreen, c.expected.fullScreen);
-        EXPECT_EQ(s.IsFullScreen(), c.expected.fullScreen != 0);
         EXPECT_EQ(s.compValue, c.expected.compValue);
         EXPECT_EQ(s.growStep, c.expected.growStep);
         EXPECT_EQ(s.rotStep, c.expected.rotStep);

@@ -39,7 +39,6 @@ ProjectWorld ProjectWorldFixture::World() {
     return {.packLayer = *layer,
             .frames = *frames,
             .creation = creation,
-            .canvas = canvas,
             .settings = settings,
             .projectNumber = projectNumber,
             .preview = preview};

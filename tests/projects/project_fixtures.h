@@ -17,7 +17,6 @@
 #include "projects/project_world.h"
 #include "support/temp_install_dir.h"
 #include "workspace/creation.h"
-#include "workspace/recording_canvas.h"
 
 namespace velmora::test {
 
@@ -55,7 +54,6 @@ public:
     std::unique_ptr<PackLayer> layer;
     std::unique_ptr<FrameList> frames;
     Creation creation;
-    RecordingCanvas canvas;
     platform::SettingsStore settings;
     ProjectNumber projectNumber;
     ProjectPreview preview;

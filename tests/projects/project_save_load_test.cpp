@@ -13,6 +13,7 @@
 #include "projects/project_paths.h"
 #include "support/solid_image.h"
 #include "support/zip_writer.h"
+#include "workspace/canvas_layout.h"
 #include "workspace/photo_placement.h"
 #include "workspace/print_size.h"
 #include "workspace/text_slots.h"
@@ -132,8 +133,7 @@ TEST_F(ProjectSaveLoadTest, OpensTheCreationExactlyAsItWasLeft) {
         EXPECT_TRUE(creation.frameImages[format.index].HasPicture()) << format.name;
     }
     EXPECT_EQ(creation.frameImages[FindPrintSize(kPrintSize4x6)->index].Width(), 53);
-    ASSERT_FALSE(canvas.placements.empty());
-    EXPECT_EQ(canvas.placements.back(), FindPrintSize(kPrintSize8x10)->canvas);
+    EXPECT_EQ(CanvasRect(creation), FindPrintSize(kPrintSize8x10)->canvas);
     EXPECT_EQ(creation.canvasFrame.Width(), 320);
     EXPECT_EQ(creation.canvasFrame.Height(), 400);
     ASSERT_EQ(frames->Count(), 2);

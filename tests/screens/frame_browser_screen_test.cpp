@@ -28,7 +28,6 @@
 #include "support/temp_install_dir.h"
 #include "workspace/creation.h"
 #include "workspace/print_size.h"
-#include "workspace/recording_canvas.h"
 
 namespace velmora {
 namespace {
@@ -92,7 +91,6 @@ protected:
                           .packs = packs_,
                           .frames = *frames_,
                           .creation = creation_,
-                          .canvas = canvas_,
                           .settings = settings_,
                           .projectNumber = projectNumber_,
                           .labelFont = labelFont_,
@@ -124,7 +122,6 @@ protected:
     Skin skin_;
     PackList packs_;
     Creation creation_;
-    test::RecordingCanvas canvas_;
     ProjectNumber projectNumber_;
     QWidget back_;
     FrameBrowserScreen* browser_ = nullptr;

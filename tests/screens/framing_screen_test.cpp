@@ -22,6 +22,7 @@
 #include "support/solid_skin.h"
 #include "support/temp_install_dir.h"
 #include "support/zip_writer.h"
+#include "workspace/canvas_layout.h"
 #include "workspace/creation.h"
 #include "workspace/print_size.h"
 
@@ -34,7 +35,9 @@ using test::Settle;
 constexpr QPoint kGrow(740, 120);
 constexpr QPoint kShrink(740, 190);
 constexpr QPoint kRotate(70, 440);
+constexpr QPoint k8x10(530, 35);
 constexpr QPoint k10x8(610, 35);
+constexpr QPoint k4x6(685, 35);
 constexpr QPoint k6x4(760, 35);
 constexpr QPoint kSaveAs(230, 525);
 constexpr QPoint kEmail(440, 525);
@@ -129,6 +132,38 @@ TEST_F(FramingScreenTest, TenByEightMovesTheCanvasAndStaysLit) {
     EXPECT_EQ(Pixel(picture), test::kSkinPressed);
     EXPECT_EQ(Pixel(other), test::kSkinNormal);
     EXPECT_EQ(click_.PlayCount(), 0);  // this screen makes no sound
+}
+
+TEST_F(FramingScreenTest, EachFormatMovesTheCanvasToItsLayout) {
+    struct Case {
+        QPoint button;
+        int32_t code;
+        QRect canvas;
+    };
+    const Case cases[] = {{k8x10, kPrintSize8x10, QRect(238, 82, 320, 400)},
+                          {k4x6, kPrintSize4x6, QRect(256, 82, 268, 400)},
+                          {k6x4, kPrintSize6x4, QRect(164, 116, 500, 332)},
+                          {k10x8, kPrintSize10x8, QRect(164, 82, 500, 400)}};
+    for (const Case& c : cases) {
+        Click(c.button);
+        EXPECT_EQ(creation_.printSize, c.code);
+        EXPECT_EQ(canvas_->geometry(), c.canvas) << c.code;
+    }
+}
+
+// A project opened or a creation started elsewhere changes the layout while the screen is
+// hidden; the canvas takes its place when the screen shows again.
+TEST_F(FramingScreenTest, TheCanvasFollowsALayoutChangedWhileTheScreenWasHidden) {
+    screens_.SwitchTo(ScreenId::MainMenu);
+    ApplyCanvasLayout(creation_, kPrintSize4x6);
+    creation_.printSize = kPrintSize4x6;
+    EXPECT_FALSE(canvas_->isVisible());
+
+    screens_.SwitchTo(ScreenId::Framing);
+    Settle();
+
+    EXPECT_EQ(canvas_->geometry(), QRect(256, 82, 268, 400));
+    EXPECT_TRUE(canvas_->isVisible());
 }
 
 TEST_F(FramingScreenTest, AFormatWithoutAFrameLeavesTheCanvasWithoutOne) {

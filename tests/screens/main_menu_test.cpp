@@ -24,8 +24,9 @@
 #include "support/settle.h"
 #include "support/solid_skin.h"
 #include "support/temp_install_dir.h"
+#include "workspace/canvas_layout.h"
 #include "workspace/creation.h"
-#include "workspace/recording_canvas.h"
+#include "workspace/print_size.h"
 
 namespace velmora {
 namespace {
@@ -85,7 +86,6 @@ protected:
             .splash = splash_,
             .labelFont = font_,
             .creation = creation_,
-            .canvas = canvas_,
             .options = *options_,
             .projectNumber = projectNumber_,
             .projectPreview = preview_,
@@ -139,7 +139,6 @@ protected:
     Image splash_;
     LogFont font_ = LabelFont();
     Creation creation_;
-    test::RecordingCanvas canvas_;
     ProjectNumber projectNumber_{.value = 7};
     ProjectPreview preview_;
     std::function<bool(const QString&)> loadProject_;
@@ -342,13 +341,14 @@ TEST_F(MainMenuTest, FramePhotoStartsANewCreationOnTheFramingScreenThenLoadsAPho
     StartToMenu();
     FillTexts(creation_);
     creation_.printSize = kPrintSize8x10;
+    ApplyCanvasLayout(creation_, kPrintSize8x10);
     Click({600, 180});
     EXPECT_EQ(screens_.Current(), ScreenId::Framing);
     EXPECT_EQ(calls_, (std::vector<std::string>{"resetFrameBrowser", "loadPhoto on framing"}));
     EXPECT_EQ(creation_.printSize, kPrintSize6x4);
     EXPECT_EQ(creation_.selectedText, -1);
     EXPECT_FALSE(creation_.textActive);
-    EXPECT_FALSE(canvas_.placements.empty());
+    EXPECT_EQ(CanvasRect(creation_), FindPrintSize(kPrintSize6x4)->canvas);
 }
 
 TEST_F(MainMenuTest, APhotoFromOutsideFramesAsFramePhotoWouldOnceTheSplashHasPassed) {

@@ -78,7 +78,8 @@ protected:
         canvas_ = new CanvasWindow(framing_);
         canvas_->Attach(creation_, nullptr);
         creation_.printSize = kPrintSize10x8;
-        ApplyCanvasLayout(creation_, kPrintSize10x8, *canvas_);  // 500 x 400
+        ApplyCanvasLayout(creation_, kPrintSize10x8);  // 500 x 400
+        canvas_->FollowLayout();
         editor_ = new TextEditorWindow(&back_);
         editor_->Attach({.kit = {skin_, click_, screens_},
                          .creation = creation_,

@@ -10,10 +10,12 @@
 
 #include "projects/project_file_io.h"
 #include "projects/project_paths.h"
+#include "screens/canvas_window.h"
 #include "screens/framing_screen.h"
 #include "screens/main_menu_screen.h"
 #include "screens/project_browser_screen.h"
 #include "support/settle.h"
+#include "workspace/print_size.h"
 
 namespace velmora {
 namespace {
@@ -28,8 +30,8 @@ constexpr uint32_t kMatte = 0x00AABBCC;
 
 class ProjectHooksTest : public ::testing::Test {
 protected:
-    // Project 7 saved last, with a photo, then the program started to its menu.
-    App& StartWithProject7() {
+    // Project 7 saved last, with a photo, in that format, then the program started to its menu.
+    App& StartWithProject7(int32_t printSize = kPrintSize6x4) {
         const QString install = world_.ExecutableFolder() + "/";
         QImage photo(40, 30, QImage::Format_RGB32);
         photo.fill(Qt::green);
@@ -39,6 +41,7 @@ protected:
         ProjectFile project;
         project.header.photoPath = (install + "photo.png").toStdString();
         project.header.matteColour = kMatte;
+        project.header.printSize = printSize;
         EXPECT_TRUE(WriteProjectFile(ProjectFilePath(install, 7), project));
         world_.WriteSetting(platform::setting::kCurrentFrame, 7);
 
@@ -102,6 +105,31 @@ TEST_F(ProjectHooksTest, ViewProjectsListsTheProjectsAndAClickOpensOne) {
     EXPECT_EQ(app.screens.Current(), ScreenId::Framing);
     EXPECT_EQ(app.creation.matteColour, kMatte);
     EXPECT_TRUE(app.projectNumber.own);
+}
+
+// Each way onto the framing screen shows the canvas at the creation's layout: project 7
+// continued and opened in 8X10, a photo framed as a new creation in 6X4 between them.
+TEST_F(ProjectHooksTest, TheCanvasTakesTheLayoutOfEachWayOntoTheFramingScreen) {
+    App& app = StartWithProject7(kPrintSize8x10);
+    const QRect eightByTen(238, 82, 320, 400);
+
+    Click(app.windows.mainMenu, kContinue);
+    ASSERT_EQ(app.screens.Current(), ScreenId::Framing);
+    EXPECT_EQ(app.windows.canvas->geometry(), eightByTen);
+
+    app.screens.SwitchTo(ScreenId::MainMenu);
+    world_.Twins().dialogs.Cancel(test::DialogKind::OpenFile);
+    Click(app.windows.mainMenu, kFramePhoto);
+    ASSERT_EQ(app.screens.Current(), ScreenId::Framing);
+    EXPECT_EQ(app.windows.canvas->geometry(), QRect(164, 116, 500, 332));
+
+    app.screens.SwitchTo(ScreenId::MainMenu);
+    Click(app.windows.mainMenu, kViewProjects);
+    const HitRect& cell = ProjectBrowserCellAt(0).hit;
+    Click(app.windows.projectBrowser, {(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2});
+    ASSERT_EQ(app.screens.Current(), ScreenId::Framing);
+    EXPECT_EQ(app.windows.canvas->geometry(), eightByTen);
+    EXPECT_TRUE(app.windows.canvas->isVisible());
 }
 
 TEST_F(ProjectHooksTest, FramePhotoStartsACreationWithoutANumberOfItsOwn) {

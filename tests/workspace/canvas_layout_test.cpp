@@ -2,7 +2,6 @@
 
 #include <QImage>
 
-#include "recording_canvas.h"
 #include "workspace/canvas_layout.h"
 #include "workspace/creation.h"
 #include "workspace/print_size.h"
@@ -19,15 +18,13 @@ struct LayoutCase {
 
 class CanvasLayoutTable : public ::testing::TestWithParam<LayoutCase> {};
 
-TEST_P(CanvasLayoutTable, PlacesTheCanvasAndSetsItsSize) {
+TEST_P(CanvasLayoutTable, SetsTheCanvasSizeAndItsPlace) {
     const LayoutCase& c = GetParam();
     Creation creation;
     creation.printSize = kPrintSize6x4;
     creation.landscape = !c.landscape;
-    test::RecordingCanvas canvas;
-    ASSERT_TRUE(ApplyCanvasLayout(creation, c.code, canvas));
-    ASSERT_EQ(canvas.placements.size(), 1u);
-    EXPECT_EQ(canvas.placements[0], c.canvas);
+    ASSERT_TRUE(ApplyCanvasLayout(creation, c.code));
+    EXPECT_EQ(CanvasRect(creation), c.canvas);
     EXPECT_EQ(creation.canvasWidth, c.canvas.width());
     EXPECT_EQ(creation.canvasHeight, c.canvas.height());
     EXPECT_EQ(creation.landscape, c.landscape);
@@ -52,14 +49,19 @@ TEST(CanvasLayout, UnknownCodeChangesNothing) {
         creation.canvasWidth = 268;
         creation.canvasHeight = 400;
         creation.landscape = false;
-        test::RecordingCanvas canvas;
-        EXPECT_FALSE(ApplyCanvasLayout(creation, code, canvas)) << code;
-        EXPECT_TRUE(canvas.placements.empty()) << code;
+        EXPECT_FALSE(ApplyCanvasLayout(creation, code)) << code;
         EXPECT_EQ(creation.canvasWidth, 268);
         EXPECT_EQ(creation.canvasHeight, 400);
         EXPECT_FALSE(creation.landscape);
         EXPECT_EQ(FindPrintSize(code), nullptr);
     }
+}
+
+TEST(CanvasLayout, ACanvasSizeOfNoFormatHasNoPlace) {
+    Creation creation;
+    creation.canvasWidth = 400;
+    creation.canvasHeight = 500;
+    EXPECT_TRUE(CanvasRect(creation).isNull());
 }
 
 TEST(PrintSizeTable, FrameImageIndexOfEachFormat) {
@@ -78,8 +80,7 @@ TEST(PrintSizeTable, FrameImageIndexOfEachFormat) {
 
 TEST(MakeCanvasFrame, ScalesToExactlyTheCanvasSize) {
     Creation creation;
-    test::RecordingCanvas canvas;
-    ApplyCanvasLayout(creation, kPrintSize4x6, canvas);
+    ApplyCanvasLayout(creation, kPrintSize4x6);
     const Image frame(QImage(1001, 1500, QImage::Format_ARGB32));
     const Image copy = MakeCanvasFrame(creation, frame);
     ASSERT_TRUE(copy.HasPicture());

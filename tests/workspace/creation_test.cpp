@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "recording_canvas.h"
+#include "workspace/canvas_layout.h"
 #include "workspace/creation.h"
 #include "workspace/new_creation.h"
 #include "workspace/photo_placement.h"
@@ -52,8 +52,7 @@ Creation BusyCreation() {
 
 TEST(StartNewCreation, ResetsTheCreationAndKeepsTheMatte) {
     Creation c = BusyCreation();
-    test::RecordingCanvas canvas;
-    StartNewCreation(c, canvas);
+    StartNewCreation(c);
 
     EXPECT_EQ(c.selectedText, -1);
     EXPECT_FALSE(c.textActive);
@@ -69,8 +68,7 @@ TEST(StartNewCreation, ResetsTheCreationAndKeepsTheMatte) {
     EXPECT_TRUE(c.canvasFrame.IsNone());
     EXPECT_TRUE(c.photo.IsNone());
     EXPECT_EQ(c.printSize, kPrintSize6x4);
-    ASSERT_EQ(canvas.placements.size(), 1u);
-    EXPECT_EQ(canvas.placements[0], QRect(164, 116, 500, 332));
+    EXPECT_EQ(CanvasRect(c), QRect(164, 116, 500, 332));
     EXPECT_EQ(c.canvasWidth, 500);
     EXPECT_EQ(c.canvasHeight, 332);
     EXPECT_TRUE(c.landscape);

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <limits>
 
-#include "recording_canvas.h"
 #include "workspace/canvas_layout.h"
 #include "workspace/creation.h"
 #include "workspace/photo_box.h"
@@ -76,15 +75,14 @@ TEST(PhotoRect, PlacesTheBoxAtThePhotoPositionOrIsEmptyWithoutPhoto) {
 // Changing the format keeps placement; the box follows the new canvas.
 TEST(PhotoBox, SwitchingFormatKeepsPlacementAndScalesTheBox) {
     Creation creation;
-    test::RecordingCanvas canvas;
     creation.photo = Image(QImage(400, 300, QImage::Format_RGB32));
     creation.photoX = 15;
     creation.photoY = -20;
     creation.zoom = 1.0;
     creation.rotation = 33.5f;
-    ASSERT_TRUE(ApplyCanvasLayout(creation, kPrintSize8x10, canvas));
+    ASSERT_TRUE(ApplyCanvasLayout(creation, kPrintSize8x10));
     EXPECT_EQ(PhotoRect(creation).size(), QSize(320, 240));
-    ASSERT_TRUE(ApplyCanvasLayout(creation, kPrintSize10x8, canvas));
+    ASSERT_TRUE(ApplyCanvasLayout(creation, kPrintSize10x8));
     EXPECT_EQ(PhotoRect(creation), QRect(15, -20, 500, 375));
     EXPECT_EQ(creation.zoom, 1.0);
     EXPECT_EQ(creation.rotation, 33.5f);
