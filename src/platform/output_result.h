@@ -17,8 +17,8 @@ namespace velmora {
 struct OutputResult {
     bool ok = false;
     QString made;  // on success: what was made, in words ("the JPEG", "project 7")
-    // The file written; on a failure the file that was to be written. Empty when no file is
-    // made (the print).
+    // The file written; on a failure the file that was to be written. Empty when there is
+    // none (the print, a project without a photo).
     QString path;
     QString reason;  // on failure: why, in one line ("cannot write /a/b.jpg: No space left ...")
 
