@@ -54,9 +54,9 @@ int RunRender(const QStringList& args) {
                      creation->frameName.c_str(), creation->packName.c_str());
     }
     const int quality = platform::ReadStartupSettings(settings).compValue;
-    const bool written = bmp ? RenderCreationToBmp(*creation, args[1])
-                             : SaveCreationJpeg(*creation, args[1], quality);
-    if (!written) return Fail("cannot write " + args[1]);
+    const OutputResult written = bmp ? RenderCreationToBmp(*creation, args[1])
+                                     : SaveCreationJpeg(*creation, args[1], quality);
+    if (!written) return Fail("cannot write " + written.path);
     return kExitOk;
 }
 

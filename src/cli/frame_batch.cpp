@@ -114,8 +114,8 @@ QString FrameOnePhoto(const FrameRequest& request, Creation creation, Image phot
     creation.photoY = request.offset.y();
     if (request.flipHorizontal) FlipPhoto(creation, FlipDirection::Horizontal);
     if (request.flipVertical) FlipPhoto(creation, FlipDirection::Vertical);
-    if (!SaveCreationJpeg(creation, job.output, quality)) return job.output + ": cannot be written";
-    return QString();
+    const OutputResult saved = SaveCreationJpeg(creation, job.output, quality);
+    return saved ? QString() : saved.path + ": cannot be written";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // velmora-cli: the program's libraries from the command line.
 #include <QGuiApplication>
+#include <QLoggingCategory>
 
 #include <cstdio>
 #include <vector>
@@ -46,6 +47,9 @@ static void FilterQtMessages(QtMsgType type, const QMessageLogContext& context,
 
 int main(int argc, char** argv) {
     qInstallMessageHandler(FilterQtMessages);
+    // A failed output is told in the command's own one-line reason, so the program's log of it
+    // stays off unless QT_LOGGING_RULES asks for it ("velmora.*=true").
+    QLoggingCategory::setFilterRules("velmora.*.warning=false");
     // Pictures and fonts need a GUI application, never a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

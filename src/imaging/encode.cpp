@@ -18,21 +18,29 @@ QByteArray FormatForMimeType(const QByteArray& mimeType) {
 
 }  // namespace
 
-bool EncodeImage(const Image& image, const QString& path, const char* mimeType, int quality) {
-    if (!image.HasPicture() || mimeType == nullptr) return false;
-    const QByteArray mime(mimeType);
+OutputResult EncodeImage(const Image& image, const QString& path, const char* mimeType,
+                         int quality) {
+    if (!image.HasPicture()) return OutputResult::Failed("no picture to write to " + path, path);
+    const QByteArray mime(mimeType == nullptr ? "" : mimeType);
     const QByteArray format = FormatForMimeType(mime);
-    if (format.isEmpty()) return false;
+    if (format.isEmpty()) {
+        return OutputResult::Failed(
+            "cannot write " + path + ": no writer for pictures of type \"" + mime + "\"", path);
+    }
+    const auto cannotWrite = [&path](const QString& why) {
+        return OutputResult::Failed("cannot write " + path + ": " + why, path);
+    };
 
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (!file.open(QIODevice::WriteOnly)) return cannotWrite(file.errorString());
     QImageWriter writer(&file, format);
     if (mime == "image/jpeg" && quality >= 0) writer.setQuality(std::min(quality, 100));
     if (!writer.write(image.Picture())) {
         file.cancelWriting();
-        return false;
+        return cannotWrite(writer.errorString());
     }
-    return file.commit();
+    if (!file.commit()) return cannotWrite(file.errorString());
+    return OutputResult::Made("the " + QString::fromLatin1(format).toUpper() + " picture", path);
 }
 
 }  // namespace velmora

@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/output_result.h"
+
 namespace velmora {
 
 class Image {
@@ -105,7 +107,9 @@ uint32_t ColourRefFromColour(const QColor& colour);
 // Encodes with the encoder of the given MIME type: "image/jpeg" (quality 0-100 used; a
 // negative quality is the encoder's default), "image/png", "image/bmp", or any other type Qt
 // writes. The file is written aside and renamed into place, so a failed write keeps the
-// previous file. Returns false for an unknown type, no picture or a failed write.
-bool EncodeImage(const Image& image, const QString& path, const char* mimeType, int quality = -1);
+// previous file. Fails (unlogged, for the output that writes it to log) for an unknown type, no
+// picture or a failed write, with the reason naming the path.
+OutputResult EncodeImage(const Image& image, const QString& path, const char* mimeType,
+                         int quality = -1);
 
 }  // namespace velmora

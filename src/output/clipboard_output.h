@@ -4,6 +4,8 @@
 // and as a picture (PNG) that mail programs and image editors paste.
 #include <QString>
 
+#include "platform/output_result.h"
+
 namespace velmora {
 
 class ReducedPhotoCache;
@@ -20,9 +22,9 @@ inline constexpr const char* kClipFileName = "Clip.bmp";
 // boxes as the canvas does; writes Clip.bmp (aside, then renamed) in `installDirectory` (ending
 // with "/"), reads it back with ReadDibFile and places the result on the clipboard. A failed
 // write or read empties the clipboard instead, so a Clip.bmp of an earlier copy never reaches
-// it. Returns whether the picture was placed.
-bool CopyCreationToClipboard(Creation& creation, platform::Clipboard& clipboard,
-                             const QString& installDirectory,
-                             ReducedPhotoCache* photoCache = nullptr);
+// it. Made: "the clipboard copy" at Clip.bmp's path; a failure is logged in velmora.clipboard.
+OutputResult CopyCreationToClipboard(Creation& creation, platform::Clipboard& clipboard,
+                                     const QString& installDirectory,
+                                     ReducedPhotoCache* photoCache = nullptr);
 
 }  // namespace velmora

@@ -25,6 +25,15 @@ const OutputGeometry* FindOutputGeometry(int32_t printSize) {
     return nullptr;
 }
 
+QString UndrawnPictureReason(int32_t printSize, const QString& path) {
+    const OutputGeometry* geometry = FindOutputGeometry(printSize);
+    const QString why = geometry ? QString("no memory for a %1 x %2 picture")
+                                       .arg(geometry->size.width())
+                                       .arg(geometry->size.height())
+                                 : QString("unknown print format %1").arg(printSize);
+    return "cannot draw " + path + ": " + why;
+}
+
 const Image* OutputFrameImage(const Creation& creation, const OutputGeometry& geometry) {
     return FrameImageOf(creation, geometry.printSize);
 }

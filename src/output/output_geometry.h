@@ -4,6 +4,7 @@
 // frame Image. The sizes are fixed by this table, not computed from the canvas: for 4X6 and 6X4
 // the scaled canvas is slightly larger or smaller than the bitmap.
 #include <QSize>
+#include <QString>
 
 #include <cstdint>
 
@@ -21,6 +22,10 @@ struct OutputGeometry {
 
 // The row of a PrintSize code, or nullptr for a code outside the table.
 const OutputGeometry* FindOutputGeometry(int32_t printSize);
+
+// Why no picture of the format's output size was drawn for the file at `path`: a code outside
+// the table, or no memory for the bitmap. "cannot draw PATH: unknown print format 3".
+QString UndrawnPictureReason(int32_t printSize, const QString& path);
 
 // The frame Image the saved picture draws: the full-size frame Image of the row's format, not
 // the canvas copy. nullptr for a code outside the PrintSize table.

@@ -3,34 +3,55 @@
 #include <QPainter>
 
 #include "output/draw_creation.h"
-#include "output/output_targets.h"
 #include "output/print_layout.h"
+#include "output/render_targets.h"
+#include "platform/log_categories.h"
 #include "platform/printer.h"
 #include "workspace/creation.h"
 #include "workspace/print_size.h"
 
 namespace velmora {
 
-bool PrintCreation(const Creation& creation, platform::Printer& printer,
-                   const platform::SettingsStore& store, QSizeF screenDpi,
-                   ReducedPhotoCache* photoCache) {
+namespace {
+
+OutputResult NotPrinted(const QString& why) {
+    return OutputResult::Failed("nothing printed: " + why);
+}
+
+// PrintCreation, its failure not logged yet.
+OutputResult PrintSheet(const Creation& creation, platform::Printer& printer,
+                        const platform::SettingsStore& store, QSizeF screenDpi,
+                        ReducedPhotoCache* photoCache) {
     const PrintCalibration calibration = ReadPrintCalibration(store);
     const PrintSizeInfo* format = FindPrintSize(creation.printSize);
-    if (format == nullptr) return false;
-    if (!printer.SetUp(creation.landscape)) return false;
+    if (format == nullptr) {
+        return NotPrinted(QString("unknown print format %1").arg(creation.printSize));
+    }
+    if (!printer.SetUp(creation.landscape)) {
+        return NotPrinted("the print dialog was cancelled or the printer cannot be used");
+    }
     const std::optional<PrintLayout> layout = ComputePrintLayout(
         *format, creation.landscape, QSize(creation.canvasWidth, creation.canvasHeight),
         printer.Page(), screenDpi, calibration);
-    if (!layout) return false;
+    if (!layout) return NotPrinted("the calibrated print rectangle has no area");
 
     QPaintDevice* sheet = printer.StartSheet(kPrintDocumentName);
-    if (sheet == nullptr) return false;
+    if (sheet == nullptr) return NotPrinted("printing cannot start on the printer");
     QPainter painter;
-    if (!painter.begin(sheet)) return false;
+    if (!painter.begin(sheet)) return NotPrinted("the printer's sheet cannot be painted on");
     RenderTarget target = PrintTarget(*layout);
     target.photoCache = photoCache;
     DrawCreation(painter, creation, target);
-    return painter.end();
+    if (!painter.end()) return NotPrinted("the printer did not take the sheet");
+    return OutputResult::Made("the print");
+}
+
+}  // namespace
+
+OutputResult PrintCreation(const Creation& creation, platform::Printer& printer,
+                           const platform::SettingsStore& store, QSizeF screenDpi,
+                           ReducedPhotoCache* photoCache) {
+    return Logged(lcPrint(), PrintSheet(creation, printer, store, screenDpi, photoCache));
 }
 
 }  // namespace velmora

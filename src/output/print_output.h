@@ -3,6 +3,8 @@
 // shifted and stretched by the four calibration values (print_layout.h).
 #include <QSizeF>
 
+#include "platform/output_result.h"
+
 namespace velmora {
 
 class ReducedPhotoCache;
@@ -19,10 +21,10 @@ inline constexpr const char* kPrintDocumentName = "Aldervue";
 // Reads the calibration values afresh, lets the person set up the printer (the paper turned
 // as the format's `landscape` says), lays the creation out on its page with the screen's
 // resolution `screenDpi` (the canvas window's) and prints it on one sheet. Cancelling the
-// dialog, or a print rectangle with no area, prints nothing and starts no job. Returns whether
-// a sheet was printed.
-bool PrintCreation(const Creation& creation, platform::Printer& printer,
-                   const platform::SettingsStore& store, QSizeF screenDpi,
-                   ReducedPhotoCache* photoCache = nullptr);
+// dialog, or a print rectangle with no area, prints nothing and starts no job. Made: "the print"
+// (no file); a failure, a cancelled dialog too, is logged in velmora.print.
+OutputResult PrintCreation(const Creation& creation, platform::Printer& printer,
+                           const platform::SettingsStore& store, QSizeF screenDpi,
+                           ReducedPhotoCache* photoCache = nullptr);
 
 }  // namespace velmora

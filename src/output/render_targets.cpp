@@ -1,6 +1,7 @@
 #include "output/render_targets.h"
 
 #include "output/output_geometry.h"
+#include "output/print_layout.h"
 #include "workspace/creation.h"
 
 namespace velmora {
@@ -22,6 +23,37 @@ RenderTarget SavedPictureTarget(const OutputGeometry& geometry) {
     target.frame = FrameSource::FullSize;
     target.fontHeightFactor = geometry.fontScale;
     target.fontWidthFactor = geometry.fontScale;
+    return target;
+}
+
+RenderTarget WallpaperTarget(const OutputGeometry& geometry) {
+    RenderTarget target;
+    target.area = QRect(QPoint(0, 0), geometry.size);
+    target.scaleX = geometry.scale;
+    target.scaleY = geometry.scale;
+    target.frame = FrameSource::FullSize;
+    target.fontHeightFactor = geometry.scale;
+    target.fontWidthFactor = 1.0;
+    return target;
+}
+
+RenderTarget ClipboardTarget(const Creation& creation) {
+    RenderTarget target;
+    target.area = QRect(0, 0, creation.canvasWidth, creation.canvasHeight);
+    target.frame = FrameSource::FullSize;
+    target.refit = TextRefit::AfterDrawing;
+    return target;
+}
+
+RenderTarget PrintTarget(const PrintLayout& layout) {
+    RenderTarget target;
+    target.area = layout.area;
+    target.scaleX = layout.scaleX;
+    target.scaleY = layout.scaleY;
+    target.clipToArea = true;
+    target.frame = FrameSource::FullSize;
+    target.fontHeightFactor = layout.fontHeightFactor;
+    target.fontWidthFactor = layout.fontWidthFactor;
     return target;
 }
 

@@ -5,6 +5,7 @@
 #include "output/draw_creation.h"
 #include "output/output_geometry.h"
 #include "output/render_targets.h"
+#include "platform/log_categories.h"
 #include "workspace/creation.h"
 
 namespace velmora {
@@ -21,10 +22,16 @@ Image RenderSavedPicture(const Creation& creation, ReducedPhotoCache* photoCache
     return bitmap;
 }
 
-bool SaveCreationJpeg(const Creation& creation, const QString& path, int quality,
-                      ReducedPhotoCache* photoCache) {
+OutputResult SaveCreationJpeg(const Creation& creation, const QString& path, int quality,
+                              ReducedPhotoCache* photoCache) {
     const Image picture = RenderSavedPicture(creation, photoCache);
-    return EncodeImage(picture, path, "image/jpeg", quality);
+    if (!picture.HasPicture()) {
+        return Logged(lcOutput(),
+                      OutputResult::Failed(UndrawnPictureReason(creation.printSize, path), path));
+    }
+    OutputResult written = EncodeImage(picture, path, "image/jpeg", quality);
+    if (written) written.made = "the JPEG";
+    return Logged(lcOutput(), std::move(written));
 }
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "imaging/image.h"
+#include "platform/output_result.h"
 
 namespace velmora {
 
@@ -16,8 +17,9 @@ Image RenderSavedPicture(const Creation& creation, ReducedPhotoCache* photoCache
 
 // Renders the saved picture and writes it as a JPEG of the given quality (values above 100
 // act as 100). The file is written aside and renamed over the path, so a failed or interrupted
-// save leaves whatever file was there before. Returns whether the file was written.
-bool SaveCreationJpeg(const Creation& creation, const QString& path, int quality,
-                      ReducedPhotoCache* photoCache = nullptr);
+// save leaves whatever file was there before. Made: "the JPEG" at `path`; a failure (a picture
+// that cannot be drawn or written) is logged in velmora.output.
+OutputResult SaveCreationJpeg(const Creation& creation, const QString& path, int quality,
+                              ReducedPhotoCache* photoCache = nullptr);
 
 }  // namespace velmora

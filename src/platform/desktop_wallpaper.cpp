@@ -22,6 +22,12 @@ QString ScriptString(const QString& text) {
     return "\"" + quoted + "\"";
 }
 
+// Why a command did not succeed, naming it: "gsettings set S K exited with code 1".
+QString CommandFailure(const QString& command, const CommandResult& result) {
+    return result.finished ? QString("%1 exited with code %2").arg(command).arg(result.exitCode)
+                           : command + " did not start or did not finish";
+}
+
 }  // namespace
 
 WallpaperDesktop WallpaperDesktopOf(const QString& currentDesktop) {
@@ -54,67 +60,81 @@ QString PlasmaWallpaperScript(const QString& fileUrl) {
 DesktopWallpaper::DesktopWallpaper(CommandRunner& runner)
     : DesktopWallpaper(runner, qEnvironmentVariable("XDG_CURRENT_DESKTOP")) {}
 
-bool DesktopWallpaper::Set(const QString& picturePath) {
+OutputResult DesktopWallpaper::Set(const QString& picturePath) {
     const QString path = QFileInfo(picturePath).absoluteFilePath();
     const QString url = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
+    QString refusal;
     switch (desktop_) {
         case WallpaperDesktop::Gnome:
-            return SetWithGSettings("org.gnome.desktop.background",
-                                    {"picture-uri", "picture-uri-dark"}, url);
+            refusal = SetWithGSettings("org.gnome.desktop.background",
+                                       {"picture-uri", "picture-uri-dark"}, url);
+            break;
         case WallpaperDesktop::Cinnamon:
-            return SetWithGSettings("org.cinnamon.desktop.background", {"picture-uri"}, url);
+            refusal = SetWithGSettings("org.cinnamon.desktop.background", {"picture-uri"}, url);
+            break;
         case WallpaperDesktop::Mate:
-            return SetWithGSettings("org.mate.background", {"picture-filename"}, path);
+            refusal = SetWithGSettings("org.mate.background", {"picture-filename"}, path);
+            break;
         case WallpaperDesktop::Plasma:
-            return SetOnPlasma(url);
+            refusal = SetOnPlasma(url);
+            break;
         case WallpaperDesktop::Xfce:
-            return SetOnXfce(path);
+            refusal = SetOnXfce(path);
+            break;
         case WallpaperDesktop::None:
-            return false;
+            refusal = QString("no way to set it on this desktop (XDG_CURRENT_DESKTOP is \"%1\")")
+                          .arg(currentDesktop_);
+            break;
     }
-    return false;
+    if (refusal.isEmpty()) return OutputResult::Made("the wallpaper", picturePath);
+    return OutputResult::Failed("cannot set the wallpaper " + picturePath + ": " + refusal,
+                                picturePath);
 }
 
-// Sets each key in turn; true when the first one (the picture every version has) was taken.
-// Later keys may be missing from older schemas (picture-uri-dark came with GNOME 42).
-bool DesktopWallpaper::SetWithGSettings(const QString& schema, const QStringList& keys,
-                                        const QString& value) {
+// Sets each key in turn; taken when the first one (the picture every version has) was. Later
+// keys may be missing from older schemas (picture-uri-dark came with GNOME 42).
+QString DesktopWallpaper::SetWithGSettings(const QString& schema, const QStringList& keys,
+                                           const QString& value) {
+    QString refusal;
     bool first = true;
-    bool taken = false;
     for (const QString& key : keys) {
-        const bool set =
-            runner_.Run("gsettings", {"set", schema, key, GVariantString(value)}).Succeeded();
-        if (first) taken = set;
+        const CommandResult set =
+            runner_.Run("gsettings", {"set", schema, key, GVariantString(value)});
+        if (first && !set.Succeeded()) {
+            refusal = CommandFailure("gsettings set " + schema + " " + key, set);
+        }
         first = false;
     }
-    return taken;
+    return refusal;
 }
 
-bool DesktopWallpaper::SetOnPlasma(const QString& fileUrl) {
-    return runner_
-        .Run("dbus-send",
-             {"--session", "--print-reply", "--dest=org.kde.plasmashell", "/PlasmaShell",
-              "org.kde.PlasmaShell.evaluateScript", "string:" + PlasmaWallpaperScript(fileUrl)})
-        .Succeeded();
+QString DesktopWallpaper::SetOnPlasma(const QString& fileUrl) {
+    const CommandResult sent =
+        runner_.Run("dbus-send", {"--session", "--print-reply", "--dest=org.kde.plasmashell",
+                                  "/PlasmaShell", "org.kde.PlasmaShell.evaluateScript",
+                                  "string:" + PlasmaWallpaperScript(fileUrl)});
+    return sent.Succeeded() ? QString() : CommandFailure("dbus-send to org.kde.plasmashell", sent);
 }
 
 // Every monitor and workspace has its own last-image property under /backdrop; each one the
-// desktop lists is set.
-bool DesktopWallpaper::SetOnXfce(const QString& picturePath) {
+// desktop lists is set, and taken when every one was.
+QString DesktopWallpaper::SetOnXfce(const QString& picturePath) {
     const CommandResult listed = runner_.Run("xfconf-query", {"-c", "xfce4-desktop", "-l"});
-    if (!listed.Succeeded()) return false;
+    if (!listed.Succeeded()) return CommandFailure("xfconf-query -c xfce4-desktop -l", listed);
     bool any = false;
-    bool all = true;
+    QString refusal;
     for (const QByteArray& line : listed.out.split('\n')) {
         const QString property = QString::fromUtf8(line.trimmed());
         if (!property.startsWith("/backdrop/") || !property.endsWith("/last-image")) continue;
         any = true;
-        all =
-            runner_.Run("xfconf-query", {"-c", "xfce4-desktop", "-p", property, "-s", picturePath})
-                .Succeeded() &&
-            all;
+        const CommandResult set =
+            runner_.Run("xfconf-query", {"-c", "xfce4-desktop", "-p", property, "-s", picturePath});
+        if (!set.Succeeded() && refusal.isEmpty()) {
+            refusal = CommandFailure("xfconf-query -p " + property, set);
+        }
     }
-    return any && all;
+    if (!any) return "xfconf-query lists no /backdrop/.../last-image property";
+    return refusal;
 }
 
 }  // namespace velmora::platform

@@ -6,6 +6,8 @@
 // gets nothing. The placement style (zoom, centre, tile) is left as the person has it.
 #include <QString>
 
+#include <utility>
+
 #include "platform/command_runner.h"
 #include "platform/wallpaper.h"
 
@@ -24,19 +26,24 @@ class DesktopWallpaper final : public Wallpaper {
 public:
     // `currentDesktop` as XDG_CURRENT_DESKTOP gives it.
     DesktopWallpaper(CommandRunner& runner, QString currentDesktop)
-        : runner_(runner), desktop_(WallpaperDesktopOf(currentDesktop)) {}
+        : runner_(runner),
+          currentDesktop_(std::move(currentDesktop)),
+          desktop_(WallpaperDesktopOf(currentDesktop_)) {}
     // The running session's desktop.
     explicit DesktopWallpaper(CommandRunner& runner);
 
-    // True when the desktop's tool took the picture (for XFCE: every workspace's).
-    bool Set(const QString& picturePath) override;
+    // Made when the desktop's tool took the picture (for XFCE: every workspace's); otherwise
+    // the reason names the desktop or the command that failed.
+    OutputResult Set(const QString& picturePath) override;
 
 private:
-    bool SetWithGSettings(const QString& schema, const QStringList& keys, const QString& value);
-    bool SetOnPlasma(const QString& fileUrl);
-    bool SetOnXfce(const QString& picturePath);
+    // Each gives the reason the desktop did not take the picture, or nothing when it did.
+    QString SetWithGSettings(const QString& schema, const QStringList& keys, const QString& value);
+    QString SetOnPlasma(const QString& fileUrl);
+    QString SetOnXfce(const QString& picturePath);
 
     CommandRunner& runner_;
+    QString currentDesktop_;
     WallpaperDesktop desktop_;
 };
 

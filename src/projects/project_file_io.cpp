@@ -21,16 +21,19 @@ ProjectFileReading ReadProjectFile(const QString& path) {
                                        static_cast<size_t>(bytes.size())));
 }
 
-bool WriteProjectFile(const QString& path, const ProjectFile& project) {
+OutputResult WriteProjectFile(const QString& path, const ProjectFile& project) {
     const ProjectFileBytes bytes = EncodeProjectFile(project);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
     const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         file.write(reinterpret_cast<const char*>(bytes.data()), size) == size &&
+                         file.commit();
+    if (!written) {
+        const QString why = file.errorString();
         file.cancelWriting();
-        return false;
+        return OutputResult::Failed("cannot write " + path + ": " + why, path);
     }
-    return file.commit();
+    return OutputResult::Made("the project file", path);
 }
 
 }  // namespace velmora

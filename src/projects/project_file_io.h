@@ -3,6 +3,7 @@
 // it the program's one way (platform/regular_file.h).
 #include <QString>
 
+#include "platform/output_result.h"
 #include "projects/project_file.h"
 
 namespace velmora {
@@ -12,7 +13,8 @@ namespace velmora {
 ProjectFileReading ReadProjectFile(const QString& path);
 
 // Writes the project beside path and renames it over path, so the previous file stays whole
-// until the new one is complete. False when it could not be written.
-bool WriteProjectFile(const QString& path, const ProjectFile& project);
+// until the new one is complete. A failure names the path and is not logged (the project save
+// logs it).
+OutputResult WriteProjectFile(const QString& path, const ProjectFile& project);
 
 }  // namespace velmora

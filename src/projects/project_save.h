@@ -4,21 +4,26 @@
 #include <QString>
 #include <functional>
 
+#include "platform/output_result.h"
+
 namespace velmora {
 
 struct Creation;
 struct ProjectWorld;
 
-// Writes the creation's rendered JPEG at path; true when it was written. The program passes
-// the renderer's JPEG output, tests a writer of their own.
-using CreationJpegWriter = std::function<bool(const Creation& creation, const QString& path)>;
+// Writes the creation's rendered JPEG at path and logs its own failure. The program passes the
+// renderer's JPEG output (SaveCreationJpeg), tests a writer of their own.
+using CreationJpegWriter =
+    std::function<OutputResult(const Creation& creation, const QString& path)>;
 
-// Without a photo nothing is written and the result is false. Otherwise, under the project
-// number (a fresh one first when the creation has none of its own): MyFrames is made, the
-// preview released, the JPEG and then the project file each written aside and renamed over the
-// old one (a save cut short at any moment leaves the previous file whole), the preview loaded
-// from the new JPEG, and last CurrentFrame set to the number. A file that cannot be written is
-// not reported; the result is whether CurrentFrame was written.
-bool SaveProject(ProjectWorld& world, const CreationJpegWriter& writeJpeg);
+// Without a photo nothing is written and the save fails. Otherwise, under the project number
+// (a fresh one first when the creation has none of its own): MyFrames is made, the preview
+// released, the JPEG and then the project file each written aside and renamed over the old one
+// (a save cut short at any moment leaves the previous file whole), the preview loaded from the
+// new JPEG, and last CurrentFrame set to the number. A file that cannot be written stops
+// nothing: the rest is still written. Made: "project N" at its project file; otherwise the
+// first failure. Failures of the save's own are logged in velmora.projects, the JPEG writer's
+// by the writer.
+OutputResult SaveProject(ProjectWorld& world, const CreationJpegWriter& writeJpeg);
 
 }  // namespace velmora

@@ -96,7 +96,7 @@ void FramingScreen::Attach(FramingContext context) {
 void FramingScreen::MakeButtons() {
     AttachSkin(context_->kit, PressFeedback::PictureOnly);
     Creation& creation = context_->creation;
-    const auto hook = [](const std::function<void()>& work) {
+    const auto hook = [](const auto& work) {
         return [&work] {
             if (work) work();
         };

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/output_result.h"
 #include "skin/skinned_screen.h"
 
 namespace velmora {
@@ -30,7 +31,8 @@ inline constexpr const char* kEmailCaption = "Aldervue Copy to Clipboard";
 extern const char* const kEmailMessage;
 
 // What the framing screen works with, owned by the App. The hooks stand for work of other
-// parts of the program; an empty hook does nothing.
+// parts of the program; an empty hook does nothing. The outputs' hooks give their result (what
+// was made and where, or why not; the failure logged already), which the screen does not show.
 struct FramingContext {
     ScreenKit kit;
     Creation& creation;
@@ -42,11 +44,11 @@ struct FramingContext {
     const platform::StartupSettings& settings;  // GrowStep and RotStep in effect
     QString installDirectory;                   // ends with "/"
 
-    std::function<void(const QString& path)> saveJpeg;  // the creation as a JPEG at path
-    std::function<void()> saveProject;                  // Back: the project under its number
-    std::function<void()> setWallpaper;
-    std::function<void()> copyToClipboard;
-    std::function<void()> print;
+    std::function<OutputResult(const QString& path)> saveJpeg;  // the creation as a JPEG at path
+    std::function<OutputResult()> saveProject;  // Back: the project under its number
+    std::function<OutputResult()> setWallpaper;
+    std::function<OutputResult()> copyToClipboard;
+    std::function<OutputResult()> print;
     std::function<void()> openTextEditor;
     std::function<void()> openFrameBrowser;  // shows the browser, noting it came from here
 };

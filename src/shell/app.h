@@ -61,7 +61,7 @@ struct App {
 // Start-up up to the message loop: settings, install directory, project number, every window
 // (the back window and the main menu shown), the splash picture, the text-object editor and
 // the creation's print format. The App takes `services` over and the screens work through
-// them; all but the clipboard, printer and wallpaper must be given.
+// them; every one must be given.
 std::unique_ptr<App> StartUp(const StartupPaths& paths, Services services);
 
 // The message loop; returns the program's exit code (0 after QuitProgram).

@@ -8,8 +8,9 @@ namespace velmora {
 
 struct App;
 
-// The real dialogs, click sound and web opener; the clipboard, printer and wallpaper stay
-// empty until the outputs that use them come.
+// Every service, the real one: the Qt dialogs, the skin's click sound, the desktop's web
+// opener, the process command runner, the Qt clipboard, the Qt printer (through the dialogs) and
+// the desktop wallpaper (through the command runner).
 //
 // The bundle is made before the App it goes into, but two services need what start-up makes
 // later: the dialogs are centred on the top-level window and the click is read from the install

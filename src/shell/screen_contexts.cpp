@@ -97,28 +97,30 @@ void AttachScreens(App& app) {
         .installDirectory = app.installDirectory.path,
         .saveJpeg =
             [&app](const QString& path) {
-                SaveCreationJpeg(app.creation, path, app.settings.compValue, &app.photoCache);
+                return SaveCreationJpeg(app.creation, path, app.settings.compValue,
+                                        &app.photoCache);
             },
         .saveProject =
             [&app] {
                 ProjectWorld world = ProjectWorldOf(app);
-                SaveProject(world, ProjectJpegWriter(app));
+                return SaveProject(world, ProjectJpegWriter(app));
             },
         .setWallpaper =
             [&app] {
-                SetCreationAsWallpaper(app.creation, *app.services.wallpaper,
-                                       WallpaperSettingPath(app.settingsStore), &app.photoCache);
+                return SetCreationAsWallpaper(app.creation, *app.services.wallpaper,
+                                              WallpaperSettingPath(app.settingsStore),
+                                              &app.photoCache);
             },
         .copyToClipboard =
             [&app] {
-                CopyCreationToClipboard(app.creation, *app.services.clipboard,
-                                        app.installDirectory.path, &app.photoCache);
+                return CopyCreationToClipboard(app.creation, *app.services.clipboard,
+                                               app.installDirectory.path, &app.photoCache);
             },
         .print =
             [&app, &w] {
                 const QSizeF screenDpi(w.canvas->logicalDpiX(), w.canvas->logicalDpiY());
-                PrintCreation(app.creation, *app.services.printer, app.settingsStore, screenDpi,
-                              &app.photoCache);
+                return PrintCreation(app.creation, *app.services.printer, app.settingsStore,
+                                     screenDpi, &app.photoCache);
             },
         .openTextEditor =
             [&w] {

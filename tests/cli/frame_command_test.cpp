@@ -134,6 +134,21 @@ TEST_F(FrameCommand, APhotoThatIsANamedPipeIsRefusedAtOnce) {
     EXPECT_EQ(QDir(Out()).entryList(QDir::Files), QStringList({"a_framed.jpg"}));
 }
 
+// A framed picture that cannot be written is told on its one line, without the program's log
+// of it; the other photos are framed.
+TEST_F(FrameCommand, AnOutputThatCannotBeWrittenIsToldOnItsOwnLine) {
+    const QString a = Photo("a.png", test::EncodeWithQt(test::QuadrantPicture(), "png"));
+    const QString b = Photo("b.png", test::EncodeWithQt(test::QuadrantPicture(), "png"));
+    ASSERT_TRUE(QDir().mkpath(Out("a_framed.jpg")));  // a folder where the picture goes
+
+    const test::ProgramRun run = Run({a, b, "--pack", "Wood", "--frame", "oak", "--out", Out()});
+
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err.toStdString(),
+              ("velmora-cli: " + Out("a_framed.jpg") + ": cannot be written\n").toStdString());
+    EXPECT_EQ(QDir(Out()).entryList(QDir::Files), QStringList({"b_framed.jpg"}));
+}
+
 // A photo whose EXIF orientation turns it comes out upright, in every format at its size.
 TEST_F(FrameCommand, ExifTurnedPhotoComesOutUprightInEachFormat) {
     const QString photo = Photo(

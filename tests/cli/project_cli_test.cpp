@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
 
+#include <utility>
+
 #include "frames/frame_fixtures.h"
 #include "output/save_creation_jpeg.h"
 #include "projects/project_file_io.h"
@@ -214,6 +216,35 @@ TEST_F(ProjectCommands, RenderSaysWhatIsMissingAndWhyAProjectDoesNotOpen) {
     EXPECT_FALSE(QFileInfo::exists(install_.File("x.jpg")));
     EXPECT_EQ(Run({"render", "frame_00007.alv", install_.File("out.png")}).exitCode, 2);
     EXPECT_EQ(Run({"render", "frame_00007.alv"}).exitCode, 2);
+}
+
+// A file that cannot be written ends the command with the one line naming it; the reason the
+// system gave is in the program's log, off unless QT_LOGGING_RULES asks for it.
+TEST_F(ProjectCommands, RenderNamesTheFileItCannotWriteAndLogsWhy) {
+    ASSERT_TRUE(test::WriteFourFormatPack(install_.Path(), "Classic", {"gold.png", "oak.png"}));
+    ASSERT_TRUE(test::QuarteredPhoto(120, 90).save(install_.File("photo.png")));
+    ProjectFile project = Sample();
+    project.header.packName = "Classic";
+    project.header.photoPath = install_.File("photo.png").toStdString();
+    ASSERT_TRUE(WriteProjectFile(MyFrames("frame_00007.alv"), project));
+    for (const auto& [name, category] :
+         {std::pair{"out.jpg", "velmora.output"}, std::pair{"out.bmp", "velmora.wallpaper"}}) {
+        SCOPED_TRACE(name);
+        const QString out = install_.File(QString("missing/") + name);
+
+        const test::ProgramRun run = Run({"render", "frame_00007.alv", out});
+
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err.toStdString(), ("velmora-cli: cannot write " + out + "\n").toStdString());
+
+        qputenv("QT_LOGGING_RULES", "velmora.*=true");
+        const test::ProgramRun logged = Run({"render", "frame_00007.alv", out});
+        qunsetenv("QT_LOGGING_RULES");
+        EXPECT_EQ(logged.exitCode, 1);
+        EXPECT_TRUE(logged.err.contains(QString(category) + ": cannot write " + out +
+                                        ": No such file or directory\n"))
+            << logged.err.toStdString();
+    }
 }
 
 }  // namespace

@@ -69,7 +69,11 @@ TEST(Encode, UnknownMimeTypeFailsAndWritesNothing) {
     test::TempInstallDir dir;
     const Image picture(test::QuadrantPicture());
     for (const char* mime : {"image/x-unknown", "", "text/plain", "image/JPEG", "jpeg"}) {
-        EXPECT_FALSE(EncodeImage(picture, dir.File("out.img"), mime)) << mime;
+        const OutputResult written = EncodeImage(picture, dir.File("out.img"), mime);
+        EXPECT_FALSE(written) << mime;
+        EXPECT_EQ(written.reason.toStdString(),
+                  "cannot write " + dir.File("out.img").toStdString() +
+                      ": no writer for pictures of type \"" + mime + "\"");
     }
     EXPECT_FALSE(EncodeImage(picture, dir.File("out.img"), nullptr));
     EXPECT_FALSE(QFile::exists(dir.File("out.img")));
@@ -86,16 +90,33 @@ TEST(Encode, FailedWriteKeepsThePreviousFile) {
     QImage wide(70000, 1, QImage::Format_RGB32);
     wide.fill(Qt::gray);
     const Image tooWide(wide);
-    EXPECT_FALSE(EncodeImage(tooWide, path, "image/jpeg", 90));
-    EXPECT_FALSE(EncodeImage(Image::Failed(), path, "image/png"));
+    const OutputResult cutShort = EncodeImage(tooWide, path, "image/jpeg", 90);
+    EXPECT_FALSE(cutShort);
+    EXPECT_TRUE(cutShort.reason.startsWith("cannot write " + path + ": "))
+        << cutShort.reason.toStdString();
+    EXPECT_EQ(EncodeImage(Image::Failed(), path, "image/png").reason.toStdString(),
+              "no picture to write to " + path.toStdString());
     EXPECT_EQ(ReadAll(path), previous);
     EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files | QDir::Hidden), QStringList{"project.jpg"});
 }
 
-TEST(Encode, MissingFolderFails) {
+TEST(Encode, MissingFolderFailsWithTheSystemsReason) {
     test::TempInstallDir dir;
-    EXPECT_FALSE(
-        EncodeImage(Image(test::QuadrantPicture()), dir.File("no/such/out.png"), "image/png"));
+    const QString path = dir.File("no/such/out.png");
+    const OutputResult written = EncodeImage(Image(test::QuadrantPicture()), path, "image/png");
+    EXPECT_FALSE(written);
+    EXPECT_EQ(written.reason.toStdString(),
+              "cannot write " + path.toStdString() + ": No such file or directory");
+    EXPECT_EQ(written.path, path);
+}
+
+TEST(Encode, WrittenFileIsThePictureAtItsPath) {
+    test::TempInstallDir dir;
+    const QString path = dir.File("out.png");
+    const OutputResult written = EncodeImage(Image(test::QuadrantPicture()), path, "image/png");
+    ASSERT_TRUE(written) << written.reason.toStdString();
+    EXPECT_EQ(written.made.toStdString(), "the PNG picture");
+    EXPECT_EQ(written.path, path);
 }
 
 TEST(Encode, ReplacesAnExistingFile) {

@@ -10,7 +10,8 @@
 #include "output/creation_layout.h"
 #include "output/dib_header.h"
 #include "output/output_fixtures.h"
-#include "output/output_targets.h"
+#include "output/render_targets.h"
+#include "support/log_capture.h"
 #include "support/recording_clipboard.h"
 #include "support/temp_install_dir.h"
 #include "workspace/print_size.h"
@@ -66,6 +67,7 @@ TEST_F(ClipboardOutput, TextBoxesAreRefittedAfterDrawing) {
 }
 
 TEST_F(ClipboardOutput, FailedCopyEmptiesTheClipboardNeverPlacingAnOldFile) {
+    const test::LogCapture log;  // what the failures log is checked in output_results_test
     Creation creation = test::CreationIn(kPrintSize10x8);
     ASSERT_TRUE(CopyCreationToClipboard(creation, clipboard_, dir_.Path()));
     ASSERT_EQ(clipboard_.placed, 1);

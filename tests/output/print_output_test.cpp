@@ -12,6 +12,7 @@
 #include "output/output_fixtures.h"
 #include "platform/settings.h"
 #include "support/image_printer.h"
+#include "support/log_capture.h"
 #include "support/pdf_pages.h"
 #include "workspace/photo_placement.h"
 #include "workspace/print_size.h"
@@ -30,7 +31,7 @@ const QSizeF kScreenDpi(96, 96);
 
 class PrintOutput : public ::testing::Test {
 protected:
-    bool Print(const Creation& creation, test::ImagePrinter& printer) {
+    OutputResult Print(const Creation& creation, test::ImagePrinter& printer) {
         return PrintCreation(creation, printer, store_, kScreenDpi);
     }
     static QRect MatteBox(const QImage& sheet) { return test::ColourBox(sheet, kMatte, 10); }
@@ -100,6 +101,7 @@ TEST_F(PrintOutput, TurnedPhotoTurnsAboutItsOwnPrintedCentre) {
 }
 
 TEST_F(PrintOutput, CancelOrNoAreaStartsNoJob) {
+    const test::LogCapture log;  // what the failures log is checked in output_results_test
     Creation creation = test::CreationIn(kPrintSize8x10);
     test::ImagePrinter cancelled(Sheet(false));
     cancelled.accepts = false;

@@ -11,6 +11,7 @@
 #include "output/output_fixtures.h"
 #include "output/reduced_photo.h"
 #include "output/save_creation_jpeg.h"
+#include "support/log_capture.h"
 #include "support/temp_install_dir.h"
 #include "support/zip_writer.h"
 #include "workspace/photo_placement.h"
@@ -83,6 +84,7 @@ TEST_F(SaveCreationJpegTest, QualityAndRepeatableBytes) {
 // The file is written aside and renamed into place: a save that fails leaves the file that was
 // there, and no half-written file beside it.
 TEST_F(SaveCreationJpegTest, FailedSaveKeepsThePreviousFile) {
+    const test::LogCapture log;  // what the failures log is checked in output_results_test
     const QString path = Path("kept.jpg");
     ASSERT_TRUE(test::WriteFileBytes(path, "the previous picture"));
     Creation creation = test::CreationIn(kPrintSize10x8);

@@ -15,11 +15,12 @@
 #include "output/dib_reader.h"
 #include "output/output_fixtures.h"
 #include "output/output_geometry.h"
-#include "output/output_targets.h"
+#include "output/render_targets.h"
 #include "output/wallpaper_file.h"
 #include "platform/desktop_wallpaper.h"
 #include "platform/process_command_runner.h"
 #include "support/keyfile_gsettings.h"
+#include "support/log_capture.h"
 #include "support/recording_wallpaper.h"
 #include "support/temp_install_dir.h"
 #include "workspace/print_size.h"
@@ -104,6 +105,7 @@ TEST_F(WallpaperOutput, PressingTwiceShowsTheNewPicture) {
 }
 
 TEST_F(WallpaperOutput, FailedRenderOrDesktopSetsNothingMore) {
+    const test::LogCapture log;  // what the failures log is checked in output_results_test
     Creation creation = test::CreationIn(kPrintSize6x4);
     creation.printSize = 3;  // outside the table: no bitmap
     EXPECT_FALSE(SetCreationAsWallpaper(creation, wallpaper_, settingPath_));

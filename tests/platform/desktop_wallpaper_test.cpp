@@ -68,7 +68,10 @@ TEST(DesktopWallpaper, CommandsOfEachDesktop) {
     };
     for (const auto& c : cases) {
         RecordingCommandRunner runner;
-        EXPECT_TRUE(DesktopWallpaper(runner, c.desktop).Set(path)) << c.desktop;
+        const OutputResult set = DesktopWallpaper(runner, c.desktop).Set(path);
+        EXPECT_TRUE(set) << c.desktop;
+        EXPECT_EQ(set.made.toStdString(), "the wallpaper");
+        EXPECT_EQ(set.path.toStdString(), path.toStdString());
         EXPECT_EQ(runner.Commands(), c.commands) << c.desktop;
     }
     EXPECT_TRUE(PlasmaWallpaperScript(url).contains(
@@ -98,28 +101,85 @@ TEST(DesktopWallpaper, XfceSetsEveryMonitorAndWorkspace) {
     EXPECT_EQ(runner.Commands(), expected);
 }
 
-TEST(DesktopWallpaper, FailuresAndUnknownDesktops) {
-    {
+// A refusal names the desktop or the command that failed; XFCE still sets every other
+// property after one that fails.
+TEST(DesktopWallpaper, FailuresNameWhatFailed) {
+    const struct {
+        const char* name;
+        const char* desktop;
+        std::vector<std::pair<QString, CommandResult>> answers;  // by program
+        QString why;
+        size_t commands;  // how many were run
+    } cases[] = {
+        {"a desktop without a way to set it",
+         "LXDE",
+         {},
+         "no way to set it on this desktop (XDG_CURRENT_DESKTOP is \"LXDE\")",
+         0},
+        {"no desktop named",
+         "",
+         {},
+         "no way to set it on this desktop (XDG_CURRENT_DESKTOP is \"\")",
+         0},
+        {"no gsettings on the machine",
+         "GNOME",
+         {{"gsettings", {}}},
+         "gsettings set org.gnome.desktop.background picture-uri did not start or did not finish",
+         2},
+        {"no Plasma shell on the bus",
+         "KDE",
+         {{"dbus-send", {.finished = true, .exitCode = 1}}},
+         "dbus-send to org.kde.plasmashell exited with code 1",
+         1},
+        {"xfconf cannot list",
+         "XFCE",
+         {{"xfconf-query", {.finished = true, .exitCode = 2}}},
+         "xfconf-query -c xfce4-desktop -l exited with code 2",
+         1},
+        {"xfdesktop lists no backdrop",
+         "XFCE",
+         {{"xfconf-query", {.finished = true, .exitCode = 0, .out = "/other\n"}}},
+         "xfconf-query lists no /backdrop/.../last-image property",
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         RecordingCommandRunner runner;
-        EXPECT_FALSE(DesktopWallpaper(runner, "LXDE").Set("/tmp/w.bmp"));
-        EXPECT_TRUE(runner.Commands().empty());
+        for (const auto& [program, answer] : c.answers) runner.Answer(program, answer);
+        const OutputResult set = DesktopWallpaper(runner, c.desktop).Set("/tmp/w.bmp");
+        EXPECT_FALSE(set);
+        EXPECT_EQ(set.reason.toStdString(),
+                  ("cannot set the wallpaper /tmp/w.bmp: " + c.why).toStdString());
+        EXPECT_EQ(set.path.toStdString(), "/tmp/w.bmp");
+        EXPECT_EQ(runner.Commands().size(), c.commands);
     }
-    {
-        RecordingCommandRunner runner;  // no gsettings on the machine
-        runner.Answer("gsettings", {});
-        EXPECT_FALSE(DesktopWallpaper(runner, "GNOME").Set("/tmp/w.bmp"));
+}
+
+// An XFCE whose listing is answered and every property set after it refused.
+class XfceRefusingSets final : public CommandRunner {
+public:
+    CommandResult Run(const QString&, const QStringList& arguments) override {
+        runs.append(arguments.join(' '));
+        if (arguments.contains("-l")) {
+            return {.finished = true,
+                    .exitCode = 0,
+                    .out =
+                        "/backdrop/screen0/monitor0/workspace0/last-image\n"
+                        "/backdrop/screen0/monitor0/workspace1/last-image\n"};
+        }
+        return {.finished = true, .exitCode = 1};
     }
-    {
-        RecordingCommandRunner runner;  // no Plasma shell on the bus
-        runner.Answer("dbus-send", {.finished = true, .exitCode = 1});
-        EXPECT_FALSE(DesktopWallpaper(runner, "KDE").Set("/tmp/w.bmp"));
-    }
-    {
-        RecordingCommandRunner runner;  // xfdesktop lists no backdrop
-        runner.Answer("xfconf-query", {.finished = true, .exitCode = 0, .out = "/other\n"});
-        EXPECT_FALSE(DesktopWallpaper(runner, "XFCE").Set("/tmp/w.bmp"));
-        EXPECT_EQ(runner.Commands().size(), 1u);
-    }
+    QStringList runs;
+};
+
+TEST(DesktopWallpaper, XfceSetsEveryPropertyAndNamesTheFirstThatFailed) {
+    XfceRefusingSets runner;
+    const OutputResult set = DesktopWallpaper(runner, "XFCE").Set("/tmp/w.bmp");
+    EXPECT_FALSE(set);
+    EXPECT_EQ(set.reason.toStdString(),
+              "cannot set the wallpaper /tmp/w.bmp: xfconf-query -p "
+              "/backdrop/screen0/monitor0/workspace0/last-image exited with code 1");
+    EXPECT_EQ(runner.runs.size(), 3) << "the second workspace is set all the same";
 }
 
 TEST(ProcessCommandRunner, RunsWithoutAShell) {

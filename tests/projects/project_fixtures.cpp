@@ -7,9 +7,9 @@
 
 namespace velmora::test {
 
-bool WriteMatteJpeg(const Creation& creation, const QString& path) {
+OutputResult WriteMatteJpeg(const Creation& creation, const QString& path) {
     const OutputGeometry* output = FindOutputGeometry(creation.printSize);
-    if (output == nullptr) return false;
+    if (output == nullptr) return OutputResult::Failed("unknown print format", path);
     QImage picture(output->size, QImage::Format_RGB32);
     picture.fill(ColourFromColourRef(creation.matteColour));
     return EncodeImage(Image(picture), path, "image/jpeg", 90);
@@ -51,7 +51,7 @@ void ProjectWorldFixture::GivePhoto(const QImage& photo, const QString& fileName
     creation.photoPath = path.toStdString();
 }
 
-bool ProjectWorldFixture::Save() {
+OutputResult ProjectWorldFixture::Save() {
     ProjectWorld world = World();
     return SaveProject(world, WriteMatteJpeg);
 }

@@ -22,7 +22,7 @@ namespace velmora::test {
 
 // Writes a JPEG of the format's output size (1000 x 800 for 10X8, ...) filled with the matte
 // colour, so tests can tell saves apart by the picture.
-bool WriteMatteJpeg(const Creation& creation, const QString& path);
+OutputResult WriteMatteJpeg(const Creation& creation, const QString& path);
 
 // A photo whose four quarters have different colours, so a mirroring shows in its pixels:
 // red top-left, green top-right, blue bottom-left, yellow bottom-right.
@@ -49,7 +49,7 @@ public:
     // Saves a photo file in the install directory and gives the creation that photo.
     void GivePhoto(const QImage& photo, const QString& fileName = "photo.png");
     // SaveProject with WriteMatteJpeg.
-    bool Save();
+    OutputResult Save();
 
     std::unique_ptr<PackLayer> layer;
     std::unique_ptr<FrameList> frames;

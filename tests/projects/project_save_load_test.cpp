@@ -11,6 +11,7 @@
 #include "projects/project_fixtures.h"
 #include "projects/project_load.h"
 #include "projects/project_paths.h"
+#include "support/log_capture.h"
 #include "support/solid_image.h"
 #include "support/zip_writer.h"
 #include "workspace/canvas_layout.h"
@@ -86,6 +87,7 @@ TEST_F(ProjectSaveLoadTest, Project7SavesItsJpegAndA29012ByteProjectFileThenCurr
 }
 
 TEST_F(ProjectSaveLoadTest, WithoutAPhotoNothingIsWritten) {
+    const test::LogCapture log;  // what the save logs is checked in project_save_results_test
     Compose();
     creation.photo.Reset();
     projectNumber = {.value = 7, .own = true};
@@ -173,6 +175,7 @@ TEST_F(ProjectSaveLoadTest, AProjectWhosePhotoWasDeletedOpensWithFrameAndTexts) 
     EXPECT_TRUE(creation.canvasFrame.HasPicture());
     EXPECT_EQ(TextObjectText(creation.textObjects[0]), "Summer");
     // Leaving the framing screen then saves nothing: there is no photo.
+    const test::LogCapture log;
     EXPECT_FALSE(Save());
 }
 
@@ -269,10 +272,14 @@ TEST_F(ProjectSaveLoadTest, AFailedJpegKeepsThePreviousPictureAndTheProjectFileI
     ProjectWorld world = World();
     const CreationJpegWriter halfWrittenThenFailed = [](const Creation&, const QString& path) {
         test::WriteFileBytes(path, "half a JPEG");
-        return false;
+        return OutputResult::Failed("cannot write " + path + ": disk full", path);
     };
 
-    EXPECT_TRUE(SaveProject(world, halfWrittenThenFailed));
+    const OutputResult saved = SaveProject(world, halfWrittenThenFailed);
+
+    EXPECT_FALSE(saved) << "the JPEG's failure is the save's";
+    EXPECT_EQ(saved.reason, "cannot write " + MyFrames("frame_00007.jpg.saving") + ": disk full");
+    EXPECT_EQ(settings.ReadNumber(platform::setting::kCurrentFrame), 7);
 
     EXPECT_EQ(FileBytes(MyFrames("frame_00007.jpg")), jpeg);
     EXPECT_EQ(Le32At(FileBytes(MyFrames("frame_00007.alv")), 532), 255);

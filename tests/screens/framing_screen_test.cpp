@@ -71,9 +71,21 @@ protected:
                           .store = store_,
                           .settings = settings_,
                           .installDirectory = dir_.Path(),
-                          .saveJpeg = [this](const QString& path) { savedJpegs_ << path; },
-                          .saveProject = [this] { ++projectSaves_; },
-                          .copyToClipboard = [this] { ++clipboardCopies_; }});
+                          .saveJpeg =
+                              [this](const QString& path) {
+                                  savedJpegs_ << path;
+                                  return OutputResult::Made("the JPEG", path);
+                              },
+                          .saveProject =
+                              [this] {
+                                  ++projectSaves_;
+                                  return OutputResult::Made("project 1");
+                              },
+                          .copyToClipboard =
+                              [this] {
+                                  ++clipboardCopies_;
+                                  return OutputResult::Made("the clipboard copy");
+                              }});
         back_.show();
         screens_.SwitchTo(ScreenId::Framing);
         Settle();

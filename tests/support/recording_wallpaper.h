@@ -10,12 +10,13 @@ namespace velmora::test {
 
 class RecordingWallpaper final : public platform::Wallpaper {
 public:
-    bool Set(const QString& picturePath) override {
+    OutputResult Set(const QString& picturePath) override {
         set.append(picturePath);
-        return takes;
+        if (takes) return OutputResult::Made("the wallpaper", picturePath);
+        return OutputResult::Failed("the desktop refuses " + picturePath, picturePath);
     }
 
-    bool takes = true;
+    bool takes = true;  // false: the desktop refuses every picture
     QStringList set;
 };
 

@@ -1,0 +1,92 @@
+// What the project save gives back: project N at its project file, or the first failure,
+// naming the file, logged once in velmora.projects when the save made it (the JPEG writer
+// logs its own).
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <functional>
+
+#include "projects/project_fixtures.h"
+#include "support/log_capture.h"
+#include "support/zip_writer.h"
+
+namespace velmora {
+namespace {
+
+class ProjectSaveResults : public ::testing::Test, public test::ProjectWorldFixture {
+protected:
+    ProjectSaveResults() {
+        GivePhoto(test::QuarteredPhoto());
+        projectNumber = {.value = 7, .own = true};
+    }
+    // A folder where the save wants a file, with a file in it so nothing can replace it.
+    void BlockWith(const QString& path) {
+        QDir().mkpath(path);
+        test::WriteFileBytes(path + "/kept", "a file");
+    }
+};
+
+TEST_F(ProjectSaveResults, AFailureNamesTheFileAndIsLoggedOnce) {
+    const QString jpeg = MyFrames("frame_00007.jpg");
+    const QString file = MyFrames("frame_00007.alv");
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        CreationJpegWriter writer;
+        QString reason;
+        QString path;
+        const char* logged;  // the category of the one warning; none when the writer logs
+    };
+    const Case cases[] = {
+        {"no photo", [&] { creation.photo.Reset(); }, test::WriteMatteJpeg,
+         "no project saved: the creation has no photo", "", "velmora.projects"},
+        {"the JPEG cannot be written", [] {},
+         [](const Creation&, const QString& path) {
+             return OutputResult::Failed("cannot write " + path + ": disk full", path);
+         },
+         "cannot write " + jpeg + ".saving: disk full", jpeg + ".saving", nullptr},
+        {"the JPEG cannot take its name", [&] { BlockWith(jpeg); }, test::WriteMatteJpeg,
+         "cannot rename " + jpeg + ".saving to " + jpeg + ": Is a directory", jpeg,
+         "velmora.projects"},
+        {"the project file cannot be written", [&] { BlockWith(file); }, test::WriteMatteJpeg,
+         "cannot write " + file + ": Filename refers to a directory", file, "velmora.projects"},
+        {"CurrentFrame cannot be set", [&] { BlockWith(settings.FilePath() + ".lock"); },
+         test::WriteMatteJpeg, "cannot set CurrentFrame to 7 in " + settings.FilePath(),
+         settings.FilePath(), "velmora.projects"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(MyFrames("")).removeRecursively();
+        QDir(settings.FilePath() + ".lock").removeRecursively();
+        GivePhoto(test::QuarteredPhoto());
+        c.arrange();
+        ProjectWorld world = World();
+        const test::LogCapture log;
+
+        const OutputResult saved = SaveProject(world, c.writer);
+
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(saved.reason.toStdString(), c.reason.toStdString());
+        EXPECT_EQ(saved.path.toStdString(), c.path.toStdString());
+        const std::vector<test::LoggedMessage> warnings = log.Warnings();
+        ASSERT_EQ(warnings.size(), c.logged ? 1u : 0u);
+        if (c.logged) {
+            EXPECT_EQ(warnings[0].category.toStdString(), c.logged);
+            EXPECT_EQ(warnings[0].text.toStdString(), c.reason.toStdString());
+        }
+    }
+}
+
+TEST_F(ProjectSaveResults, ASuccessIsTheProjectAtItsFile) {
+    const test::LogCapture log;
+
+    const OutputResult saved = Save();
+
+    ASSERT_TRUE(saved) << saved.reason.toStdString();
+    EXPECT_EQ(saved.made.toStdString(), "project 7");
+    EXPECT_EQ(saved.path.toStdString(), MyFrames("frame_00007.alv").toStdString());
+    EXPECT_TRUE(log.Messages().empty());
+}
+
+}  // namespace
+}  // namespace velmora
