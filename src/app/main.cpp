@@ -2,6 +2,7 @@
 //   velmora [PHOTO]   PHOTO: a picture file to frame once the splash has passed
 #include "shell/app.h"
 #include "shell/desktop_identity.h"
+#include "shell/display_opening.h"
 #include "shell/instance_socket.h"
 #include "shell/outside_photo.h"
 #include "shell/real_services.h"
@@ -10,18 +11,9 @@
 #include <QApplication>
 #include <QFileInfo>
 
-#include <cstdio>
+#include <memory>
 
 namespace {
-
-// Without any display Qt's start-up would abort the program with a note about reinstalling it.
-// A display is named by DISPLAY or WAYLAND_DISPLAY; QT_QPA_PLATFORM may pick a platform that
-// needs none (offscreen) and is then left to Qt.
-bool NoDisplayNamed() {
-    return qEnvironmentVariableIsEmpty("DISPLAY") &&
-           qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-           qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-}
 
 // The photo named on the command line (the launcher's %F may name several: the first counts),
 // made absolute so a running program can open it from its own folder.
@@ -33,21 +25,16 @@ QString PhotoArgument(const QStringList& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (NoDisplayNamed()) {
-        std::fputs(
-            "velmora: no display found (DISPLAY and WAYLAND_DISPLAY are unset); velmora-cli works "
-            "without one\n",
-            stderr);
-        return 1;
-    }
-    QApplication application(argc, argv);
+    // Without a display: one line on stderr and status 1.
+    const std::unique_ptr<QApplication> application = velmora::OpenApplication(argc, argv);
+    if (!application) return 1;
     velmora::SetDesktopIdentity();
     const QString photo = PhotoArgument(QApplication::arguments());
     // A program already runs for this user: it takes the photo, and this start ends.
     const QString socketPath = velmora::InstanceSocketPath();
     if (velmora::HandToRunningInstance(socketPath, photo)) return 0;
 
-    velmora::QuitOnTerminationSignals(&application);
+    velmora::QuitOnTerminationSignals(application.get());
     // The real services reach the App's top-level window and install directory through `app`
     // once StartUp has filled it (see RealServices).
     std::unique_ptr<velmora::App> app;
