@@ -15,8 +15,8 @@ bool NoDisplayNamed() {
 }
 
 void PrintNoDisplayLine() {
-    const QString display =
-        qEnvironmentVariable("DISPLAY", qEnvironmentVariable("WAYLAND_DISPLAY"));
+    QString display = qEnvironmentVariable("DISPLAY");
+    if (display.isEmpty()) display = qEnvironmentVariable("WAYLAND_DISPLAY");
     const QString line =
         display.isEmpty()
             ? "velmora: no display found (DISPLAY and WAYLAND_DISPLAY are unset); velmora-cli "
