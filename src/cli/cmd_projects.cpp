@@ -1,12 +1,12 @@
 // velmora-cli projects: the projects in MyFrames, one a line: name, number, format, pack,
 // frame, photo path, texts in use, whether the JPEG and the project file are there.
-#include <QDir>
 #include <QFileInfo>
 
 #include <map>
 
 #include "cli/cli.h"
 #include "cli/commands.h"
+#include "cli/project_argument.h"
 #include "projects/project_file_io.h"
 #include "projects/project_number.h"
 #include "projects/project_paths.h"
@@ -15,27 +15,6 @@
 namespace velmora::cli {
 
 namespace {
-
-struct ProjectFiles {
-    bool jpeg = false;
-    QString projectFile;  // its name as found; empty when there is none
-};
-
-// The projects of MyFrames by name without extension: a picture, a project file or both.
-std::map<QString, ProjectFiles> ProjectsIn(const QString& folder) {
-    std::map<QString, ProjectFiles> projects;
-    const QFileInfoList files =
-        QDir(folder).entryInfoList({"*.jpg", "*.alv"}, QDir::Files, QDir::Name);
-    for (const QFileInfo& file : files) {
-        ProjectFiles& project = projects[file.completeBaseName()];
-        if (file.suffix().compare("jpg", Qt::CaseInsensitive) == 0) {
-            project.jpeg = true;
-        } else {
-            project.projectFile = file.fileName();
-        }
-    }
-    return projects;
-}
 
 int TextsInUse(const ProjectFile& project) {
     int count = 0;
