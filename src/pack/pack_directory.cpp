@@ -5,9 +5,9 @@
 #include <cstring>
 #include <vector>
 
-#include "pack/install_path.h"
 #include "pack/pack_file.h"
 #include "pack/pack_layer.h"
+#include "platform/data_path.h"
 #include "platform/little_endian.h"
 
 namespace velmora {
@@ -131,7 +131,7 @@ QString DescribePackOpenResult(PackOpenResult result) {
 
 PackOpenResult OpenPackArchive(PackLayer& layer, const QString& folder, const QString& file) {
     auto archive = std::make_unique<PackArchive>();
-    archive->path = JoinInstallPath(layer.installDirectory, {folder, file});
+    archive->path = platform::DataPath(layer.installDirectory, {folder, file});
     archive->file = PackFile::Open(archive->path);
     if (!archive->file) return PackOpenResult::CannotOpenFile;
     EndRecord end;
