@@ -15,9 +15,10 @@ namespace velmora::platform {
 
 using CustomColours = std::array<ColourRef, 16>;
 
-enum class MessageButtons { Ok, OkCancel, YesNo };
+// ContinueCancel: a warning the person may go on past ("Continue") or stop at ("Cancel").
+enum class MessageButtons { Ok, OkCancel, YesNo, ContinueCancel };
 enum class MessageIcon { None, Information, Warning, Question, Critical };
-enum class MessageAnswer { Ok, Cancel, Yes, No };
+enum class MessageAnswer { Ok, Cancel, Yes, No, Continue };
 
 class Dialogs {
 public:
