@@ -25,9 +25,11 @@ Image DecodePhotoForSavedPicture(const QString& path, const Creation& creation, 
                    PhotoBox(creation, reduced.width(), reduced.height()) == box;
         });
     }
-    // A picture read in full never asked about reduced sizes: its own size is the full one.
-    if (fullSize)
-        *fullSize = !photo.HasPicture() ? QSize() : full.isEmpty() ? photo.Picture().size() : full;
+    if (fullSize) {
+        // A picture read in full never asked about reduced sizes: its own size is the full one.
+        if (full.isEmpty()) full = photo.Picture().size();
+        *fullSize = photo.HasPicture() ? full : QSize();
+    }
     return photo;
 }
 
