@@ -18,6 +18,7 @@ constexpr QSize kOutput(98, 31);
 constexpr QSize kWeb(204, 30);
 constexpr QSize kChoice(44, 40);
 constexpr QSize kMode(38, 40);
+constexpr QSize kPictureSize(58, 40);
 
 constexpr ButtonArt kArt[] = {
     // main menu
@@ -76,6 +77,8 @@ constexpr ButtonArt kArt[] = {
     {"rotation_3", "3\u00b0", Icon::None, kChoice, 16},
     {"rotation_4", "4\u00b0", Icon::None, kChoice, 16},
     {"rotation_5", "5\u00b0", Icon::None, kChoice, 16},
+    {"picture_screen", "Screen", Icon::None, kPictureSize, 14},
+    {"picture_print", "Print", Icon::None, kPictureSize, 14},
     // text-object editor
     {"cancel", "", Icon::Cross, QSize(41, 44)},
     {"ok", "OK", Icon::Check, QSize(96, 96), 22},

@@ -12,9 +12,10 @@ class QPrinter;
 
 namespace velmora::platform {
 
-enum class MessageButtons { Ok, OkCancel, YesNo };
+// ContinueCancel: a warning the person may go on past ("Continue") or stop at ("Cancel").
+enum class MessageButtons { Ok, OkCancel, YesNo, ContinueCancel };
 enum class MessageIcon { None, Information, Warning, Question, Critical };
-enum class MessageAnswer { Ok, Cancel, Yes, No };
+enum class MessageAnswer { Ok, Cancel, Yes, No, Continue };
 
 class Dialogs {
 public:

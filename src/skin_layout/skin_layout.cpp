@@ -102,6 +102,9 @@ constexpr ButtonLayout kOptions[] = {
     LitPressedAs(Same("rotation_3", 452, 286, {452, 286, 497, 329}), "rotate_3_over.png"),
     LitPressedAs(Same("rotation_4", 514, 286, {514, 286, 560, 329}), "rotate_4_over.png"),
     LitPressedAs(Same("rotation_5", 573, 286, {573, 286, 620, 329}), "rotate_5_over.png"),
+    // The picture size of Save as JPG, in the column right of the step rows.
+    Lit(Same("picture_screen", 650, 244, {650, 244, 712, 286})),
+    Lit(Same("picture_print", 722, 244, {722, 244, 784, 286})),
 };
 
 constexpr ButtonLayout kTextEditor[] = {
