@@ -21,12 +21,12 @@ QTransform TurnAbout(const QPoint& centre, double degrees) {
 
 void DrawPhoto(QPainter& painter, const QImage& photo, const PhotoLayout& layout,
                ReducedPhotoCache* cache) {
-    const QImage reduced =
-        cache ? cache->Reduced(photo, layout.rect.size()) : ReducePhoto(photo, layout.rect.size());
+    const QImage resampled = cache ? cache->Resampled(photo, layout.rect.size())
+                                   : ResamplePhoto(photo, layout.rect.size());
     painter.save();
     painter.setWorldTransform(TurnAbout(layout.centre, layout.rotation), true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.drawImage(layout.rect, reduced);
+    painter.drawImage(layout.rect, resampled);
     painter.restore();
 }
 
