@@ -1,7 +1,10 @@
 #include "imaging/resample.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <thread>
+#include <vector>
 
 extern "C" {
 #include <libavutil/pixfmt.h>
@@ -39,23 +42,74 @@ struct ContextDeleter {
     void operator()(SwsContext* context) const { sws_freeContext(context); }
 };
 
-// The Lanczos filter over the 32-bit pixels; AV_PIX_FMT_RGB32 is the same native-endian
-// 0xAARRGGBB word as Qt's formats. Null when the library refuses the sizes.
-QImage LanczosResampled(const QImage& source, const QSize& size) {
+// The Lanczos filter over 32-bit pixels from one block of pixels into another; AV_PIX_FMT_RGB32
+// is the same native-endian 0xAARRGGBB word as Qt's formats. False when the library refuses.
+bool Filter(const uint8_t* from, int fromStride, const QSize& fromSize, uint8_t* to, int toStride,
+            const QSize& toSize) {
     const int flags = SWS_LANCZOS | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT | SWS_FULL_CHR_H_INP;
     const std::unique_ptr<SwsContext, ContextDeleter> context(
-        sws_getContext(source.width(), source.height(), AV_PIX_FMT_RGB32, size.width(),
-                       size.height(), AV_PIX_FMT_RGB32, flags, nullptr, nullptr, nullptr));
-    if (!context) return {};
+        sws_getContext(fromSize.width(), fromSize.height(), AV_PIX_FMT_RGB32, toSize.width(),
+                       toSize.height(), AV_PIX_FMT_RGB32, flags, nullptr, nullptr, nullptr));
+    if (!context) return false;
+    const uint8_t* const fromPlanes[1] = {from};
+    uint8_t* const toPlanes[1] = {to};
+    return sws_scale(context.get(), fromPlanes, &fromStride, 0, fromSize.height(), toPlanes,
+                     &toStride) == toSize.height();
+}
+
+// How many bands a pass of that many rows or columns is shared out in, one per thread.
+int BandCount(int lines) {
+    const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    return std::clamp(lines / 64, 1, std::min(threads, 8));
+}
+
+// Runs the band function for bands 0 .. count-1 on threads of their own; true when all did.
+bool ForEachBand(int count, const std::function<bool(int)>& band) {
+    std::vector<char> done(static_cast<size_t>(count), 0);
+    {
+        std::vector<std::jthread> threads;
+        for (int i = 1; i < count; ++i) {
+            threads.emplace_back([&, i] { done[static_cast<size_t>(i)] = band(i); });
+        }
+        done[0] = band(0);
+    }
+    return std::all_of(done.begin(), done.end(), [](char ok) { return ok != 0; });
+}
+
+// One pass filters the width only, the next the height only: each keeps the other side's pixels
+// as they are, so the first can be shared out in bands of rows and the second in bands of
+// columns, every band on its own thread. Bands change nothing; the one difference from a single
+// pass is that the width pass is kept at 8 bits. Null when the library refuses the sizes.
+QImage LanczosResampled(const QImage& source, const QSize& size) {
+    QImage across(size.width(), source.height(), source.format());
     QImage result(size, source.format());
-    if (result.isNull()) return {};
-    const uint8_t* const sourcePlanes[1] = {source.constBits()};
-    const int sourceStrides[1] = {static_cast<int>(source.bytesPerLine())};
-    uint8_t* const resultPlanes[1] = {result.bits()};
-    const int resultStrides[1] = {static_cast<int>(result.bytesPerLine())};
-    const int rows = sws_scale(context.get(), sourcePlanes, sourceStrides, 0, source.height(),
-                               resultPlanes, resultStrides);
-    return rows == size.height() ? result : QImage();
+    if (across.isNull() || result.isNull()) return {};
+    // Taken before the threads start: asking a QImage for writable pixels is not thread-safe.
+    const uint8_t* const sourceBits = source.constBits();
+    uint8_t* const acrossBits = across.bits();
+    uint8_t* const resultBits = result.bits();
+    const int sourceStride = static_cast<int>(source.bytesPerLine());
+    const int acrossStride = static_cast<int>(across.bytesPerLine());
+    const int resultStride = static_cast<int>(result.bytesPerLine());
+    const int rowBands = BandCount(source.height());
+    const bool acrossDone = ForEachBand(rowBands, [&](int band) {
+        const int top = source.height() * band / rowBands;
+        const int rows = source.height() * (band + 1) / rowBands - top;
+        return Filter(sourceBits + static_cast<size_t>(top) * sourceStride, sourceStride,
+                      QSize(source.width(), rows),
+                      acrossBits + static_cast<size_t>(top) * acrossStride, acrossStride,
+                      QSize(size.width(), rows));
+    });
+    if (!acrossDone) return {};
+    const int columnBands = BandCount(size.width());
+    const bool downDone = ForEachBand(columnBands, [&](int band) {
+        const int left = size.width() * band / columnBands;
+        const int columns = size.width() * (band + 1) / columnBands - left;
+        const size_t offset = static_cast<size_t>(left) * sizeof(QRgb);
+        return Filter(acrossBits + offset, acrossStride, QSize(columns, across.height()),
+                      resultBits + offset, resultStride, QSize(columns, size.height()));
+    });
+    return downDone ? result : QImage();
 }
 
 // The filter's negative lobes can ring a colour above its alpha, which a premultiplied pixel
