@@ -11,11 +11,13 @@
 
 namespace velmora {
 
-// The photo resampled (ResamplePicture) to the drawn size; a photo drawn at its own size is
-// returned as it is. An enlargement to more than kMaxResampledPixels is left to the painter's
-// stretch (a canvas zoomed far in), and only the sides the photo has more pixels of are reduced.
+// The photo resampled (ResamplePicture) to the size it is drawn at on a picture of pictureSize;
+// a photo drawn at its own size is returned as it is. A photo drawn more than twice the
+// picture's size on either side (a canvas zoomed far in, most of the photo never seen), or to
+// more than kMaxResampledPixels, is only reduced on the sides it has more pixels of, and the
+// painter stretches the rest.
 inline constexpr int64_t kMaxResampledPixels = 40'000'000;
-QImage ResamplePhoto(const QImage& photo, const QSize& drawnSize);
+QImage ResamplePhoto(const QImage& photo, const QSize& drawnSize, const QSize& pictureSize);
 
 // Keeps the last few resampled copies of one photo, each for one size. A copy is used only while
 // the photo's pixels are those it was made from: replacing the photo or changing its pixels (a
@@ -23,8 +25,8 @@ QImage ResamplePhoto(const QImage& photo, const QSize& drawnSize);
 // copies. One cache per thread.
 class ReducedPhotoCache {
 public:
-    // The photo resampled to the drawn size, from the cache when it holds that copy.
-    QImage Resampled(const QImage& photo, const QSize& drawnSize);
+    // ResamplePhoto, from the cache when it holds that copy.
+    QImage Resampled(const QImage& photo, const QSize& drawnSize, const QSize& pictureSize);
 
     // How many copies are held.
     int Count() const { return static_cast<int>(entries_.size()); }
@@ -32,7 +34,7 @@ public:
 private:
     struct Entry {
         int64_t photoKey;
-        QSize drawnSize;
+        QSize size;
         QImage copy;
     };
     // The canvas, the saved picture and the outputs each draw at their own size.

@@ -16,10 +16,13 @@
 namespace velmora {
 namespace {
 
+// The picture the cache tests draw on.
+const QSize kPicture(1000, 800);
+
 // Six one-pixel stripes become one pixel: every reduced pixel is their average grey, but for a
 // small unevenness where the filter meets the picture's edge.
 TEST(ReducedPhoto, FiltersStripesFinerThanItsPixelsToGrey) {
-    const QImage reduced = ResamplePhoto(test::StripesPicture(600, 30), QSize(100, 10));
+    const QImage reduced = ResamplePhoto(test::StripesPicture(600, 30), QSize(100, 10), kPicture);
     ASSERT_EQ(reduced.size(), QSize(100, 10));
     const test::GreyStats inner = test::GreyStatsOf(reduced, QRect(3, 0, 94, 10));
     EXPECT_NEAR(inner.mean, 127.5, 1.0);
@@ -27,37 +30,43 @@ TEST(ReducedPhoto, FiltersStripesFinerThanItsPixelsToGrey) {
     EXPECT_LT(test::GreyStatsOf(reduced, reduced.rect()).standardDeviation, 3.0);
 }
 
-// The copy has the drawn size, reduced or enlarged; a photo drawn at its size is itself, and an
-// enlargement past the bound (a canvas zoomed far in) is left to the painter.
+// The copy has the drawn size, reduced or enlarged; a photo drawn at its size is itself. A photo
+// drawn more than twice the picture's size on a side (a canvas zoomed far in), or past the
+// pixel bound, is only reduced where it has more pixels than drawn: the painter stretches it.
 TEST(ReducedPhoto, ResamplesToTheDrawnSize) {
     const QImage photo = test::StripesPicture(300, 200);
-    EXPECT_EQ(ResamplePhoto(photo, QSize(100, 400)).size(), QSize(100, 400));
-    EXPECT_EQ(ResamplePhoto(photo, QSize(900, 600)).size(), QSize(900, 600));
-    EXPECT_EQ(ResamplePhoto(photo, QSize(300, 200)).cacheKey(), photo.cacheKey());
-    EXPECT_EQ(ResamplePhoto(photo, QSize(9000, 6000)).cacheKey(), photo.cacheKey());
-    EXPECT_EQ(ResamplePhoto(photo, QSize(100, 6000 * 1000)).size(), QSize(100, 200));
+    const QSize picture(1000, 800);
+    EXPECT_EQ(ResamplePhoto(photo, QSize(100, 400), picture).size(), QSize(100, 400));
+    EXPECT_EQ(ResamplePhoto(photo, QSize(900, 600), picture).size(), QSize(900, 600));
+    EXPECT_EQ(ResamplePhoto(photo, QSize(2000, 1600), picture).size(), QSize(2000, 1600));
+    EXPECT_EQ(ResamplePhoto(photo, QSize(300, 200), picture).cacheKey(), photo.cacheKey());
+    EXPECT_EQ(ResamplePhoto(photo, QSize(2001, 1200), picture).cacheKey(), photo.cacheKey());
+    EXPECT_EQ(ResamplePhoto(photo, QSize(100, 1700), picture).size(), QSize(100, 200));
+    EXPECT_EQ(ResamplePhoto(photo, QSize(9000, 6000), QSize(9000, 6000)).cacheKey(),
+              photo.cacheKey());
 }
 
 TEST(ReducedPhotoCache, KeepsACopyPerSizeUntilThePixelsChange) {
     Image photo(test::PhotoLikePicture(400, 300));
     ReducedPhotoCache cache;
 
-    const QImage first = cache.Resampled(photo.Picture(), QSize(200, 150));
-    EXPECT_EQ(cache.Resampled(photo.Picture(), QSize(200, 150)).cacheKey(), first.cacheKey());
-    const QImage other = cache.Resampled(photo.Picture(), QSize(100, 75));
+    const QImage first = cache.Resampled(photo.Picture(), QSize(200, 150), kPicture);
+    EXPECT_EQ(cache.Resampled(photo.Picture(), QSize(200, 150), kPicture).cacheKey(),
+              first.cacheKey());
+    const QImage other = cache.Resampled(photo.Picture(), QSize(100, 75), kPicture);
     EXPECT_EQ(other.size(), QSize(100, 75));
     EXPECT_EQ(cache.Count(), 2);
 
     // A flip mirrors the photo's pixels: the next draw reduces the mirrored photo.
     const QRgb leftBefore = first.pixel(0, 75);
     MirrorImage(photo, FlipDirection::Horizontal);
-    const QImage mirrored = cache.Resampled(photo.Picture(), QSize(200, 150));
+    const QImage mirrored = cache.Resampled(photo.Picture(), QSize(200, 150), kPicture);
     EXPECT_NE(mirrored.cacheKey(), first.cacheKey());
     EXPECT_EQ(mirrored.pixel(199, 75), leftBefore);
     EXPECT_EQ(cache.Count(), 1);
 
     // Another photo replaces the copies of the one before.
-    cache.Resampled(test::PhotoLikePicture(800, 600), QSize(200, 150));
+    cache.Resampled(test::PhotoLikePicture(800, 600), QSize(200, 150), kPicture);
     EXPECT_EQ(cache.Count(), 1);
 }
 
@@ -66,11 +75,15 @@ TEST(ReducedPhotoCache, KeepsACopyPerSizeUntilThePixelsChange) {
 TEST(ReducedPhotoCache, KeepsNothingForAPhotoDrawnAtItsSize) {
     const QImage photo = test::PhotoLikePicture(100, 80);
     ReducedPhotoCache cache;
-    EXPECT_EQ(cache.Resampled(photo, QSize(100, 80)).cacheKey(), photo.cacheKey());
+    EXPECT_EQ(cache.Resampled(photo, QSize(100, 80), kPicture).cacheKey(), photo.cacheKey());
     EXPECT_EQ(cache.Count(), 0);
-    const QImage enlarged = cache.Resampled(photo, QSize(300, 240));
+    const QImage enlarged = cache.Resampled(photo, QSize(300, 240), kPicture);
     EXPECT_EQ(enlarged.size(), QSize(300, 240));
-    EXPECT_EQ(cache.Resampled(photo, QSize(300, 240)).cacheKey(), enlarged.cacheKey());
+    EXPECT_EQ(cache.Resampled(photo, QSize(300, 240), kPicture).cacheKey(), enlarged.cacheKey());
+    EXPECT_EQ(cache.Count(), 1);
+    // Zoomed far past a canvas of 600 x 480 the photo is stretched by the painter.
+    EXPECT_EQ(cache.Resampled(photo, QSize(3000, 2400), QSize(600, 480)).cacheKey(),
+              photo.cacheKey());
     EXPECT_EQ(cache.Count(), 1);
 }
 
