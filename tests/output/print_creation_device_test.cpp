@@ -79,7 +79,7 @@ TEST_F(PrintCreationDevice, EightByTenInchesThroughTheRealDialogAndCups) {
     server.Use();
     platform::QtDialogs dialogs;
     platform::QtPrinter printer(dialogs);
-    const QStringList earlier = server.PdfsOf("Aldervue");  // of the other prints here
+    const QStringList earlier = server.PdfsOf("Velmora");  // of the other prints here
     const auto answer = test::AnswerNextDialog(true);
     ASSERT_TRUE(PrintCreation(RedCreation(kPrintSize8x10), printer, store_, kScreenDpi));
 
@@ -110,7 +110,7 @@ TEST_F(PrintCreationDevice, EightByTenOnA4KeepsItsProportionsThroughCups) {
         printer.setPageSize(QPageSize(QPageSize::A4));
     });
     platform::QtPrinter printer(dialogs);
-    const QStringList earlier = server.PdfsOf("Aldervue");
+    const QStringList earlier = server.PdfsOf("Velmora");
     QStringList told;
     ASSERT_TRUE(PrintCreation(RedCreation(kPrintSize8x10), printer, store_, kScreenDpi, nullptr,
                               [&told](const QString& text) { told << text; }));
@@ -120,7 +120,7 @@ TEST_F(PrintCreationDevice, EightByTenOnA4KeepsItsProportionsThroughCups) {
               "The printable area of this sheet is 7.99 x 11.42 in; the 8 x 10 in print is made "
               "7.99 x 9.98 in.");
 
-    const QString pdf = server.WaitForPdf("Aldervue", earlier);
+    const QString pdf = server.WaitForPdf("Velmora", earlier);
     ASSERT_FALSE(pdf.isEmpty()) << "the PDF printer made nothing";
     const QMap<QString, QString> info = test::PdfInfo(pdf);
     EXPECT_TRUE(info.value("Page size").startsWith("595 x 842 pts"))

@@ -121,7 +121,7 @@ TEST_F(OutputButtons, ACoarsePhotoIsNamedBeforePrinting) {
     dialogs.AnswerMessage(platform::MessageAnswer::Continue);
     Click(kPrint);
     EXPECT_EQ(printer.setUps.size(), 1);
-    EXPECT_EQ(printer.documents, QStringList{"Aldervue"});
+    EXPECT_EQ(printer.documents, QStringList{"Velmora"});
 }
 
 // The twin's sheet is 8.5 x 11 inches, not turned, with a tenth of an inch of margin: a 10 x 8
@@ -136,7 +136,7 @@ TEST_F(OutputButtons, APrintLargerThanTheSheetIsToldBeforeItIsPrinted) {
               "The printable area of this sheet is 8.30 x 10.80 in; the 10 x 8 in print is made "
               "8.30 x 6.64 in.");
     EXPECT_EQ(LastQuestion().buttons, platform::MessageButtons::Ok);
-    EXPECT_EQ(world_.Twins().printer.documents, QStringList{"Aldervue"});
+    EXPECT_EQ(world_.Twins().printer.documents, QStringList{"Velmora"});
 }
 
 TEST_F(OutputButtons, PrintPrintsOneSheetInTheFormatsOrientation) {
