@@ -24,6 +24,7 @@
 #include "support/zip_writer.h"
 #include "workspace/canvas_layout.h"
 #include "workspace/creation.h"
+#include "workspace/photo_box.h"
 #include "workspace/print_size.h"
 
 namespace velmora {
@@ -283,22 +284,28 @@ TEST_F(FramingScreenTest, EmailCopiesThenExplains) {
     EXPECT_TRUE(asked.text.endsWith("compression ratio on the Options page."));
 }
 
-TEST_F(FramingScreenTest, LoadPhotoResetsThePlacementAndKeepsTheRest) {
+TEST_F(FramingScreenTest, LoadPhotoFitsThePhotoToTheFramesOpeningAndKeepsTheRest) {
     const QString photo = dir_.File("beach.png");
     ASSERT_TRUE(test::SolidImage(60, 40, Qt::green).Picture().save(photo));
+    ApplyCanvasLayout(creation_, kPrintSize6x4);
     creation_.photoX = 20;
     creation_.zoom = 1.5;
     creation_.rotation = 9.0f;
     creation_.flipVertical = true;
     creation_.matteColour = 0x00112233;
-    creation_.canvasFrame = test::SolidImage(500, 332, Qt::blue);
+    const QRect opening(60, 50, 300, 150);
+    creation_.canvasFrame = test::FrameWithOpening(QSize(500, 332), opening);
     ActiveText();
     dialogs_.AnswerOpenFile(photo);
     Click(kLoadPhoto);
     EXPECT_EQ(creation_.photo.Width(), 60);
     EXPECT_EQ(creation_.photoPath, photo.toStdString());
-    EXPECT_EQ(creation_.photoX, 0);
-    EXPECT_DOUBLE_EQ(creation_.zoom, 1.0);
+    // Fitted, centred, over the opening: 60 x 40 needs 302 x 201 or more, centred on it.
+    const QRect placed = PhotoRect(creation_);
+    EXPECT_TRUE(placed.contains(opening));
+    EXPECT_LE(std::abs(placed.center().x() - opening.center().x()), 1);
+    EXPECT_LE(std::abs(placed.center().y() - opening.center().y()), 1);
+    EXPECT_LT(placed.width(), 310);
     EXPECT_EQ(creation_.rotation, 0.0f);
     EXPECT_FALSE(creation_.flipVertical);
     EXPECT_EQ(creation_.matteColour, 0x00112233u);
@@ -335,7 +342,9 @@ TEST_F(FramingScreenTest, ADroppedPhotoLoadsAsLoadPhotoWouldAndOtherDropsAreIgno
     EXPECT_TRUE(drop({QUrl::fromLocalFile(photo)}, QPoint(400, 250)));
     EXPECT_EQ(creation_.photo.Width(), 30);
     EXPECT_EQ(creation_.photoPath, photo.toStdString());
-    EXPECT_DOUBLE_EQ(creation_.zoom, 1.0);
+    // Without a frame the photo covers the whole canvas.
+    EXPECT_TRUE(
+        PhotoRect(creation_).contains(QRect(0, 0, creation_.canvasWidth, creation_.canvasHeight)));
 
     // A file that is no picture, several files and a remote address change nothing.
     const struct {
