@@ -2,6 +2,7 @@
 // Reading a photo that will only be drawn into the saved picture, never shown on the canvas or
 // zoomed afterwards (the command line's batch framing): a large JPEG then needs only a fraction
 // of its pixels.
+#include <QSize>
 #include <QString>
 
 #include "imaging/image.h"
@@ -16,5 +17,12 @@ struct Creation;
 // photo; other formats decode in full. The creation's zoom, canvas size and format must be
 // those it will be saved with. Image::Failed() when the file cannot be read as a picture.
 Image DecodePhotoForSavedPicture(const QString& path, const Creation& creation);
+
+// The same for a photo that will be fitted to the creation's frame opening (photo_fit.h): each
+// scale is judged at the zoom that fits the full picture, the creation's frame loaded. Sets
+// *fullSize to the full picture's upright size, by which the photo is then fitted
+// (FitPhotoToOpening), so the fit is that of the full photo.
+Image DecodeFittedPhotoForSavedPicture(const QString& path, const Creation& creation,
+                                       QSize* fullSize);
 
 }  // namespace velmora
