@@ -484,6 +484,14 @@ TEST_F(FramingScreenTest, ShortcutsRunTheirCommands) {
     EXPECT_EQ(savedJpegs_, QStringList{dir_.File("FRAME_0.jpg")});
     keys(Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(prints_, 1);
+
+    // Another screen showing, the keys do nothing here.
+    screens_.SwitchTo(ScreenId::MainMenu);
+    menu_->setFocus();
+    QTest::keyClick(menu_, Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(menu_, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(prints_, 1);
+    EXPECT_EQ(creation_.printSize, kPrintSize10x8);
 }
 
 TEST_F(FramingScreenTest, AHoldOfRotateIsOneStep) {
