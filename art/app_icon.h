@@ -7,9 +7,10 @@
 
 namespace velmora::art {
 
-inline constexpr std::array<int, 7> kAppIconSizes = {16, 24, 32, 48, 64, 128, 256};
-// The icon's name in the icon theme; the launcher entry and the metainfo use the same.
-inline constexpr const char* kAppIconName = "org.velmora.Velmora";
+// The sizes and the name come from the top-level build, which builds the same files into the
+// program; the launcher entry and the metainfo use the same name.
+inline constexpr std::array kAppIconSizes = {VELMORA_APP_ICON_SIZES};
+inline constexpr const char* kAppIconName = VELMORA_APP_ID;
 
 QImage DrawAppIcon(int size);  // size x size, premultiplied ARGB
 

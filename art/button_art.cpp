@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "skin_layout/interface_size.h"
+
 namespace velmora::art {
 
 namespace {
@@ -87,7 +89,7 @@ constexpr ButtonArt kArt[] = {
 };
 
 // A button the table does not know yet: a plain plate as large as its press area.
-constexpr ButtonArt kPlain{"", "", Icon::None, QSize(800, 600)};
+constexpr ButtonArt kPlain{"", "", Icon::None, kInterfaceSize};
 
 QRect Inside(const HitRect& area) {
     return QRect(QPoint(area.left + 1, area.top + 1), QPoint(area.right - 1, area.bottom - 1));

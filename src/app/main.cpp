@@ -1,6 +1,8 @@
 // velmora: the program. Nothing here but start-up and the message loop.
 //   velmora [PHOTO]   PHOTO: a picture file to frame once the splash has passed
 #include "shell/app.h"
+#include "shell/desktop_identity.h"
+#include "shell/display_opening.h"
 #include "shell/instance_socket.h"
 #include "shell/outside_photo.h"
 #include "shell/real_services.h"
@@ -8,6 +10,8 @@
 
 #include <QApplication>
 #include <QFileInfo>
+
+#include <memory>
 
 namespace {
 
@@ -21,14 +25,16 @@ QString PhotoArgument(const QStringList& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName("velmora");
+    // Without a display: one line on stderr and status 1.
+    const std::unique_ptr<QApplication> application = velmora::OpenApplication(argc, argv);
+    if (!application) return 1;
+    velmora::SetDesktopIdentity();
     const QString photo = PhotoArgument(QApplication::arguments());
     // A program already runs for this user: it takes the photo, and this start ends.
     const QString socketPath = velmora::InstanceSocketPath();
     if (velmora::HandToRunningInstance(socketPath, photo)) return 0;
 
-    velmora::QuitOnTerminationSignals(&application);
+    velmora::QuitOnTerminationSignals(application.get());
     // The real services reach the App's top-level window and install directory through `app`
     // once StartUp has filled it (see RealServices).
     std::unique_ptr<velmora::App> app;

@@ -1,12 +1,12 @@
 // velmora-cli projects: the projects in MyFrames, one a line: name, number, format, pack,
 // frame, photo path, texts in use, whether the JPEG and the project file are there.
-#include <QDir>
 #include <QFileInfo>
 
 #include <map>
 
 #include "cli/cli.h"
 #include "cli/commands.h"
+#include "cli/project_argument.h"
 #include "projects/project_file_io.h"
 #include "projects/project_number.h"
 #include "projects/project_paths.h"
@@ -15,27 +15,6 @@
 namespace velmora::cli {
 
 namespace {
-
-struct ProjectFiles {
-    bool jpeg = false;
-    QString projectFile;  // its name as found; empty when there is none
-};
-
-// The projects of MyFrames by name without extension: a picture, a project file or both.
-std::map<QString, ProjectFiles> ProjectsIn(const QString& folder) {
-    std::map<QString, ProjectFiles> projects;
-    const QFileInfoList files =
-        QDir(folder).entryInfoList({"*.jpg", "*.alv"}, QDir::Files, QDir::Name);
-    for (const QFileInfo& file : files) {
-        ProjectFiles& project = projects[file.completeBaseName()];
-        if (file.suffix().compare("jpg", Qt::CaseInsensitive) == 0) {
-            project.jpeg = true;
-        } else {
-            project.projectFile = file.fileName();
-        }
-    }
-    return projects;
-}
 
 int TextsInUse(const ProjectFile& project) {
     int count = 0;
@@ -47,7 +26,8 @@ int TextsInUse(const ProjectFile& project) {
 
 int RunProjects(const QStringList& args) {
     if (!args.isEmpty()) return Usage("projects");
-    const QString folder = ProjectFolderPath(ResolveInstallDirectory().path);
+    const QString install = ResolveInstallDirectory().path;
+    const QString folder = ProjectFolderPath(install);
     const std::map<QString, ProjectFiles> projects = ProjectsIn(folder);
     if (projects.empty()) {
         std::fprintf(stderr, "velmora-cli: no projects in %s\n", qPrintable(folder));
@@ -58,7 +38,8 @@ int RunProjects(const QStringList& args) {
         const std::optional<int32_t> number = ProjectNumberOfFileName(name + ".alv");
         QStringList fields = {name, number ? QString::number(*number) : "-"};
         const ProjectFileReading reading =
-            hasProjectFile ? ReadProjectFile(folder + files.projectFile) : ProjectFileReading{};
+            hasProjectFile ? ReadProjectFile(ProjectPath(install, files.projectFile))
+                           : ProjectFileReading{};
         if (reading.project) {
             const ProjectHeader& h = reading.project->header;
             fields << FindPrintSize(h.printSize)->name << QString::fromStdString(h.packName)

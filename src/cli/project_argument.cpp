@@ -1,5 +1,6 @@
 #include "cli/project_argument.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "cli/cli.h"
@@ -8,9 +9,41 @@
 
 namespace velmora::cli {
 
+namespace {
+
+constexpr const char* kProjectFileSuffix = "alv";
+
+}  // namespace
+
+std::map<QString, ProjectFiles> ProjectsIn(const QString& folder) {
+    std::map<QString, ProjectFiles> projects;
+    const QFileInfoList files = QDir(folder).entryInfoList(
+        {"*.jpg", QString("*.") + kProjectFileSuffix}, QDir::Files, QDir::Name);
+    for (const QFileInfo& file : files) {
+        ProjectFiles& project = projects[file.completeBaseName()];
+        if (file.suffix().compare("jpg", Qt::CaseInsensitive) == 0) {
+            project.jpeg = true;
+        } else {
+            project.projectFile = file.fileName();
+        }
+    }
+    return projects;
+}
+
 QString ProjectFileArgument(const QString& file) {
     if (file.contains('/') || QFileInfo::exists(file)) return file;
-    return ProjectFolderPath(ResolveInstallDirectory().path) + file;
+    const QString install = ResolveInstallDirectory().path;
+    const bool hasSuffix =
+        QFileInfo(file).suffix().compare(kProjectFileSuffix, Qt::CaseInsensitive) == 0;
+    const QString named = ProjectPath(install, file);
+    if (hasSuffix || QFileInfo::exists(named)) return named;
+    const std::map<QString, ProjectFiles> projects = ProjectsIn(ProjectFolderPath(install));
+    const auto project = projects.find(file);
+    if (project == projects.end() || project->second.projectFile.isEmpty()) {
+        // Named in the reason it is missing.
+        return ProjectPath(install, file + "." + kProjectFileSuffix);
+    }
+    return ProjectPath(install, project->second.projectFile);
 }
 
 ProjectFileReading ReadReportedProjectFile(const QString& path) {

@@ -16,7 +16,7 @@ class SettingsStore;
 }  // namespace platform
 
 // The print job's document name.
-inline constexpr const char* kPrintDocumentName = "Aldervue";
+inline constexpr const char* kPrintDocumentName = "Velmora";
 
 // Reads the calibration values afresh, lets the person set up the printer (the paper turned
 // as the format's `landscape` says), lays the creation out on its page with the screen's

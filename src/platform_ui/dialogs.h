@@ -3,7 +3,6 @@
 // message boxes. QtDialogs shows the real dialogs; tests answer through a scripted twin.
 #include <QString>
 
-#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -12,8 +11,6 @@
 class QPrinter;
 
 namespace velmora::platform {
-
-using CustomColours = std::array<ColourRef, 16>;
 
 enum class MessageButtons { Ok, OkCancel, YesNo };
 enum class MessageIcon { None, Information, Warning, Question, Critical };

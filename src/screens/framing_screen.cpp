@@ -10,6 +10,7 @@
 
 #include "frames/frame_loading.h"
 #include "imaging/image.h"
+#include "platform/data_path.h"
 #include "platform/pump.h"
 #include "platform/settings.h"
 #include "platform_ui/dialogs.h"
@@ -78,7 +79,7 @@ constexpr FormatButton kFormatButtons[] = {{"8x10", kPrintSize8x10},
 QString FallbackJpegPath(const QString& installDirectory) {
     // An existing file is never replaced, even one that cannot be read.
     for (int n = 0; n < kMaxFallbackFiles; ++n) {
-        const QString path = installDirectory + QString("FRAME_%1.jpg").arg(n);
+        const QString path = platform::DataPath(installDirectory, {QString("FRAME_%1.jpg").arg(n)});
         if (!QFileInfo::exists(path)) return path;
     }
     return {};

@@ -29,7 +29,7 @@ struct StartupSettings;
 }  // namespace platform
 
 inline constexpr uint32_t kRotateStepMilliseconds = 100;
-inline constexpr const char* kEmailCaption = "Aldervue Copy to Clipboard";
+inline constexpr const char* kEmailCaption = "Velmora Copy to Clipboard";
 // The two paragraphs the E-mail button explains the copy with.
 extern const char* const kEmailMessage;
 

@@ -2,6 +2,8 @@
 // Where the skin lives below the install directory.
 #include <QString>
 
+#include "platform/data_path.h"
+
 namespace velmora {
 
 inline constexpr const char* kSkinFolder = "GameArt";
@@ -12,10 +14,10 @@ inline constexpr const char* kWaitCursorFile = "wait3d.ani";
 // Scratch file through which skin pictures are decoded from the archive.
 inline constexpr const char* kSkinScratchFile = "temp.img";
 
-// install directory + "GameArt/" + name. The folder is always spelled "GameArt": file systems
+// install directory, "GameArt", name. The folder is always spelled "GameArt": file systems
 // here tell case apart, so every skin file is found in the one folder the art is installed in.
 inline QString SkinFilePath(const QString& installDirectory, const QString& name) {
-    return installDirectory + kSkinFolder + "/" + name;
+    return platform::DataPath(installDirectory, {kSkinFolder, name});
 }
 
 }  // namespace velmora

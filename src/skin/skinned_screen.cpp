@@ -9,6 +9,7 @@
 #include "skin/screen_geometry.h"
 #include "skin/screen_switcher.h"
 #include "skin/skin.h"
+#include "skin_layout/interface_size.h"
 
 namespace velmora {
 
@@ -17,7 +18,7 @@ SkinnedScreen::SkinnedScreen(SkinScreen screen, const char* className, const cha
     : SurfaceWindow(background, parent), screen_(screen) {
     SetClassName(className);
     setWindowTitle(title);
-    if (Layout().size == QSize(kInterfaceWidth, kInterfaceHeight)) {
+    if (Layout().size == kInterfaceSize) {
         PlaceAsScreen(*this);
     } else {
         resize(Layout().size);

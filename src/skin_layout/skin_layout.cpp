@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "skin_layout/interface_size.h"
+
 namespace velmora {
 
 namespace {
@@ -115,14 +117,12 @@ constexpr ButtonLayout kTextEditor[] = {
     Same("color", 344, 214, {344, 214, 406, 270}),
 };
 
-constexpr QSize kInterface(800, 600);
-
 const std::array<ScreenLayout, 6> kScreens = {{
-    {S::MainMenu, "main_bg.png", kInterface, kMainMenu},
-    {S::Framing, "FramePhoto_bg.png", kInterface, kFraming},
-    {S::FrameBrowser, "view_frames_bg.png", kInterface, kFrameBrowser},
-    {S::ProjectBrowser, "view_projects_bg.png", kInterface, kProjectBrowser},
-    {S::Options, "options_bg.png", kInterface, kOptions},
+    {S::MainMenu, "main_bg.png", kInterfaceSize, kMainMenu},
+    {S::Framing, "FramePhoto_bg.png", kInterfaceSize, kFraming},
+    {S::FrameBrowser, "view_frames_bg.png", kInterfaceSize, kFrameBrowser},
+    {S::ProjectBrowser, "view_projects_bg.png", kInterfaceSize, kProjectBrowser},
+    {S::Options, "options_bg.png", kInterfaceSize, kOptions},
     {S::TextEditor, "pop_font_bg.png", QSize(412, 413), kTextEditor},
 }};
 

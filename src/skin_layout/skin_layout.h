@@ -13,6 +13,8 @@
 
 namespace velmora {
 
+// The skinned screens: the five screen windows, switched one at a time (the skin's ScreenId has
+// the same values), and the text editor that opens over the framing screen, last.
 enum class SkinScreen { MainMenu, Framing, FrameBrowser, ProjectBrowser, Options, TextEditor };
 
 // A button area with exclusive bounds: left < x < right and top < y < bottom.

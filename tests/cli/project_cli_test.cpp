@@ -89,6 +89,53 @@ TEST_F(ProjectCommands, ProjectsSaysWhenThereAreNone) {
     EXPECT_EQ(Run({"projects", "extra"}).exitCode, 2);
 }
 
+// Every name `projects` prints opens that project; so do its file name in MyFrames and a path.
+// A name without a project file is refused with the file it looked for. project show and
+// render take the same names.
+TEST_F(ProjectCommands, ProjectsAreNamedAsTheProjectsCommandListsThem) {
+    ASSERT_TRUE(WriteProjectFile(MyFrames("frame_00007.alv"), Sample()));
+    ASSERT_TRUE(WriteProjectFile(MyFrames("Holiday.ALV"), Sample()));
+    ASSERT_TRUE(test::WriteFileBytes(MyFrames("frame_00008.jpg"), "picture"));
+    const test::ProgramRun listed = Run({"projects"});
+    ASSERT_EQ(listed.exitCode, 0) << listed.err.toStdString();
+    QStringList names;
+    for (const QString& line : listed.Out().split('\n', Qt::SkipEmptyParts)) {
+        if (line.endsWith("\tyes")) names << line.section('\t', 0, 0);
+    }
+    ASSERT_EQ(names, QStringList({"Holiday", "frame_00007"}));
+    const QString shown = Run({"project", "show", MyFrames("frame_00007.alv")}).Out();
+    ASSERT_TRUE(shown.startsWith("frameName=oak.png\n"));
+
+    struct Case {
+        QString name;
+        QString missing;  // the file named in the refusal; empty: the project opens
+    };
+    for (const Case& c : {Case{"frame_00007", ""}, Case{"frame_00007.alv", ""},
+                          Case{MyFrames("frame_00007.alv"), ""}, Case{"Holiday", ""},
+                          Case{"Holiday.ALV", ""}, Case{"frame_00008", MyFrames("frame_00008.alv")},
+                          Case{"frame_00009", MyFrames("frame_00009.alv")},
+                          Case{"frame_00009.alv", MyFrames("frame_00009.alv")}}) {
+        SCOPED_TRACE(c.name.toStdString());
+        const test::ProgramRun show = Run({"project", "show", c.name});
+        const QString out = install_.File("out.jpg");
+        QFile::remove(out);
+        const test::ProgramRun render = Run({"render", c.name, out});
+        if (c.missing.isEmpty()) {
+            EXPECT_EQ(show.exitCode, 0) << show.err.toStdString();
+            EXPECT_EQ(show.Out(), shown);
+            EXPECT_EQ(render.exitCode, 0) << render.err.toStdString();
+            EXPECT_TRUE(QFileInfo::exists(out));
+        } else {
+            for (const test::ProgramRun* run : {&show, &render}) {
+                EXPECT_EQ(run->exitCode, 1);
+                EXPECT_TRUE(run->err.startsWith("velmora-cli: " + c.missing + ": "))
+                    << run->err.toStdString();
+            }
+            EXPECT_FALSE(QFileInfo::exists(out));
+        }
+    }
+}
+
 TEST_F(ProjectCommands, ProjectShowPrintsEveryHeaderFieldAndEachSlotInUse) {
     ASSERT_TRUE(WriteProjectFile(MyFrames("frame_00007.alv"), Sample()));
 

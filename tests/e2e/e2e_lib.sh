@@ -5,6 +5,8 @@
 #                                   $VELMORA_INSTALL: the program folder's art, packs and help
 #                                   linked in, so the projects it saves stay in the test; sets
 #                                   InstallPath in VELMORA_SETTINGS (call before velmora_start)
+#   e2e_window_manager              run a window manager (openbox) on the display for the rest
+#                                   of the test, as a desktop has one
 #   velmora_start [ARGS...]         start the program in a fresh HOME (settings: VELMORA_SETTINGS)
 #   velmora_start_full_screen       start with FullScreen=1 and wait until the window covers the
 #                                   display; sets DISPLAY_W DISPLAY_H and the interface's place
@@ -35,6 +37,7 @@ set -Eeuo pipefail
 VELMORA_APP=${VELMORA_APP:-${1:-}}
 VELMORA_PID=
 VELMORA_WID=
+E2E_WM_PID=
 E2E_DIR=$(mktemp -d -t velmora-e2e.XXXXXX)
 # Screenshots of a failed test are kept here for a look.
 E2E_KEEP=${E2E_KEEP:-/tmp/velmora-e2e-shots}
@@ -42,6 +45,10 @@ E2E_KEEP=${E2E_KEEP:-/tmp/velmora-e2e-shots}
 e2e_cleanup() {
     if [ -n "$VELMORA_PID" ] && kill -0 "$VELMORA_PID" 2>/dev/null; then
         kill -KILL "$VELMORA_PID" 2>/dev/null || true
+    fi
+    if [ -n "$E2E_WM_PID" ]; then
+        kill -TERM "$E2E_WM_PID" 2>/dev/null || true
+        wait "$E2E_WM_PID" 2>/dev/null || true
     fi
     rm -rf "$E2E_DIR"
 }
@@ -66,6 +73,26 @@ e2e_require_display() {
         exit 77
     fi
     [ -x "$VELMORA_APP" ] || e2e_fail "program not built: $VELMORA_APP"
+}
+
+e2e_window_manager() {
+    e2e_require_display
+    command -v openbox >/dev/null || e2e_fail "openbox is not installed (scripts/install-deps installs it)"
+    # Its own configuration folder, so nothing of the user's is read or written.
+    XDG_CONFIG_HOME="$E2E_DIR/wm-config" openbox --sm-disable >"$E2E_DIR/wm.log" 2>&1 &
+    E2E_WM_PID=$!
+    # Running once it names itself on the root window.
+    local tries=100 check
+    while [ "$tries" -gt 0 ]; do
+        kill -0 "$E2E_WM_PID" 2>/dev/null || e2e_fail "the window manager ended: $(cat "$E2E_DIR/wm.log")"
+        check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
+        if [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME 2>/dev/null | grep -q Openbox; then
+            return 0
+        fi
+        sleep 0.1
+        tries=$((tries - 1))
+    done
+    e2e_fail "the window manager did not start: $(cat "$E2E_DIR/wm.log")"
 }
 
 velmora_own_install() {

@@ -53,7 +53,7 @@ read -r r g b <<<"$(velmora_region_mean "$E2E_DIR/wall2.png" 2 180 20 40)"
 # E-mail: while its message shows, another program pastes a PNG of the 500 x 332 canvas and the
 # BMP form.
 velmora_click 440 525
-velmora_dialog "Aldervue Copy to Clipboard"
+velmora_dialog "Velmora Copy to Clipboard"
 xclip -selection clipboard -t TARGETS -o | grep -qx 'image/bmp' || e2e_fail "no image/bmp offered"
 xclip -selection clipboard -t image/png -o >"$E2E_DIR/pasted.png"
 pasted=$(identify -format '%w %h' "$E2E_DIR/pasted.png")
@@ -68,7 +68,7 @@ xdotool key Return
 # Print: the print dialog's Print button; the PDF printer's sheet carries a 6 x 4 inch print
 # (matte and photo, clipped to the print rectangle).
 if [ -n "${CUPS_SERVER:-}" ]; then
-    before=$(ls "$cups/out" | grep '^Aldervue' || true)
+    before=$(ls "$cups/out" | grep '^Velmora' || true)
     velmora_click 540 525
     velmora_dialog "Print"
     # Its Print button, bottom right (Return would open the printer list, which has the keys).
@@ -77,7 +77,7 @@ if [ -n "${CUPS_SERVER:-}" ]; then
     xdotool mousemove --window "$DIALOG_WID" $((dw - 52)) $((dh - 24)) click 1
     pdf=
     for _ in $(seq 600); do
-        for f in "$cups"/out/Aldervue*.pdf; do
+        for f in "$cups"/out/Velmora*.pdf; do
             [ -e "$f" ] || continue
             grep -qxF "$(basename "$f")" <<<"$before" && continue
             pdfinfo "$f" >/dev/null 2>&1 && pdf=$f

@@ -23,7 +23,8 @@ for f in ./usr/bin/velmora ./usr/bin/velmora-cli ./usr/share/velmora/GameArt/Gam
     ./usr/share/applications/org.velmora.Velmora.desktop \
     ./usr/share/metainfo/org.velmora.Velmora.metainfo.xml \
     ./usr/share/icons/hicolor/48x48/apps/org.velmora.Velmora.png \
-    ./usr/share/man/man1/velmora.1 ./usr/share/man/man1/velmora-cli.1; do
+    ./usr/share/man/man1/velmora.1.gz ./usr/share/man/man1/velmora-cli.1.gz \
+    ./usr/share/doc/velmora/copyright ./usr/share/doc/velmora/changelog.Debian.gz; do
     grep -qxF "$f" <<<"$files" || fail "not in the package: $f"
 done
 ! grep -E '/(TAGS|MyFrames)/|/lib/velmora/' <<<"$files" || fail "the package holds run files"
@@ -33,4 +34,23 @@ for d in libqt6widgets6 libqt6network6 libsndfile1 libc6 qt6-qpa-plugins; do
     grep -q "$d" <<<"$depends" || fail "Depends lacks $d: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = graphics ] || fail "not in section graphics"
+
+# The changelog's newest entry is this version, and every package field and document names the
+# same contact.
+root="$out/root"
+dpkg-deb -x "$deb" "$root"
+version=$(dpkg-deb -f "$deb" Version)
+changelog=$(zcat "$root/usr/share/doc/velmora/changelog.Debian.gz")
+entry=$(head -n 1 <<<"$changelog")
+[ "$entry" = "velmora ($version) unstable; urgency=medium" ] ||
+    fail "the changelog's newest entry is \"$entry\", the package is $version"
+contact=$(dpkg-deb -f "$deb" Maintainer)
+grep -qF -- "-- $contact  " <<<"$changelog" ||
+    fail "the changelog is not signed by $contact"
+grep -qxF "Upstream-Contact: $contact" "$root/usr/share/doc/velmora/copyright" ||
+    fail "the copyright file names another contact"
+grep -qF "<update_contact>$(sed 's/.*<\(.*\)>/\1/' <<<"$contact")</update_contact>" \
+    "$root/usr/share/metainfo/org.velmora.Velmora.metainfo.xml" ||
+    fail "the metainfo names another contact"
+rm -rf "$root"
 echo "package: $deb"

@@ -13,8 +13,8 @@ prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in bin/velmora bin/velmora-cli share/velmora/GameArt/Game.Pak share/velmora/help/index.html \
     share/applications/org.velmora.Velmora.desktop share/metainfo/org.velmora.Velmora.metainfo.xml \
-    share/icons/hicolor/256x256/apps/org.velmora.Velmora.png share/man/man1/velmora.1 \
-    share/man/man1/velmora-cli.1; do
+    share/icons/hicolor/256x256/apps/org.velmora.Velmora.png share/man/man1/velmora.1.gz \
+    share/man/man1/velmora-cli.1.gz; do
     [ -e "$prefix/$f" ] || fail "not installed: $f"
 done
 [ -z "$(find "$prefix" -name TAGS -o -name MyFrames)" ] || fail "caches or projects were installed"

@@ -36,7 +36,7 @@ protected:
 
 // US Letter at 300 dpi with margins of 12 points across and 18 down: the creation's matte is
 // its true size, from the printable corner, in the format's orientation, on one page named
-// "Aldervue".
+// "Velmora".
 TEST_F(PrintCreationDevice, TrueSizeOnAPdfPrinter) {
     struct Case {
         int32_t printSize;
@@ -60,7 +60,7 @@ TEST_F(PrintCreationDevice, TrueSizeOnAPdfPrinter) {
         const platform::PrinterPage page = printer.Page();
 
         const QMap<QString, QString> info = test::PdfInfo(pdf);
-        EXPECT_EQ(info.value("Title"), "Aldervue");
+        EXPECT_EQ(info.value("Title"), "Velmora");
         EXPECT_EQ(info.value("Pages"), "1");
         EXPECT_TRUE(info.value("Page size").startsWith(c.pageSize)) << c.printSize;
         const QImage sheet = test::RenderPdfPage(pdf, 50);
@@ -82,7 +82,7 @@ TEST_F(PrintCreationDevice, EightByTenInchesThroughTheRealDialogAndCups) {
     const auto answer = test::AnswerNextDialog(true);
     ASSERT_TRUE(PrintCreation(RedCreation(kPrintSize8x10), printer, store_, kScreenDpi));
 
-    const QString pdf = server.WaitForPdf("Aldervue");
+    const QString pdf = server.WaitForPdf("Velmora");
     ASSERT_FALSE(pdf.isEmpty()) << "the PDF printer made nothing";
     const QMap<QString, QString> info = test::PdfInfo(pdf);
     EXPECT_EQ(info.value("Pages"), "1");

@@ -55,7 +55,7 @@ TEST_F(PrintOutput, NeutralCalibrationPrintsTrueSizeFromThePrintableCorner) {
         test::ImagePrinter printer(Sheet(creation.landscape));
         ASSERT_TRUE(Print(creation, printer)) << c.printSize;
         EXPECT_EQ(printer.setUps, QStringList{c.orientation});
-        EXPECT_EQ(printer.documents, QStringList{"Aldervue"});
+        EXPECT_EQ(printer.documents, QStringList{"Velmora"});
         EXPECT_EQ(MatteBox(printer.sheet), QRect(QPoint(0, 0), c.inches100)) << c.printSize;
     }
 }

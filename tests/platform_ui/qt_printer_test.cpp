@@ -40,7 +40,7 @@ protected:
 TEST_F(QtPrinterTest, CancelledDialogSetsNothingUp) {
     dialogs_.Cancel(test::DialogKind::PrintSetup);
     EXPECT_FALSE(printer_.SetUp(false));
-    EXPECT_EQ(printer_.StartSheet("Aldervue"), nullptr);
+    EXPECT_EQ(printer_.StartSheet("Velmora"), nullptr);
     EXPECT_TRUE(dialogs_.Errors().isEmpty());
     EXPECT_FALSE(QFile::exists(pdf_));
 }
@@ -55,7 +55,7 @@ TEST_F(QtPrinterTest, LandscapeSheetMeasuresAndPrintsTrueSize) {
     EXPECT_GT(page.printableOffset.y(), 0);
 
     // 10 x 8 inches from the printable area's corner, where painting starts.
-    QPaintDevice* sheet = printer_.StartSheet("Aldervue");
+    QPaintDevice* sheet = printer_.StartSheet("Velmora");
     ASSERT_NE(sheet, nullptr);
     QPainter painter;
     ASSERT_TRUE(painter.begin(sheet));
@@ -63,7 +63,7 @@ TEST_F(QtPrinterTest, LandscapeSheetMeasuresAndPrintsTrueSize) {
     painter.end();
 
     const QMap<QString, QString> info = test::PdfInfo(pdf_);
-    EXPECT_EQ(info.value("Title"), "Aldervue");
+    EXPECT_EQ(info.value("Title"), "Velmora");
     EXPECT_EQ(info.value("Pages"), "1");
     EXPECT_TRUE(info.value("Page size").startsWith("792 x 612 pts"))
         << info.value("Page size").toStdString();
@@ -81,12 +81,12 @@ TEST_F(QtPrinterTest, PortraitFormatTurnsThePaperBackAndPrintsOneCopy) {
     ASSERT_TRUE(printer_.SetUp(false));
     EXPECT_EQ(printer_.Page().paper, QSize(2550, 3300));
     EXPECT_EQ(printer_.Page().printableOffset, QPoint(50, 75));  // 12 and 18 points at 300 dpi
-    QPaintDevice* sheet = printer_.StartSheet("Aldervue");
+    QPaintDevice* sheet = printer_.StartSheet("Velmora");
     const auto* printer = dynamic_cast<QPrinter*>(sheet);
     ASSERT_NE(printer, nullptr);
     EXPECT_EQ(printer->copyCount(), 1);
     EXPECT_EQ(printer->pageLayout().orientation(), QPageLayout::Portrait);
-    EXPECT_EQ(printer->docName(), "Aldervue");
+    EXPECT_EQ(printer->docName(), "Velmora");
     QPainter painter(sheet);
     painter.fillRect(QRect(0, 0, 100, 100), Qt::black);
     painter.end();

@@ -290,7 +290,7 @@ TEST_F(FramingScreenTest, EmailCopiesThenExplains) {
     Click(kEmail);
     EXPECT_EQ(clipboardCopies_, 1);
     const test::DialogQuestion& asked = dialogs_.Questions().back();
-    EXPECT_EQ(asked.title, "Aldervue Copy to Clipboard");
+    EXPECT_EQ(asked.title, "Velmora Copy to Clipboard");
     EXPECT_TRUE(asked.text.startsWith("   There are two ways to email"));
     EXPECT_TRUE(asked.text.contains(QString::fromUtf8("computer\u2019s clipboard.  You can")));
     EXPECT_TRUE(asked.text.contains("method described below. \n \n   A second option"));

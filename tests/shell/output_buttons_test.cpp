@@ -56,7 +56,7 @@ TEST_F(OutputButtons, PrintPrintsOneSheetInTheFormatsOrientation) {
     Click(kPrint);
     const test::ImagePrinter& printer = world_.Twins().printer;
     EXPECT_EQ(printer.setUps, QStringList{app_->creation.landscape ? "landscape" : "portrait"});
-    EXPECT_EQ(printer.documents, QStringList{"Aldervue"});
+    EXPECT_EQ(printer.documents, QStringList{"Velmora"});
 }
 
 }  // namespace
