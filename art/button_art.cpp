@@ -14,6 +14,7 @@ constexpr QSize kGrow(48, 46);
 constexpr QSize kLoad(64, 38);
 constexpr QSize kStep(34, 34);
 constexpr QSize kFormat(70, 32);
+constexpr QSize kHistory(64, 32);
 constexpr QSize kOutput(98, 31);
 constexpr QSize kWeb(204, 30);
 constexpr QSize kChoice(44, 40);
@@ -50,6 +51,9 @@ constexpr ButtonArt kArt[] = {
     {"flip_h", "Flip", Icon::FlipH, kSide, 13},
     {"flip_v", "Flip", Icon::FlipV, kSide, 13},
     {"rotate", "Turn", Icon::Rotate, kSide, 13},
+    {"fit", "Fit", Icon::Fit, kSide, 13},
+    {"undo", "Undo", Icon::Undo, kHistory, 14, true},
+    {"redo", "Redo", Icon::Redo, kHistory, 14, true},
     // frame browser: the bottom captions reach down to y 468; the pager plates sit below them.
     {"view_frames_prev", "", Icon::ArrowLeft, QSize(40, 20), 14, false, true},
     {"view_frames_next", "", Icon::ArrowRight, QSize(40, 20), 14, false, true},

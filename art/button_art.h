@@ -52,6 +52,9 @@ enum class Icon {
     BoldGlyph,
     ItalicGlyph,
     Hourglass,
+    Fit,
+    Undo,
+    Redo,
 };
 
 struct ButtonArt {

@@ -52,7 +52,7 @@ void Framing(QPainter& p) {
     p.restore();
 
     // Tools for the photo, left; size, loading and frame stepping, right; outputs, bottom.
-    DrawPanel(p, QRectF(40, 104, 66, 372));
+    DrawPanel(p, QRectF(40, 104, 66, 444));
     DrawCaption(p, QRectF(40, 82, 66, 20), "Photo", 13, true, Tone::CreamDim, Qt::AlignCenter);
     DrawPanel(p, QRectF(699, 86, 98, 382));
     DrawCaption(p, QRectF(699, 226, 98, 18), "Size", 13, false, Tone::CreamDim, Qt::AlignCenter);

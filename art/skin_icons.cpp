@@ -192,6 +192,29 @@ void DrawOnGrid(QPainter& p, Icon icon, const QColor& ink) {
         case Icon::Rotate:
             Turn(p, 60, 280);
             break;
+        case Icon::Fit:
+            // The photo stretched out to the corners of the frame.
+            for (const double x : {3.0, 21.0}) {
+                for (const double y : {4.0, 20.0}) {
+                    const double inX = x < 12 ? x + 5 : x - 5;
+                    const double inY = y < 12 ? y + 4 : y - 4;
+                    p.drawPath(Path({{inX, y}, {x, y}, {x, inY}}));
+                }
+            }
+            Landscape(p, QRectF(7, 8, 10, 8), ink);
+            break;
+        case Icon::Undo:
+        case Icon::Redo:
+            // Half a turn over the top, back to the left or on to the right.
+            p.save();
+            p.translate(0, 4);
+            if (icon == Icon::Undo) {
+                Turn(p, 0, 180);
+            } else {
+                Turn(p, 180, -180);
+            }
+            p.restore();
+            break;
         case Icon::Grow:
             Magnifier(p, true);
             break;

@@ -68,6 +68,7 @@ bool TakeOption(const QString& name, const QString& value, FrameRequest& request
         const std::optional<double> zoom = FiniteNumber(value);
         if (!zoom || *zoom <= 0) return refuse("a number above 0");
         request.zoom = *zoom;
+        request.fit = false;
     } else if (name == "--rotate") {
         const std::optional<double> degrees = FiniteNumber(value);
         if (!degrees || std::abs(*degrees) > std::numeric_limits<float>::max()) {
@@ -79,6 +80,7 @@ bool TakeOption(const QString& name, const QString& value, FrameRequest& request
         if (!point) return refuse("X,Y in canvas pixels");
         if (name == "--offset") {
             request.offset = *point;
+            request.fit = false;
         } else {
             request.textAt = *point;
         }

@@ -24,6 +24,9 @@ struct FrameRequest {
     QString outDir;
     int32_t printSize = kPrintSize10x8;
     uint32_t matteColour = 0;  // a Windows colour value; black
+    // The photo is fitted to the frame's opening unless --zoom or --offset places it; then
+    // the zoom is 1 and the offset 0,0 unless given.
+    bool fit = true;
     double zoom = 1.0;
     float rotation = 0.0f;
     QPoint offset;  // canvas pixels: photoX, photoY

@@ -21,6 +21,7 @@
 #include "output/photo_resolution.h"
 #include "output/save_creation_jpeg.h"
 #include "output/saved_picture_photo.h"
+#include "workspace/photo_fit.h"
 #include "workspace/photo_placement.h"
 
 namespace velmora::cli {
@@ -110,29 +111,26 @@ std::vector<PhotoJob> PlanJobs(const FrameRequest& request) {
     return jobs;
 }
 
-// What reading a photo gave: the picture, perhaps reduced, and the photo's full size.
-struct ReadPhoto {
-    Image picture;
-    QSize fullSize;
-};
-
-// The photo loaded into the prepared creation as the program loads one, placed as asked and
-// saved; the reason when it is not. At the print resolution a photo too coarse for the print
-// is warned of first.
-QString FrameOnePhoto(const FrameRequest& request, Creation creation, ReadPhoto read,
+// The photo loaded into the prepared creation as the program loads one: fitted to the frame's
+// opening by its full size, or placed as asked; then turned, mirrored and saved. The reason
+// when it is not. At the print resolution a photo too coarse for the print is warned of first.
+QString FrameOnePhoto(const FrameRequest& request, Creation creation, Image photo, QSize fullSize,
                       const PhotoJob& job, int quality, int32_t ppi, BatchReport& report) {
-    Image photo = std::move(read.picture);
     if (!photo.HasPicture()) return job.photo + ": cannot be read as a picture";
     creation.photoPath = QFile::encodeName(QFileInfo(job.photo).absoluteFilePath()).toStdString();
     SetCreationPhoto(creation, std::move(photo));
-    creation.zoom = request.zoom;
+    if (request.fit) {
+        FitPhotoToOpening(creation, fullSize);
+    } else {
+        creation.zoom = request.zoom;
+        creation.photoX = request.offset.x();
+        creation.photoY = request.offset.y();
+    }
     creation.rotation = request.rotation;
-    creation.photoX = request.offset.x();
-    creation.photoY = request.offset.y();
     if (request.flipHorizontal) FlipPhoto(creation, FlipDirection::Horizontal);
     if (request.flipVertical) FlipPhoto(creation, FlipDirection::Vertical);
     if (ppi == platform::kPrintResolution) {
-        const std::optional<QString> warning = SoftPrintWarning(creation, read.fullSize);
+        const std::optional<QString> warning = SoftPrintWarning(creation, fullSize);
         if (warning) report.Warned(job.photo + ": " + *warning);
     }
     const OutputResult saved = SaveCreationJpeg(creation, job.output, quality, nullptr, ppi);
@@ -148,27 +146,33 @@ QString FramedPhotoPath(const QString& outDir, const QString& photo) {
 int FramePhotos(const FrameRequest& request, int quality, int32_t ppi) {
     const std::vector<PhotoJob> jobs = PlanJobs(request);
     BatchReport report(static_cast<int>(jobs.size()));
-    // Reading a photo needs only the format, the layout and the zoom, so the photos start
-    // being read while this thread loads the frame and measures the text. They wait for it in
-    // a pool of their own: Qt's own work (converting or scaling a large picture) goes to the
-    // global pool, which must stay free for this thread's frame while they wait.
+    // Reading a photo placed as asked needs only the format, the layout and the zoom, so those
+    // photos start being read while this thread loads the frame and measures the text. They wait
+    // for it in a pool of their own: Qt's own work (converting or scaling a large picture) goes to
+    // the global pool, which must stay free for this thread's frame while they wait.
     const Creation laidOut = LaidOutCreation(request);
     std::promise<std::optional<Creation>> preparing;
     const std::shared_future<std::optional<Creation>> prepared = preparing.get_future().share();
     QThreadPool photoPool;
     photoPool.setMaxThreadCount(QThread::idealThreadCount());
     QFuture<void> framing = QtConcurrent::map(&photoPool, jobs, [&](const PhotoJob& job) {
-        ReadPhoto photo;
-        if (job.refusal.isEmpty()) {
-            photo.picture = DecodePhotoForSavedPicture(job.photo, laidOut, ppi, &photo.fullSize);
+        // A photo placed as asked is read meanwhile; one fitted to the frame's opening needs the
+        // frame first.
+        Image photo;
+        QSize fullSize;
+        const bool read = job.refusal.isEmpty();
+        if (read && !request.fit) {
+            photo = DecodePhotoForSavedPicture(job.photo, laidOut, ppi, &fullSize);
         }
         // Each photo gets its own copy of the creation; frame and text are shared read-only.
         const std::optional<Creation>& creation = prepared.get();
         if (!creation) return;  // the reason is printed already
-        const QString reason =
-            job.refusal.isEmpty()
-                ? FrameOnePhoto(request, *creation, std::move(photo), job, quality, ppi, report)
-                : job.refusal;
+        if (read && request.fit) {
+            photo = DecodeFittedPhotoForSavedPicture(job.photo, *creation, &fullSize, ppi);
+        }
+        const QString reason = read ? FrameOnePhoto(request, *creation, std::move(photo), fullSize,
+                                                    job, quality, ppi, report)
+                                    : job.refusal;
         if (reason.isEmpty()) {
             report.Framed();
         } else {

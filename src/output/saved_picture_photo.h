@@ -24,4 +24,11 @@ Image DecodePhotoForSavedPicture(const QString& path, const Creation& creation,
                                  int32_t ppi = platform::kScreenResolution,
                                  QSize* fullSize = nullptr);
 
+// The same for a photo that will be fitted to the creation's frame opening (photo_fit.h): each
+// scale is judged at the zoom that fits the full picture, the creation's frame loaded. Sets
+// *fullSize to the full picture's upright size, by which the photo is then fitted
+// (FitPhotoToOpening), so the fit is that of the full photo.
+Image DecodeFittedPhotoForSavedPicture(const QString& path, const Creation& creation,
+                                       QSize* fullSize, int32_t ppi = platform::kScreenResolution);
+
 }  // namespace velmora

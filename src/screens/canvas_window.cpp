@@ -8,6 +8,7 @@
 #include "screens/canvas_paint.h"
 #include "workspace/canvas_layout.h"
 #include "workspace/creation.h"
+#include "workspace/creation_history.h"
 #include "workspace/text_slots.h"
 
 namespace velmora {
@@ -27,9 +28,11 @@ CanvasWindow::CanvasWindow(QWidget* framingScreen)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void CanvasWindow::Attach(Creation& creation, ReducedPhotoCache* photoCache) {
+void CanvasWindow::Attach(Creation& creation, ReducedPhotoCache* photoCache,
+                          CreationHistory* history) {
     creation_ = &creation;
     photoCache_ = photoCache;
+    history_ = history;
 }
 
 void CanvasWindow::FollowLayout() {
@@ -67,6 +70,8 @@ void CanvasWindow::mousePressEvent(QMouseEvent* event) {
     if (!creation_ || event->button() != Qt::LeftButton) return;
     // The last paint highlighted the selection; the outline starts from the plain picture.
     InvertSelectedText();
+    // The drag, from press to release, is one step.
+    BeginStep(history_);
     BeginDrag(drag_, *creation_, event->position().toPoint());
     DrawOutline();
     setFocus(Qt::MouseFocusReason);
@@ -80,20 +85,96 @@ void CanvasWindow::mouseMoveEvent(QMouseEvent* event) {
 void CanvasWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (!creation_ || event->button() != Qt::LeftButton || !drag_.dragging) return;
     EndDrag(drag_, *creation_);
+    EndStep(history_);
     Invalidate(true);
 }
 
 void CanvasWindow::KeyDown(const QKeyEvent& event) {
     if (!creation_) return;
-    if (event.key() == Qt::Key_Delete) {
-        TextObject* selected = SelectedTextObject(*creation_);
-        if (!selected) return;
-        EraseTextObject(*selected);
-        Invalidate(true);
-    } else if (event.key() == Qt::Key_Space && !spaceHeld_) {
-        spaceHeld_ = true;
-        Invalidate(true);
+    const int nudge = event.modifiers() & Qt::ShiftModifier ? kShiftNudgePixels : kNudgePixels;
+    switch (event.key()) {
+        case Qt::Key_Delete: {
+            TextObject* selected = SelectedTextObject(*creation_);
+            if (!selected) return;
+            RecordStep(history_, [selected] { EraseTextObject(*selected); });
+            Invalidate(true);
+            break;
+        }
+        case Qt::Key_Space:
+            if (spaceHeld_) return;
+            spaceHeld_ = true;
+            Invalidate(true);
+            break;
+        case Qt::Key_Left:
+            Nudge(-nudge, 0);
+            break;
+        case Qt::Key_Right:
+            Nudge(nudge, 0);
+            break;
+        case Qt::Key_Up:
+            Nudge(0, -nudge);
+            break;
+        case Qt::Key_Down:
+            Nudge(0, nudge);
+            break;
+        // "+" is the shifted "=" on many keyboards; both zoom in.
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+            Zoom(kWheelZoomStep);
+            break;
+        case Qt::Key_Minus:
+            Zoom(-kWheelZoomStep);
+            break;
+        case Qt::Key_Escape:
+            LetTextGo();
+            break;
+        default:
+            break;
     }
+}
+
+void CanvasWindow::Nudge(int dx, int dy) {
+    // While the mouse drags, the release places the item.
+    if (drag_.dragging) return;
+    TextObject* selected = SelectedTextObject(*creation_);
+    if (selected && selected->state == kTextObjectInUse) {
+        RecordStep(
+            history_,
+            [selected, dx, dy] {
+                selected->left += dx;
+                selected->right += dx;
+                selected->top += dy;
+                selected->bottom += dy;
+            },
+            PhotoCapture::FlagsOnly, StepMerge::Nudge);
+    } else if (creation_->photo.HasPicture()) {
+        Creation& creation = *creation_;
+        RecordStep(
+            history_,
+            [&creation, dx, dy] {
+                creation.photoX += dx;
+                creation.photoY += dy;
+            },
+            PhotoCapture::FlagsOnly, StepMerge::Nudge);
+    } else {
+        return;
+    }
+    Invalidate(true);
+}
+
+void CanvasWindow::Zoom(double step) {
+    Creation& creation = *creation_;
+    RecordStep(
+        history_, [&creation, step] { creation.zoom += step; }, PhotoCapture::FlagsOnly,
+        StepMerge::Zoom);
+    Invalidate(true);
+}
+
+void CanvasWindow::LetTextGo() {
+    if (drag_.dragging || creation_->selectedText < 0) return;
+    creation_->selectedText = -1;
+    creation_->textActive = false;
+    Invalidate(true);
 }
 
 void CanvasWindow::KeyUp(const QKeyEvent& event) {
@@ -104,8 +185,7 @@ void CanvasWindow::KeyUp(const QKeyEvent& event) {
 
 void CanvasWindow::WheelTurned(int angleDelta) {
     if (!creation_ || angleDelta == 0) return;
-    creation_->zoom += angleDelta > 0 ? kWheelZoomStep : -kWheelZoomStep;
-    Invalidate(true);
+    Zoom(angleDelta > 0 ? kWheelZoomStep : -kWheelZoomStep);
 }
 
 void CanvasWindow::keyPressEvent(QKeyEvent* event) {

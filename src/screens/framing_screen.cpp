@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QWheelEvent>
 
 #include "frames/frame_loading.h"
@@ -18,6 +19,8 @@
 #include "skin/skin.h"
 #include "workspace/canvas_layout.h"
 #include "workspace/creation.h"
+#include "workspace/creation_history.h"
+#include "workspace/photo_fit.h"
 #include "workspace/photo_placement.h"
 #include "workspace/print_size.h"
 
@@ -94,6 +97,7 @@ FramingScreen::~FramingScreen() = default;
 void FramingScreen::Attach(FramingContext context) {
     context_.emplace(std::move(context));
     MakeButtons();
+    MakeShortcuts();
 }
 
 void FramingScreen::MakeButtons() {
@@ -125,16 +129,35 @@ void FramingScreen::MakeButtons() {
     AddButton("past_frame", [this] { StepFrameBy(-1); });
     AddButton("pick_matte", [this] { ChooseMatteColour(); });
     AddButton("edit_text", hook(context_->openTextEditor));
-    AddButton("flip_h", [this, &creation] {
-        FlipPhoto(creation, FlipDirection::Horizontal);
-        RepaintCanvas();
-    });
-    AddButton("flip_v", [this, &creation] {
-        FlipPhoto(creation, FlipDirection::Vertical);
-        RepaintCanvas();
-    });
+    for (const FlipDirection direction : {FlipDirection::Horizontal, FlipDirection::Vertical}) {
+        AddButton(direction == FlipDirection::Horizontal ? "flip_h" : "flip_v",
+                  [this, &creation, direction] {
+                      RecordStep(context_->history,
+                                 [&creation, direction] { FlipPhoto(creation, direction); });
+                      RepaintCanvas();
+                  });
+    }
     // The press starts the hold; any button-up ends it, so the release runs nothing more.
     AddButton("rotate", [] {});
+    AddButton("fit", [this] { FitPhoto(); });
+    AddButton("undo", [this] { UndoStep(); });
+    AddButton("redo", [this] { RedoStep(); });
+}
+
+void FramingScreen::MakeShortcuts() {
+    const auto add = [this](const QKeySequence& keys, auto action) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, action);
+    };
+    add(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { LoadPhoto(); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveAsJpeg(); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_P), [this] {
+        if (context_->print) context_->print();
+    });
+    add(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { UndoStep(); });
+    add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { RedoStep(); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { RedoStep(); });
 }
 
 bool FramingScreen::IsButton(int index, const char* name) const {
@@ -196,10 +219,21 @@ void FramingScreen::wheelEvent(QWheelEvent* event) {
 
 void FramingScreen::showEvent(QShowEvent* event) {
     SkinnedScreen::showEvent(event);
-    if (context_) context_->canvas.FollowLayout();
+    if (!context_) return;
+    if (frameBrowserStep_) {
+        // Back from the frame browser: the frame it chose, if any, is one step.
+        frameBrowserStep_ = false;
+        EndStep(context_->history);
+    } else if (!event->spontaneous() && context_->history) {
+        // Another creation arrives (a new one, an opened project): its history starts empty.
+        context_->history->Clear();
+    }
+    context_->canvas.FollowLayout();
 }
 
 void FramingScreen::RotateHold(double step) {
+    // The whole hold is one step.
+    BeginStep(context_->history);
     rotateHolding_ = true;
     while (rotateHolding_) {
         context_->creation.rotation += static_cast<float>(step);
@@ -208,30 +242,41 @@ void FramingScreen::RotateHold(double step) {
         // a quit request ends it at once.
         if (!platform::PumpMessagesFor(kRotateStepMilliseconds)) rotateHolding_ = false;
     }
+    EndStep(context_->history);
 }
 
 void FramingScreen::Resize(int fontStep, double zoomStep) {
     Creation& creation = context_->creation;
-    if (creation.textActive) {
-        TextObject* selected = SelectedTextObject(creation);
-        if (selected) {
-            selected->font.height += fontStep;
-            selected->font.width += fontStep;
+    RecordStep(context_->history, [&] {
+        if (creation.textActive) {
+            TextObject* selected = SelectedTextObject(creation);
+            if (selected) {
+                selected->font.height += fontStep;
+                selected->font.width += fontStep;
+            }
+        } else {
+            creation.zoom += zoomStep;
         }
-    } else {
-        creation.zoom += zoomStep;
-    }
+    });
     RepaintCanvas();
 }
 
 void FramingScreen::ChooseFormat(int32_t printSizeCode) {
     Creation& creation = context_->creation;
-    creation.printSize = printSizeCode;
-    ApplyCanvasLayout(creation, printSizeCode);
+    const auto choose = [&] {
+        creation.printSize = printSizeCode;
+        ApplyCanvasLayout(creation, printSizeCode);
+        creation.canvasFrame.Reset();
+        const Image* frame = FrameImageOf(creation, printSizeCode);
+        if (frame) creation.canvasFrame = MakeCanvasFrame(creation, *frame);
+    };
+    // The format in effect chosen again only makes its canvas copy anew: no step.
+    if (creation.printSize == printSizeCode) {
+        choose();
+    } else {
+        RecordStep(context_->history, choose);
+    }
     context_->canvas.FollowLayout();
-    creation.canvasFrame.Reset();
-    const Image* frame = FrameImageOf(creation, printSizeCode);
-    if (frame) creation.canvasFrame = MakeCanvasFrame(creation, *frame);
 }
 
 void FramingScreen::ChooseMatteColour() {
@@ -239,7 +284,9 @@ void FramingScreen::ChooseMatteColour() {
     const auto chosen =
         context_->dialogs.ChooseColour(creation.matteColour, creation.matteCustomColours);
     // While a text is active the dialog is shown all the same and its choice is let go.
-    if (chosen && !creation.textActive) creation.matteColour = *chosen;
+    if (chosen && !creation.textActive) {
+        RecordStep(context_->history, [&] { creation.matteColour = *chosen; });
+    }
     RepaintCanvas();
 }
 
@@ -265,11 +312,41 @@ bool FramingScreen::LoadPhotoFile(const QString& path) {
     // show.
     if (!photo.HasPicture()) return false;
     Creation& creation = context_->creation;
-    creation.photoPath = path.toStdString();
-    SetCreationPhoto(creation, std::move(photo));
+    RecordStep(
+        context_->history,
+        [&] {
+            creation.photoPath = path.toStdString();
+            SetCreationPhoto(creation, std::move(photo));
+            // A new photo covers the frame's opening, centred on it.
+            FitPhotoToOpening(creation);
+        },
+        PhotoCapture::WithPixels);
     context_->canvas.ResetOutline();
     context_->canvas.Invalidate(false);
     return true;
+}
+
+void FramingScreen::FitPhoto() {
+    RecordStep(context_->history, [this] { FitPhotoToOpening(context_->creation); });
+    RepaintCanvas();
+}
+
+bool FramingScreen::UndoStep() {
+    if (!context_ || !context_->history || !context_->history->Undo()) return false;
+    ShowRestoredCreation();
+    return true;
+}
+
+bool FramingScreen::RedoStep() {
+    if (!context_ || !context_->history || !context_->history->Redo()) return false;
+    ShowRestoredCreation();
+    return true;
+}
+
+void FramingScreen::ShowRestoredCreation() {
+    context_->canvas.FollowLayout();
+    RepaintCanvas();
+    Buttons().Redraw();
 }
 
 void FramingScreen::dragEnterEvent(QDragEnterEvent* event) {
@@ -317,19 +394,25 @@ void FramingScreen::Email() {
 }
 
 void FramingScreen::StepFrameBy(int direction) {
-    if (StepFrame(context_->packLayer, context_->frames, context_->creation, direction) > 0) {
-        RepaintCanvas();
-    }
+    int replaced = 0;
+    RecordStep(context_->history, [&] {
+        replaced = StepFrame(context_->packLayer, context_->frames, context_->creation, direction);
+    });
+    if (replaced > 0) RepaintCanvas();
 }
 
 void FramingScreen::Back() {
     if (context_->saveProject) context_->saveProject();
+    // The history belongs to the creation left here.
+    if (context_->history) context_->history->Clear();
     ReleaseCreationImages(context_->creation);
     context_->canvas.hide();
     SwitchTo(ScreenId::MainMenu);
 }
 
 void FramingScreen::LeaveForFrameBrowser() {
+    BeginStep(context_->history);
+    frameBrowserStep_ = true;
     context_->canvas.hide();
     if (context_->openFrameBrowser) context_->openFrameBrowser();
 }

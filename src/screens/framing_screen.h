@@ -1,8 +1,10 @@
 #pragma once
-// FRAME_WORK, the framing screen "Aldervue Create": where the photo is framed. Twenty skin
-// buttons around the canvas, each running one command on the creation or calling an output,
-// the project save or another screen. Buttons show their pressed picture while held and make no
-// sound; the current print format's button shows its "_over" picture.
+// FRAME_WORK, the framing screen "Aldervue Create": where the photo is framed. Twenty-three
+// skin buttons around the canvas, each running one command on the creation or calling an
+// output, the project save or another screen. Buttons show their pressed picture while held and
+// make no sound; the current print format's button shows its "_over" picture. Every change to
+// the creation is one step of its undo history; the keyboard has shortcuts for the commands
+// used most (see the canvas for the keys that move and zoom).
 #include <QString>
 
 #include <cstdint>
@@ -15,6 +17,7 @@
 namespace velmora {
 
 class CanvasWindow;
+class CreationHistory;
 struct Creation;
 struct FrameList;
 struct PackLayer;
@@ -52,6 +55,9 @@ struct FramingContext {
     std::function<OutputResult()> print;
     std::function<void()> openTextEditor;
     std::function<void()> openFrameBrowser;  // shows the browser, noting it came from here
+    // The creation's undo history, shared with the canvas and the text editor; without one
+    // nothing is recorded.
+    CreationHistory* history = nullptr;
 };
 
 class FramingScreen : public SkinnedScreen {
@@ -62,13 +68,19 @@ public:
 
     void Attach(FramingContext context);
 
-    // Load photo: the open dialog, and the photo it gives replaces the creation's with its
-    // placement reset. The main menu runs it after starting a new creation.
+    // Load photo: the open dialog, and the photo it gives replaces the creation's, fitted to
+    // the frame's opening. The main menu runs it after starting a new creation.
     void LoadPhoto();
     // The loading part of Load photo, for a file named from elsewhere (the command line, a
-    // drop): the picture in the file replaces the creation's photo, its placement reset. A file
-    // that is no picture changes nothing and gives false.
+    // drop): the picture in the file replaces the creation's photo, unflipped and fitted to the
+    // current frame's opening (FitPhotoToOpening). A file that is no picture changes nothing
+    // and gives false.
     bool LoadPhotoFile(const QString& path);
+    // Fit: the photo fitted to the current frame's opening again.
+    void FitPhoto();
+    // Undo and redo of the creation's last step; false when there is none.
+    bool UndoStep();
+    bool RedoStep();
     // While a held Rotate button turns the photo.
     bool RotateHolding() const { return rotateHolding_; }
 
@@ -88,6 +100,10 @@ protected:
 
 private:
     void MakeButtons();
+    // Ctrl+O, Ctrl+S, Ctrl+P and the undo keys, while the screen's window is active.
+    void MakeShortcuts();
+    // After an undo or redo: the canvas follows the restored layout and the buttons their look.
+    void ShowRestoredCreation();
     bool IsButton(int index, const char* name) const;
     // Turns the photo by `step` degrees every kRotateStepMilliseconds until a button comes up.
     void RotateHold(double step);
@@ -110,6 +126,8 @@ private:
     std::optional<FramingContext> context_;
     bool rotateHolding_ = false;
     bool photoFolderRead_ = false;
+    // A step is open while the frame browser, opened from here, may choose another frame.
+    bool frameBrowserStep_ = false;
 };
 
 // Where a cancelled Save as JPG puts the creation: the first install directory + FRAME_n.jpg

@@ -11,6 +11,7 @@
 #include "screens/canvas_window.h"
 #include "skin/click_sound.h"
 #include "workspace/creation.h"
+#include "workspace/creation_history.h"
 #include "workspace/editor_text.h"
 #include "workspace/text_fit.h"
 #include "workspace/text_slots.h"
@@ -162,29 +163,37 @@ void TextEditorWindow::CommitTextObject() {
     Creation& creation = context_->creation;
     // An empty face list leaves the face name empty: the font system's default face.
     const LogFont font = NewTextObjectFont(SelectedFace(), bold_, italic_);
-    TextObject* object = SelectedTextObject(creation);
-    const bool isNew = object == nullptr;
-    if (isNew) {
-        const std::optional<int> slot = TakeNewTextSlot(creation);
-        if (!slot) {
-            // Nothing is written; the typed text stays in the field.
-            context_->dialogs.ShowMessage(kTextEditorTitle, kNoFreeTextSlotMessage,
-                                          platform::MessageButtons::Ok,
-                                          platform::MessageIcon::Information);
-            return;
+    bool full = false;
+    // Taking a new slot belongs to the step, so undoing it gives the slot back.
+    RecordStep(context_->history, [&] {
+        TextObject* object = SelectedTextObject(creation);
+        const bool isNew = object == nullptr;
+        if (isNew) {
+            const std::optional<int> slot = TakeNewTextSlot(creation);
+            if (!slot) {
+                full = true;
+                return;
+            }
+            object = &creation.textObjects[*slot];
         }
-        object = &creation.textObjects[*slot];
+        SetTextObjectText(*object, StoredTextFromField(textField_->toPlainText()));
+        object->state = kTextObjectInUse;
+        object->font = font;
+        const QSizeF measured = MeasureTextObject(*object);
+        const CanvasWindow& canvas = context_->canvas;
+        if (isNew) CentreTextBox(*object, measured, canvas.width(), canvas.height());
+        object->colour = editorColour_;
+        const TextBoxEnd end = FittedTextBoxEnd(*object, measured);
+        object->right = end.right;
+        object->bottom = end.bottom;
+    });
+    if (full) {
+        // Nothing is written; the typed text stays in the field.
+        context_->dialogs.ShowMessage(kTextEditorTitle, kNoFreeTextSlotMessage,
+                                      platform::MessageButtons::Ok,
+                                      platform::MessageIcon::Information);
+        return;
     }
-    SetTextObjectText(*object, StoredTextFromField(textField_->toPlainText()));
-    object->state = kTextObjectInUse;
-    object->font = font;
-    const QSizeF measured = MeasureTextObject(*object);
-    const CanvasWindow& canvas = context_->canvas;
-    if (isNew) CentreTextBox(*object, measured, canvas.width(), canvas.height());
-    object->colour = editorColour_;
-    const TextBoxEnd end = FittedTextBoxEnd(*object, measured);
-    object->right = end.right;
-    object->bottom = end.bottom;
     hide();
     context_->canvas.Invalidate(false);
 }

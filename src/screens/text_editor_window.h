@@ -20,6 +20,7 @@ class QTextEdit;
 namespace velmora {
 
 class CanvasWindow;
+class CreationHistory;
 struct Creation;
 
 namespace platform {
@@ -42,6 +43,8 @@ struct TextEditorContext {
     platform::Dialogs& dialogs;
     // The faces the list offers; empty: the installed TrueType families.
     std::function<QStringList()> listFaces{};
+    // The creation's undo history: OK is one step of it. None: nothing is recorded.
+    CreationHistory* history = nullptr;
 };
 
 class TextEditorWindow : public SkinnedScreen {

@@ -17,6 +17,7 @@
 #include "skin/skin.h"
 #include "skin/web_site.h"
 #include "workspace/creation.h"
+#include "workspace/creation_history.h"
 
 #include <QString>
 
@@ -53,7 +54,8 @@ struct App {
     PackList packList;              // the installed frame packs, listed after the splash
     FrameList frameList;            // the frames of the pack opened last
     Creation creation;
-    ReducedPhotoCache photoCache;  // the photo's reduced copies for the canvas and outputs
+    CreationHistory history{creation};  // undo and redo of the creation on screen
+    ReducedPhotoCache photoCache;       // the photo's reduced copies for the canvas and outputs
     ScreenSwitcher screens;
     WindowSet windows;
 };

@@ -88,7 +88,7 @@ void AttachScreens(App& app) {
         .loadPhoto = [&w] { w.framing->LoadPhoto(); },
         .loadPhotoFile = [&w](const QString& path) { w.framing->LoadPhotoFile(path); },
     });
-    w.canvas->Attach(app.creation, &app.photoCache);
+    w.canvas->Attach(app.creation, &app.photoCache, &app.history);
     w.framing->Attach({
         .kit = kit,
         .creation = app.creation,
@@ -140,6 +140,7 @@ void AttachScreens(App& app) {
                 w.frameBrowser->SetOpenedFromFraming(true);
                 app.screens.SwitchTo(ScreenId::FrameBrowser);
             },
+        .history = &app.history,
     });
     w.options->Attach({
         .kit = kit,
@@ -157,6 +158,7 @@ void AttachTextEditor(App& app) {
         .creation = app.creation,
         .canvas = *w.canvas,
         .dialogs = *app.services.dialogs,
+        .history = &app.history,
     });
 }
 

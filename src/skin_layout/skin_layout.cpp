@@ -65,6 +65,11 @@ constexpr ButtonLayout kFraming[] = {
     Same("flip_v", 38, 338, {48, 342, 98, 390}),
     // Turns the photo while held; any button-up on the screen ends the hold.
     Same("rotate", 46, 415, {48, 418, 98, 466}),
+    // Fits the photo to the frame's opening: last of the photo's tools, below Turn.
+    Same("fit", 46, 488, {48, 490, 98, 538}),
+    // Undo and redo, between the title and the print formats.
+    Same("undo", 168, 18, {168, 18, 236, 52}),
+    Same("redo", 236, 18, {236, 18, 304, 52}),
 };
 
 constexpr ButtonLayout kFrameBrowser[] = {

@@ -76,7 +76,7 @@ struct SkinFile {
     int button = -1;                           // Normal and Pressed: index in the screen's buttons
 };
 
-// All 128 picture files in load order: the common row (the screen backgrounds but the text
+// All 134 picture files in load order: the common row (the screen backgrounds but the text
 // editor's, then the loading and delete pictures), then screen by screen the buttons' pairs,
 // the text editor's background before its buttons. The Back pair appears once per screen
 // that has it.

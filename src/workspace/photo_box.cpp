@@ -16,13 +16,13 @@ std::optional<int> TruncSide(double value) {
 
 }  // namespace
 
+bool PhotoBoxSpansWidth(int photoWidth, int photoHeight, int canvasWidth, int canvasHeight) {
+    return photoWidth > photoHeight || (photoWidth == photoHeight && canvasWidth <= canvasHeight);
+}
+
 QSize PhotoBox(int photoWidth, int photoHeight, double zoom, int canvasWidth, int canvasHeight) {
     if (photoWidth <= 0 || photoHeight <= 0 || !(zoom > 0.0)) return QSize(0, 0);
-    // A landscape photo spans the canvas width at zoom 1, a portrait photo the canvas height.
-    // A square photo spans the canvas's shorter side, so at zoom 1 it lies wholly inside the
-    // canvas in every format.
-    const bool spanWidth =
-        photoWidth > photoHeight || (photoWidth == photoHeight && canvasWidth <= canvasHeight);
+    const bool spanWidth = PhotoBoxSpansWidth(photoWidth, photoHeight, canvasWidth, canvasHeight);
     std::optional<int> width;
     std::optional<int> height;
     if (spanWidth) {

@@ -129,7 +129,7 @@ protected:
 
 TEST_F(SkinArtTest, PackFindsAndDecodesEveryName) {
     const QStringList names = SkinFileNames();
-    ASSERT_EQ(names.size(), 128);
+    ASSERT_EQ(names.size(), 134);
     for (const QString& name : names) {
         EXPECT_TRUE(FindPackEntry(*layer_, name.toUtf8()).has_value()) << qPrintable(name);
         EXPECT_FALSE(Picture(name).isNull()) << qPrintable(name);

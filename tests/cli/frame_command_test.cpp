@@ -115,9 +115,9 @@ TEST_F(FrameCommand, FramesWhatItCanReadAndReportsTheRest) {
         const Image framed = DecodeImageFile(Out(name));
         ASSERT_EQ(framed.Picture().size(), QSize(1000, 800)) << name.toStdString();
         EXPECT_TRUE(Near(framed.Picture().pixelColor(10, 10), kFrameColour));
-        // The 64 x 32 photo spans the canvas width: its quadrants lie in the opening.
+        // The 64 x 32 photo is fitted to the opening, centred: its quadrants meet in the middle.
         EXPECT_TRUE(Near(framed.Picture().pixelColor(250, 120), test::kQuadRed));
-        EXPECT_TRUE(Near(framed.Picture().pixelColor(750, 380), test::kQuadYellow));
+        EXPECT_TRUE(Near(framed.Picture().pixelColor(750, 420), test::kQuadYellow));
     }
 }
 
@@ -167,14 +167,17 @@ TEST_F(FrameCommand, ExifTurnedPhotoComesOutUprightInEachFormat) {
         ASSERT_EQ(run.exitCode, 0) << c.format << run.err.toStdString();
         const QImage framed = DecodeImageFile(Out("turned_framed.jpg")).Picture();
         ASSERT_EQ(framed.size(), c.size) << c.format;
-        // Upright the photo is 32 x 64, drawn over the canvas height from the top-left corner:
-        // blue and red on top, yellow and green below.
-        const int h = c.size.height();
-        const int w = h / 2;
-        EXPECT_TRUE(Near(framed.pixelColor(w / 4, h / 4), test::kQuadBlue)) << c.format;
-        EXPECT_TRUE(Near(framed.pixelColor(w * 3 / 4, h / 4), test::kQuadRed)) << c.format;
-        EXPECT_TRUE(Near(framed.pixelColor(w / 4, h * 3 / 4), test::kQuadYellow)) << c.format;
-        EXPECT_TRUE(Near(framed.pixelColor(w * 3 / 4, h * 3 / 4), test::kQuadGreen)) << c.format;
+        // Upright the photo is 32 x 64, fitted to the opening and centred on it: blue and red
+        // on top, yellow and green below, meeting in the middle.
+        const QPoint centre(c.size.width() / 2, c.size.height() / 2);
+        const int dx = c.size.width() / 8;
+        const int dy = c.size.height() / 8;
+        EXPECT_TRUE(Near(framed.pixelColor(centre + QPoint(-dx, -dy)), test::kQuadBlue))
+            << c.format;
+        EXPECT_TRUE(Near(framed.pixelColor(centre + QPoint(dx, -dy)), test::kQuadRed)) << c.format;
+        EXPECT_TRUE(Near(framed.pixelColor(centre + QPoint(-dx, dy)), test::kQuadYellow))
+            << c.format;
+        EXPECT_TRUE(Near(framed.pixelColor(centre + QPoint(dx, dy)), test::kQuadGreen)) << c.format;
     }
 }
 
@@ -242,6 +245,41 @@ TEST_F(FrameCommand, SavesExactlyWhatTheProgramSaves) {
             ProgramsOwnSave(install_.Path(), photo, out_.filePath("program.jpg"), textAt);
         ASSERT_FALSE(expected.isEmpty());
         EXPECT_EQ(ReadAll(Out("sea_framed.jpg")), expected) << textAt.has_value();
+    }
+}
+
+// By default the photo covers the frame's opening; --zoom or --offset places it instead, at
+// zoom 1 and offset 0,0 unless given, which leaves the matte showing below a wide photo.
+TEST_F(FrameCommand, FitsThePhotoToTheOpeningUnlessAZoomOrAnOffsetIsGiven) {
+    const QString photo = Photo("wide.png", test::EncodeWithQt(test::QuadrantPicture(), "png"));
+    const auto mattePixels = [](const QImage& framed) {
+        // The opening is the inner nine tenths of each side.
+        int count = 0;
+        for (int y = framed.height() / 20 + 2; y < framed.height() * 19 / 20 - 2; y += 4) {
+            for (int x = framed.width() / 20 + 2; x < framed.width() * 19 / 20 - 2; x += 4) {
+                if (Near(framed.pixelColor(x, y), QColor(255, 0, 255))) ++count;
+            }
+        }
+        return count;
+    };
+    const struct {
+        const char* what;
+        QStringList placement;
+        bool matteShows;
+    } cases[] = {{"fitted", {}, false},
+                 {"zoom", {"--zoom", "1"}, true},
+                 {"offset", {"--offset", "0,0"}, true}};
+    for (const auto& c : cases) {
+        for (const char* format : {"10X8", "8X10", "4X6", "6X4"}) {
+            SCOPED_TRACE(std::string(c.what) + " " + format);
+            const test::ProgramRun run =
+                Run(QStringList{photo, "--pack", "Wood", "--frame", "oak", "--format", format,
+                                "--matte", "#FF00FF", "--out", Out()} +
+                    c.placement);
+            ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+            const QImage framed = DecodeImageFile(Out("wide_framed.jpg")).Picture();
+            EXPECT_EQ(mattePixels(framed) > 0, c.matteShows);
+        }
     }
 }
 

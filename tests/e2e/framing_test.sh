@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A creation from start to save, as a person makes it: Frame photo and the real open dialog
 # with a typed path; the photo on the canvas; Load frame, a pack, a frame over the photo; a drag
-# moves the photo; holding Rotate turns it; 10X8 moves the canvas; Save as JPG with a typed name
-# writes the 1000 x 800 JPEG; Back saves the project and returns to the main menu.
+# moves the photo, Ctrl+Z takes the drag back and Ctrl+Shift+Z makes it again; holding Rotate
+# turns it; 10X8 moves the canvas; Save as JPG with a typed name writes the 1000 x 800 JPEG;
+# Back saves the project and returns to the main menu.
 source "$(dirname "$0")/e2e_lib.sh"
 source "$(dirname "$0")/menu_lib.sh"
 
@@ -45,6 +46,17 @@ dragged="$E2E_DIR/dragged.png"
 cp "$MENU_SHOT" "$dragged"
 read -r r g b <<<"$(velmora_region_mean "$dragged" 234 260 20 40)"
 [ "$g" -lt 60 ] || e2e_fail "the photo did not move (green $g left of it)"
+
+# Ctrl+Z takes the drag back, Ctrl+Shift+Z makes it again.
+velmora_key ctrl+z
+menu_wait_change "$dragged" 234 260 20 40
+read -r r g b <<<"$(velmora_region_mean "$MENU_SHOT" 234 260 20 40)"
+[ "$g" -gt 150 ] || e2e_fail "Ctrl+Z did not take the drag back (green $g)"
+undone="$E2E_DIR/undone.png"
+cp "$MENU_SHOT" "$undone"
+velmora_key ctrl+shift+z
+menu_wait_change "$undone" 234 260 20 40
+cp "$MENU_SHOT" "$dragged"
 
 # Holding Rotate for a second turns the photo: its left edge slants.
 xdotool mousemove --window "$VELMORA_WID" 70 440 mousedown 1

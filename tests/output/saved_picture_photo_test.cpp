@@ -8,6 +8,9 @@
 #include "output/output_fixtures.h"
 #include "output/saved_picture_photo.h"
 #include "support/temp_install_dir.h"
+#include "workspace/photo_box.h"
+#include "workspace/photo_fit.h"
+#include "workspace/photo_placement.h"
 #include "workspace/print_size.h"
 
 namespace velmora {
@@ -51,6 +54,29 @@ TEST(SavedPicturePhoto, ReadsTheFewestPixelsThatKeepTheLayout) {
         ASSERT_TRUE(photo.HasPicture()) << c.name;
         EXPECT_EQ(photo.Picture().size(), c.decoded) << c.name;
         EXPECT_EQ(fullSize, c.photo) << c.name;
+    }
+}
+
+// A photo to be fitted is judged at the zoom that fits its full picture, and is fitted by the
+// full size it reports: the same box as the full photo's fit, from fewer pixels.
+TEST(SavedPicturePhoto, AFittedPhotoKeepsTheFullPhotosFit) {
+    test::TempInstallDir dir;
+    const QString path = dir.File("wide.jpg");
+    ASSERT_TRUE(test::PhotoLikePicture(3200, 2400).save(path));
+    for (const PrintSizeInfo& format : PrintSizes()) {
+        SCOPED_TRACE(format.name);
+        Creation full = test::CreationIn(format.code);
+        SetCreationPhoto(full, DecodeImageFile(path));
+        ASSERT_TRUE(FitPhotoToOpening(full));
+
+        Creation reduced = test::CreationIn(format.code);
+        QSize fullSize;
+        Image photo = DecodeFittedPhotoForSavedPicture(path, reduced, &fullSize);
+        EXPECT_EQ(fullSize, QSize(3200, 2400));
+        EXPECT_LT(photo.Width(), 3200);
+        SetCreationPhoto(reduced, std::move(photo));
+        ASSERT_TRUE(FitPhotoToOpening(reduced, fullSize));
+        EXPECT_EQ(PhotoRect(reduced), PhotoRect(full));
     }
 }
 

@@ -1,4 +1,5 @@
-// The canvas driven as a person would: the drag outline, the keys and the wheel.
+// The canvas driven as a person would: the drag outline, the keys and the wheel, each change a
+// step of the creation's undo history.
 #include <QKeyEvent>
 #include <QTest>
 #include <QWheelEvent>
@@ -9,6 +10,7 @@
 #include "support/settle.h"
 #include "support/solid_image.h"
 #include "workspace/creation.h"
+#include "workspace/creation_history.h"
 
 namespace velmora {
 namespace {
@@ -33,14 +35,27 @@ protected:
         creation_.photo = test::SolidImage(200, 100, kPhoto);
         creation_.photoX = 0;
         creation_.photoY = 100;
-        canvas_->Attach(creation_, nullptr);
+        canvas_->Attach(creation_, nullptr, &history_);
         back_.show();
         Settle();
     }
     QColor Pixel(int x, int y) const { return canvas_->Surface().pixelColor(x, y); }
-    void Key(QEvent::Type type, int key, bool autoRepeat = false) {
-        QKeyEvent event(type, key, Qt::NoModifier, QString(), autoRepeat);
+    void Key(QEvent::Type type, int key, bool autoRepeat = false,
+             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent event(type, key, modifiers, QString(), autoRepeat);
         QCoreApplication::sendEvent(canvas_, &event);
+    }
+    TextObject& SelectedText() {
+        TextObject& object = creation_.textObjects[2];
+        object.state = kTextObjectInUse;
+        object.left = 10;
+        object.top = 20;
+        object.right = 90;
+        object.bottom = 50;
+        SetTextObjectText(object, "Hello");
+        creation_.selectedText = 2;
+        creation_.textActive = true;
+        return object;
     }
     void Wheel(int delta) {
         QWheelEvent event(QPointF(50, 50), canvas_->mapToGlobal(QPointF(50, 50)), QPoint(),
@@ -51,6 +66,7 @@ protected:
     QWidget back_;
     CanvasWindow* canvas_ = nullptr;
     Creation creation_;
+    CreationHistory history_{creation_};
 };
 
 TEST_F(CanvasWindowTest, TheOutlineFollowsThePointerAndTheReleaseMovesThePhoto) {
@@ -144,6 +160,83 @@ TEST_F(CanvasWindowTest, DeleteEmptiesTheSelectedSlotAndTwiceIsHarmless) {
     EXPECT_EQ(TextObjectText(object), "");
     EXPECT_EQ(object.right, 0);
     EXPECT_EQ(creation_.selectedText, 4);
+}
+
+TEST_F(CanvasWindowTest, ADragIsOneStep) {
+    QTest::mousePress(canvas_, Qt::LeftButton, {}, QPoint(100, 200));
+    QTest::mouseMove(canvas_, QPoint(120, 200));
+    QTest::mouseMove(canvas_, QPoint(140, 180));
+    EXPECT_FALSE(history_.Undo()) << "nothing to undo while the drag goes on";
+    QTest::mouseRelease(canvas_, Qt::LeftButton, {}, QPoint(140, 180));
+    EXPECT_EQ(creation_.photoX, 40);
+    ASSERT_TRUE(history_.Undo());
+    EXPECT_EQ(creation_.photoX, 0);
+    EXPECT_EQ(creation_.photoY, 100);
+    EXPECT_FALSE(history_.CanUndo());
+}
+
+TEST_F(CanvasWindowTest, ArrowsMoveTheSelectedTextOrElseThePhoto) {
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QPoint moved;
+    } cases[] = {
+        {Qt::Key_Left, Qt::NoModifier, {-1, 0}},     {Qt::Key_Right, Qt::NoModifier, {1, 0}},
+        {Qt::Key_Up, Qt::NoModifier, {0, -1}},       {Qt::Key_Down, Qt::NoModifier, {0, 1}},
+        {Qt::Key_Left, Qt::ShiftModifier, {-10, 0}}, {Qt::Key_Down, Qt::ShiftModifier, {0, 10}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const QPoint photo(creation_.photoX, creation_.photoY);
+        Key(QEvent::KeyPress, c.key, false, c.modifiers);
+        EXPECT_EQ(QPoint(creation_.photoX, creation_.photoY), photo + c.moved);
+    }
+    // With a text selected the text moves, its size kept, and the photo stays.
+    const TextObject& text = SelectedText();
+    const QPoint photo(creation_.photoX, creation_.photoY);
+    for (const auto& c : cases) Key(QEvent::KeyPress, c.key, false, c.modifiers);
+    EXPECT_EQ(QRect(QPoint(text.left, text.top), QPoint(text.right, text.bottom)),
+              QRect(QPoint(0, 30), QPoint(80, 60)));
+    EXPECT_EQ(QPoint(creation_.photoX, creation_.photoY), photo);
+}
+
+TEST_F(CanvasWindowTest, PlusAndMinusZoomAsTheWheelDoes) {
+    for (const int key : {Qt::Key_Plus, Qt::Key_Equal}) {
+        const double before = creation_.zoom;
+        Key(QEvent::KeyPress, key);
+        EXPECT_DOUBLE_EQ(creation_.zoom, before + kWheelZoomStep);
+    }
+    Key(QEvent::KeyPress, Qt::Key_Minus);
+    EXPECT_DOUBLE_EQ(creation_.zoom, 1.0 + kWheelZoomStep);
+}
+
+TEST_F(CanvasWindowTest, AHeldKeyOrATurnedWheelIsOneStepEachAndDeleteIsOne) {
+    Key(QEvent::KeyPress, Qt::Key_Right);
+    for (int repeat = 0; repeat < 5; ++repeat) Key(QEvent::KeyPress, Qt::Key_Right, true);
+    for (int tick = 0; tick < 3; ++tick) Wheel(120);
+    TextObject& text = SelectedText();
+    const TextObjectRecord written = EncodeTextObject(text);
+    Key(QEvent::KeyPress, Qt::Key_Delete);
+    EXPECT_EQ(history_.Stack().count(), 3);
+
+    ASSERT_TRUE(history_.Undo());
+    EXPECT_EQ(EncodeTextObject(text), written);
+    ASSERT_TRUE(history_.Undo());
+    EXPECT_DOUBLE_EQ(creation_.zoom, 1.0);
+    EXPECT_EQ(creation_.photoX, 6);
+    ASSERT_TRUE(history_.Undo());
+    EXPECT_EQ(creation_.photoX, 0);
+}
+
+TEST_F(CanvasWindowTest, EscapeLetsTheSelectedTextGo) {
+    SelectedText();
+    Key(QEvent::KeyPress, Qt::Key_Escape);
+    EXPECT_EQ(creation_.selectedText, -1);
+    EXPECT_FALSE(creation_.textActive);
+    // Only the selection changed: nothing to undo, and the arrows move the photo again.
+    EXPECT_FALSE(history_.CanUndo());
+    Key(QEvent::KeyPress, Qt::Key_Left);
+    EXPECT_EQ(creation_.photoX, -1);
 }
 
 }  // namespace

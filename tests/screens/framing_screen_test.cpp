@@ -1,5 +1,6 @@
-// The framing screen driven with the mouse as a person would: its buttons' commands on the
-// creation, the rotate hold, the dialogs it asks and the hooks it calls.
+// The framing screen driven with the mouse and the keyboard as a person would: its buttons'
+// commands on the creation, the rotate hold, the dialogs it asks, the hooks it calls and the
+// undo history of its changes.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -24,6 +25,8 @@
 #include "support/zip_writer.h"
 #include "workspace/canvas_layout.h"
 #include "workspace/creation.h"
+#include "workspace/creation_history.h"
+#include "workspace/photo_box.h"
 #include "workspace/print_size.h"
 
 namespace velmora {
@@ -45,6 +48,10 @@ constexpr QPoint kPickMatte(70, 140);
 constexpr QPoint kFlipH(70, 290);
 constexpr QPoint kLoadPhoto(740, 350);
 constexpr QPoint kBack(740, 560);
+constexpr QPoint kLoadFrame(740, 285);
+constexpr QPoint kFit(70, 514);
+constexpr QPoint kUndo(200, 35);
+constexpr QPoint kRedo(270, 35);
 constexpr QPoint kNowhere(300, 580);
 
 class FramingScreenTest : public ::testing::Test {
@@ -61,7 +68,7 @@ protected:
         screens_.SetScreen(ScreenId::MainMenu, menu_);
         screens_.SetScreen(ScreenId::Framing, framing_);
         screens_.SetCanvas(canvas_);
-        canvas_->Attach(creation_, nullptr);
+        canvas_->Attach(creation_, nullptr, &history_);
         framing_->Attach({.kit = {skin_, click_, screens_},
                           .creation = creation_,
                           .canvas = *canvas_,
@@ -85,7 +92,13 @@ protected:
                               [this] {
                                   ++clipboardCopies_;
                                   return OutputResult::Made("the clipboard copy");
-                              }});
+                              },
+                          .print =
+                              [this] {
+                                  ++prints_;
+                                  return OutputResult::Made("the print");
+                              },
+                          .history = &history_});
         back_.show();
         screens_.SwitchTo(ScreenId::Framing);
         Settle();
@@ -121,6 +134,7 @@ protected:
     PackLayer layer_;
     FrameList frames_;
     Creation creation_;
+    CreationHistory history_{creation_};
     ScreenSwitcher screens_;
     QWidget back_;
     QWidget* menu_ = nullptr;
@@ -129,6 +143,7 @@ protected:
     QStringList savedJpegs_;
     int projectSaves_ = 0;
     int clipboardCopies_ = 0;
+    int prints_ = 0;
 };
 
 TEST_F(FramingScreenTest, TenByEightMovesTheCanvasAndStaysLit) {
@@ -283,22 +298,28 @@ TEST_F(FramingScreenTest, EmailCopiesThenExplains) {
     EXPECT_TRUE(asked.text.endsWith("compression ratio on the Options page."));
 }
 
-TEST_F(FramingScreenTest, LoadPhotoResetsThePlacementAndKeepsTheRest) {
+TEST_F(FramingScreenTest, LoadPhotoFitsThePhotoToTheFramesOpeningAndKeepsTheRest) {
     const QString photo = dir_.File("beach.png");
     ASSERT_TRUE(test::SolidImage(60, 40, Qt::green).Picture().save(photo));
+    ApplyCanvasLayout(creation_, kPrintSize6x4);
     creation_.photoX = 20;
     creation_.zoom = 1.5;
     creation_.rotation = 9.0f;
     creation_.flipVertical = true;
     creation_.matteColour = 0x00112233;
-    creation_.canvasFrame = test::SolidImage(500, 332, Qt::blue);
+    const QRect opening(60, 50, 300, 150);
+    creation_.canvasFrame = test::FrameWithOpening(QSize(500, 332), opening);
     ActiveText();
     dialogs_.AnswerOpenFile(photo);
     Click(kLoadPhoto);
     EXPECT_EQ(creation_.photo.Width(), 60);
     EXPECT_EQ(creation_.photoPath, photo.toStdString());
-    EXPECT_EQ(creation_.photoX, 0);
-    EXPECT_DOUBLE_EQ(creation_.zoom, 1.0);
+    // Fitted, centred, over the opening: 60 x 40 needs 302 x 201 or more, centred on it.
+    const QRect placed = PhotoRect(creation_);
+    EXPECT_TRUE(placed.contains(opening));
+    EXPECT_LE(std::abs(placed.center().x() - opening.center().x()), 1);
+    EXPECT_LE(std::abs(placed.center().y() - opening.center().y()), 1);
+    EXPECT_LT(placed.width(), 310);
     EXPECT_EQ(creation_.rotation, 0.0f);
     EXPECT_FALSE(creation_.flipVertical);
     EXPECT_EQ(creation_.matteColour, 0x00112233u);
@@ -335,7 +356,9 @@ TEST_F(FramingScreenTest, ADroppedPhotoLoadsAsLoadPhotoWouldAndOtherDropsAreIgno
     EXPECT_TRUE(drop({QUrl::fromLocalFile(photo)}, QPoint(400, 250)));
     EXPECT_EQ(creation_.photo.Width(), 30);
     EXPECT_EQ(creation_.photoPath, photo.toStdString());
-    EXPECT_DOUBLE_EQ(creation_.zoom, 1.0);
+    // Without a frame the photo covers the whole canvas.
+    EXPECT_TRUE(
+        PhotoRect(creation_).contains(QRect(0, 0, creation_.canvasWidth, creation_.canvasHeight)));
 
     // A file that is no picture, several files and a remote address change nothing.
     const struct {
@@ -393,6 +416,116 @@ TEST_F(FramingScreenTest, BackSavesTheProjectReleasesTheImagesAndShowsTheMenu) {
     EXPECT_TRUE(framing_->isHidden());
     EXPECT_TRUE(canvas_->isHidden());
     EXPECT_FALSE(menu_->isHidden());
+}
+
+// Load photo, Grow, Fit: each one step; Undo and Redo walk them back and forth.
+TEST_F(FramingScreenTest, FitUndoAndRedoButtons) {
+    ApplyCanvasLayout(creation_, kPrintSize6x4);
+    const QRect opening(60, 50, 300, 150);
+    creation_.canvasFrame = test::FrameWithOpening(QSize(500, 332), opening);
+    const QString photo = dir_.File("beach.png");
+    ASSERT_TRUE(test::SolidImage(60, 40, Qt::green).Picture().save(photo));
+    ASSERT_TRUE(framing_->LoadPhotoFile(photo));
+    const QRect fitted = PhotoRect(creation_);
+    Click(kGrow);
+    Click(kGrow);
+    const double grown = creation_.zoom;
+    ASSERT_NE(PhotoRect(creation_), fitted);
+    Click(kFit);
+    EXPECT_EQ(PhotoRect(creation_), fitted);
+
+    Click(kUndo);
+    EXPECT_DOUBLE_EQ(creation_.zoom, grown);
+    Click(kUndo);
+    Click(kUndo);
+    EXPECT_EQ(PhotoRect(creation_), fitted);
+    Click(kUndo);
+    EXPECT_FALSE(creation_.photo.HasPicture()) << "the photo load is undone too";
+    EXPECT_TRUE(creation_.photoPath.empty());
+    Click(kUndo);  // nothing more to undo
+    for (int step = 0; step < 3; ++step) Click(kRedo);
+    EXPECT_DOUBLE_EQ(creation_.zoom, grown);
+    Click(kRedo);
+    EXPECT_EQ(PhotoRect(creation_), fitted);
+    EXPECT_EQ(creation_.photoPath, photo.toStdString());
+}
+
+// The undo keys, and Ctrl+O, Ctrl+S and Ctrl+P, from the canvas that has the keyboard.
+TEST_F(FramingScreenTest, ShortcutsRunTheirCommands) {
+    back_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&back_));
+    canvas_->setFocus();
+    const auto keys = [this](int key, Qt::KeyboardModifiers modifiers) {
+        QTest::keyClick(canvas_, static_cast<Qt::Key>(key), modifiers);
+        Settle();
+    };
+    ApplyCanvasLayout(creation_, kPrintSize6x4);
+    Click(k10x8);
+    ASSERT_EQ(creation_.printSize, kPrintSize10x8);
+    keys(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(creation_.printSize, kPrintSize6x4);
+    EXPECT_EQ(canvas_->geometry(), FindPrintSize(kPrintSize6x4)->canvas);
+    const QPoint lit = LayoutOf(SkinScreen::Framing).Button("6x4").position + QPoint(5, 5);
+    EXPECT_EQ(Pixel(lit), test::kSkinPressed) << "the format undone to shows lit";
+    keys(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(creation_.printSize, kPrintSize10x8);
+    EXPECT_EQ(canvas_->geometry(), FindPrintSize(kPrintSize10x8)->canvas);
+    keys(Qt::Key_Z, Qt::ControlModifier);
+    keys(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(creation_.printSize, kPrintSize10x8);
+
+    dialogs_.Cancel(test::DialogKind::OpenFile);
+    keys(Qt::Key_O, Qt::ControlModifier);
+    dialogs_.Cancel(test::DialogKind::SaveFile);
+    keys(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(dialogs_.Questions().size(), 2u);
+    EXPECT_EQ(dialogs_.Questions()[0].kind, test::DialogKind::OpenFile);
+    EXPECT_EQ(dialogs_.Questions()[1].kind, test::DialogKind::SaveFile);
+    EXPECT_EQ(savedJpegs_, QStringList{dir_.File("FRAME_0.jpg")});
+    keys(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(prints_, 1);
+
+    // Another screen showing, the keys do nothing here.
+    screens_.SwitchTo(ScreenId::MainMenu);
+    menu_->setFocus();
+    QTest::keyClick(menu_, Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(menu_, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(prints_, 1);
+    EXPECT_EQ(creation_.printSize, kPrintSize10x8);
+}
+
+TEST_F(FramingScreenTest, AHoldOfRotateIsOneStep) {
+    test::LoopWatchdog watchdog(5000);
+    QTimer::singleShot(350, framing_,
+                       [this] { QTest::mouseRelease(framing_, Qt::LeftButton, {}, kRotate); });
+    Press(kRotate);
+    ASSERT_LT(creation_.rotation, -1.0f);
+    Click(kUndo);
+    EXPECT_EQ(creation_.rotation, 0.0f);
+    EXPECT_FALSE(history_.CanUndo());
+}
+
+// What the frame browser chose, between leaving for it and coming back, is one step.
+TEST_F(FramingScreenTest, AFrameChosenInTheBrowserIsOneStep) {
+    creation_.frameName = "oak.png";
+    Click(kLoadFrame);
+    screens_.SwitchTo(ScreenId::MainMenu);  // the browser shows instead
+    creation_.frameName = "walnut.png";
+    creation_.framePosition = 3;
+    screens_.SwitchTo(ScreenId::Framing);
+    Settle();
+    Click(kUndo);
+    EXPECT_EQ(creation_.frameName, "oak.png");
+    EXPECT_EQ(creation_.framePosition, -1);
+    Click(kRedo);
+    EXPECT_EQ(creation_.frameName, "walnut.png");
+}
+
+TEST_F(FramingScreenTest, BackEndsTheHistory) {
+    Click(kGrow);
+    ASSERT_TRUE(history_.CanUndo());
+    Click(kBack);
+    EXPECT_FALSE(history_.CanUndo());
 }
 
 }  // namespace

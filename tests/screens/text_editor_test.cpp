@@ -19,6 +19,7 @@
 #include "support/solid_skin.h"
 #include "workspace/canvas_layout.h"
 #include "workspace/creation.h"
+#include "workspace/creation_history.h"
 #include "workspace/editor_text.h"
 #include "workspace/text_fit.h"
 
@@ -449,6 +450,34 @@ TEST_F(TextEditorTest, WithoutAnyFaceTheTextGetsTheDefaultFace) {
     EXPECT_EQ(FaceName(object.font), "");
     EXPECT_EQ(object.font.weight, 700);
     EXPECT_GT(object.right - object.left, 20);  // measured in the default face
+}
+
+// OK is one step of the creation's history: a new text and an edit each undo on their own, the
+// new one giving its slot back.
+TEST_F(TextEditorTest, EachOkIsOneStepOfTheHistory) {
+    CreationHistory history(creation_);
+    editor_->Attach({.kit = {skin_, click_, screens_},
+                     .creation = creation_,
+                     .canvas = *canvas_,
+                     .dialogs = dialogs_,
+                     .listFaces = [this] { return faces_; },
+                     .history = &history});
+    Open();
+    Type("Hello");
+    Click(On("ok"));
+    const TextObjectRecord added = EncodeTextObject(creation_.textObjects[0]);
+    Open();  // slot 0 is selected: this edits it
+    editor_->TextField()->setPlainText("Goodbye");
+    Click(On("ok"));
+    ASSERT_EQ(TextObjectText(creation_.textObjects[0]), "Goodbye");
+
+    ASSERT_TRUE(history.Undo());
+    EXPECT_EQ(EncodeTextObject(creation_.textObjects[0]), added);
+    ASSERT_TRUE(history.Undo());
+    EXPECT_EQ(creation_.textObjects[0].state, kTextObjectEmpty);
+    EXPECT_EQ(creation_.nextTextSlot, 0);
+    EXPECT_EQ(creation_.selectedText, -1);
+    EXPECT_FALSE(history.CanUndo());
 }
 
 }  // namespace

@@ -71,6 +71,12 @@ const char* const kLoadOrder[] = {
     "flip_v_over.png",
     "rotate.png",
     "rotate_over.png",
+    "fit.png",
+    "fit_over.png",
+    "undo.png",
+    "undo_over.png",
+    "redo.png",
+    "redo_over.png",
     // frame browser
     "Back.png",
     "Back_over.png",
