@@ -305,7 +305,7 @@ TEST_F(FrameCommand, QualityComesFromTheSettings) {
 // The picture size: the OutputResolution setting, 300 when none is stored, unless --ppi says;
 // at 300 a photo too coarse for the print is framed with a warning, at 100 without one.
 TEST_F(FrameCommand, PictureSizeFromTheSettingOrPpiAndTheWarningOfACoarsePhoto) {
-    // 64 x 32 pixels over 10 inches: 6 pixels an inch.
+    // 64 x 32 pixels over 10 inches at zoom 1: 6 pixels an inch.
     const QString photo = Photo("p.png", test::EncodeWithQt(test::QuadrantPicture(), "png"));
     const QString warning =
         "velmora-cli: warning: " + photo +
@@ -327,8 +327,9 @@ TEST_F(FrameCommand, PictureSizeFromTheSettingOrPpiAndTheWarningOfACoarsePhoto) 
         if (c.setting) settings += QByteArray("OutputResolution=") + c.setting + "\n";
         test::WriteFileBytes(config_.filePath("velmora/settings.ini"), settings);
         QFile::remove(Out("p_framed.jpg"));
-        const test::ProgramRun run =
-            Run(QStringList{photo, "--pack", "Wood", "--frame", "oak", "--out", Out()} + c.ppi);
+        const test::ProgramRun run = Run(
+            QStringList{photo, "--pack", "Wood", "--frame", "oak", "--zoom", "1", "--out", Out()} +
+            c.ppi);
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_EQ(run.err.trimmed(), c.warns ? warning : QString());
         EXPECT_EQ(DecodeImageFile(Out("p_framed.jpg")).Picture().size(), c.size);
