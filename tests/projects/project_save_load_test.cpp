@@ -263,28 +263,49 @@ TEST_F(ProjectSaveLoadTest, AProjectFileWithoutANumberInItsNameIsSavedAsANewProj
     }
 }
 
-TEST_F(ProjectSaveLoadTest, AFailedJpegKeepsThePreviousPictureAndTheProjectFileIsStillWritten) {
-    Compose();
-    projectNumber = {.value = 7, .own = true};
-    ASSERT_TRUE(Save());
-    const QByteArray jpeg = FileBytes(MyFrames("frame_00007.jpg"));
-    creation.matteColour = 0x00FFFFFF;
-    ProjectWorld world = World();
+TEST_F(ProjectSaveLoadTest, AFailureOfEitherFileLeavesBothPreviousFilesAndNoOther) {
     const CreationJpegWriter halfWrittenThenFailed = [](const Creation&, const QString& path) {
         test::WriteFileBytes(path, "half a JPEG");
         return OutputResult::Failed("cannot write " + path + ": disk full", path);
     };
+    struct Case {
+        const char* what;
+        bool existing;  // project 7 saved before, else a new project 8
+        CreationJpegWriter writer;
+        const char* blocked;  // made a folder so the project file's aside cannot be written
+    };
+    const Case cases[] = {
+        {"the JPEG fails", true, halfWrittenThenFailed, nullptr},
+        {"the project file fails after the JPEG", true, test::WriteMatteJpeg,
+         "frame_00007.alv.saving"},
+        {"a new project's JPEG fails", false, halfWrittenThenFailed, nullptr},
+        {"a new project's file fails after its JPEG", false, test::WriteMatteJpeg,
+         "frame_00008.alv.saving"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(MyFrames("")).removeRecursively();
+        Compose();
+        projectNumber = {.value = 7, .own = true};
+        ASSERT_TRUE(Save());
+        const QByteArray jpeg = FileBytes(MyFrames("frame_00007.jpg"));
+        const QByteArray file = FileBytes(MyFrames("frame_00007.alv"));
+        if (!c.existing) projectNumber = {.value = 8, .own = true};
+        if (c.blocked) QDir().mkpath(MyFrames(c.blocked) + "/in-the-way");
+        const QStringList before = test::TreeOf(MyFrames(""));
+        creation.matteColour = 0x00FFFFFF;
+        ProjectWorld world = World();
 
-    const OutputResult saved = SaveProject(world, halfWrittenThenFailed);
+        const OutputResult saved = SaveProject(world, c.writer);
 
-    EXPECT_FALSE(saved) << "the JPEG's failure is the save's";
-    EXPECT_EQ(saved.reason, "cannot write " + MyFrames("frame_00007.jpg.saving") + ": disk full");
-    EXPECT_EQ(settings.ReadNumber(platform::setting::kCurrentFrame), 7);
-
-    EXPECT_EQ(FileBytes(MyFrames("frame_00007.jpg")), jpeg);
-    EXPECT_EQ(Le32At(FileBytes(MyFrames("frame_00007.alv")), 532), 255);
-    EXPECT_TRUE(preview.Picture().HasPicture());
-    EXPECT_EQ(test::TreeOf(MyFrames("")), (QStringList{"frame_00007.alv", "frame_00007.jpg"}));
+        EXPECT_FALSE(saved);
+        EXPECT_FALSE(saved.reason.isEmpty());
+        EXPECT_EQ(FileBytes(MyFrames("frame_00007.jpg")), jpeg);
+        EXPECT_EQ(FileBytes(MyFrames("frame_00007.alv")), file);
+        EXPECT_EQ(test::TreeOf(MyFrames("")), before);
+        EXPECT_EQ(settings.ReadNumber(platform::setting::kCurrentFrame), 7);
+        EXPECT_EQ(preview.Picture().HasPicture(), c.existing);
+    }
 }
 
 TEST_F(ProjectSaveLoadTest, DamagedFilesNeverReachTheCreationUnsafely) {
