@@ -88,6 +88,16 @@ std::optional<std::string> SettingsStore::ReadText(const char* name) const {
     return CutText(raw->toStdString());
 }
 
+std::optional<std::string> SettingsStore::ReadPath(const char* name) const {
+    const std::optional<QString> raw = ReadRaw(filePath_, name);
+    if (!raw) return std::nullopt;
+    std::string path = raw->toStdString();
+    const size_t nul = path.find('\0');
+    if (nul != std::string::npos) path.resize(nul);
+    if (path.size() > kMaxSettingText) return std::nullopt;
+    return path;
+}
+
 bool SettingsStore::EnsureExists() {
     if (QFileInfo::exists(filePath_)) return true;
     if (!QDir().mkpath(QFileInfo(filePath_).absolutePath())) return false;

@@ -84,7 +84,7 @@ protected:
                           .copyToClipboard =
                               [this] {
                                   ++clipboardCopies_;
-                                  return OutputResult::Made("the clipboard copy");
+                                  return clipboardResult_;
                               }});
         back_.show();
         screens_.SwitchTo(ScreenId::Framing);
@@ -129,6 +129,7 @@ protected:
     QStringList savedJpegs_;
     int projectSaves_ = 0;
     int clipboardCopies_ = 0;
+    OutputResult clipboardResult_ = OutputResult::Made("the clipboard copy");
 };
 
 TEST_F(FramingScreenTest, TenByEightMovesTheCanvasAndStaysLit) {
@@ -281,6 +282,21 @@ TEST_F(FramingScreenTest, EmailCopiesThenExplains) {
     EXPECT_TRUE(asked.text.contains("method described below. \n \n   A second option"));
     EXPECT_TRUE(asked.text.contains(QString::fromUtf8("\u201cattach\u201d or \u201cinsert\u201d")));
     EXPECT_TRUE(asked.text.endsWith("compression ratio on the Options page."));
+}
+
+TEST_F(FramingScreenTest, AFailedCopySaysSoInsteadOfHowToPaste) {
+    clipboardResult_ = OutputResult::Failed("cannot write /x/Clip.bmp: it is a directory");
+    dialogs_.AnswerMessage(platform::MessageAnswer::Ok);
+    Click(kEmail);
+    EXPECT_EQ(clipboardCopies_, 1);
+    const test::DialogQuestion& asked = dialogs_.Questions().back();
+    EXPECT_EQ(asked.title, "Aldervue Copy to Clipboard");
+    EXPECT_TRUE(
+        asked.text.startsWith("The picture could not be copied to the clipboard: "
+                              "cannot write /x/Clip.bmp: it is a directory."))
+        << asked.text.toStdString();
+    EXPECT_FALSE(asked.text.contains("Paste"));
+    EXPECT_EQ(asked.icon, platform::MessageIcon::Warning);
 }
 
 TEST_F(FramingScreenTest, LoadPhotoResetsThePlacementAndKeepsTheRest) {
