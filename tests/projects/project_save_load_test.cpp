@@ -2,6 +2,7 @@
 // creation as it was left.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cstring>
@@ -140,6 +141,59 @@ TEST_F(ProjectSaveLoadTest, OpensTheCreationExactlyAsItWasLeft) {
     EXPECT_EQ(creation.canvasFrame.Height(), 400);
     ASSERT_EQ(frames->Count(), 2);
     EXPECT_EQ(frames->Name(1), QByteArrayView("oak.png"));
+}
+
+TEST_F(ProjectSaveLoadTest, APhotoPathLongerThanItsFieldIsKeptThroughAShortLink) {
+    struct Case {
+        const char* what;
+        QString folder;  // below the install directory
+    };
+    const Case cases[] = {
+        {"300 bytes", QString(150, 'a') + "/" + QString(150, 'b')},
+        {"UTF-8", QString::fromUtf8("Ferien-\u00c5\u00e9\u00df\u00fc-").repeated(12) + "/" +
+                      QString::fromUtf8("\u65c5\u884c-").repeated(20)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(MyFrames("")).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(Install() + c.folder));
+        GivePhoto(test::QuarteredPhoto(), c.folder + "/photo.png");
+        const std::string photoPath = creation.photoPath;
+        ASSERT_GT(photoPath.size(), 256u);
+        projectNumber = {.value = 7, .own = true};
+
+        ASSERT_TRUE(Save());
+        const QString stored = MyFrames("photos/frame_00007.png");
+        EXPECT_EQ(ReadProjectFile(MyFrames("frame_00007.alv")).project->header.photoPath,
+                  QFile::encodeName(stored).toStdString());
+        EXPECT_EQ(QFileInfo(stored).symLinkTarget(), QFile::decodeName(photoPath.c_str()));
+        ForgetCreation();
+
+        ASSERT_TRUE(Load("frame_00007.alv"));
+        EXPECT_EQ(creation.photo.Width(), test::QuarteredPhoto().width());
+        // Saved again, the project keeps the same short link.
+        ASSERT_TRUE(Save());
+        EXPECT_EQ(QFileInfo(stored).symLinkTarget(), QFile::decodeName(photoPath.c_str()));
+    }
+}
+
+TEST_F(ProjectSaveLoadTest, NamesThatAreNoPlainNamesSurviveOpeningAndSaving) {
+    Compose();
+    projectNumber = {.value = 7, .own = true};
+    ASSERT_TRUE(Save());
+    QByteArray file = FileBytes(MyFrames("frame_00007.alv"));
+    file.replace(0, 12, QByteArray("a/oak.png\0\0\0", 12));
+    file.replace(544, 12, QByteArray("..\\Classic\0\0", 12));
+    ASSERT_TRUE(test::WriteFileBytes(MyFrames("frame_00007.alv"), file));
+    ForgetCreation();
+
+    ASSERT_TRUE(Load("frame_00007.alv"));
+    EXPECT_EQ(creation.frameName, "");
+    EXPECT_EQ(creation.packName, "");
+    EXPECT_FALSE(creation.frameImages[FindPrintSize(kPrintSize8x10)->index].HasPicture());
+    ASSERT_TRUE(Save());
+
+    EXPECT_EQ(FileBytes(MyFrames("frame_00007.alv")), file);
 }
 
 TEST_F(ProjectSaveLoadTest, OpeningProject123ThenSavingRewritesItsFilesAndSetsCurrentFrame) {

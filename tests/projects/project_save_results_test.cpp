@@ -8,6 +8,7 @@
 
 #include "projects/project_fixtures.h"
 #include "support/log_capture.h"
+#include "support/save_hazards.h"
 #include "support/zip_writer.h"
 
 namespace velmora {
@@ -75,6 +76,24 @@ TEST_F(ProjectSaveResults, AFailureNamesTheFileAndIsLoggedOnce) {
         if (c.logged) {
             EXPECT_EQ(warnings[0].category.toStdString(), c.logged);
             EXPECT_EQ(warnings[0].text.toStdString(), c.reason.toStdString());
+        }
+    }
+}
+
+TEST_F(ProjectSaveResults, EitherProjectFileMeetsEachHazardSafely) {
+    for (const char* name : {"frame_00007.jpg", "frame_00007.alv"}) {
+        for (const test::SaveHazardCase& hazard : test::SaveHazardCases()) {
+            SCOPED_TRACE(std::string(name) + ", " + hazard.name);
+            QDir(MyFrames("")).removeRecursively();
+            QDir().mkpath(MyFrames(""));
+            test::SaveHazardScene scene;
+            const QString skip = scene.Arrange(hazard.hazard, MyFrames(name));
+            if (!skip.isEmpty()) {
+                std::printf("skipped %s: %s\n", hazard.name, qPrintable(skip));
+                continue;
+            }
+            const OutputResult saved = Save();
+            scene.ExpectSafe(hazard, saved.ok, saved.reason);
         }
     }
 }

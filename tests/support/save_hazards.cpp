@@ -133,7 +133,13 @@ void SaveHazardScene::ExpectSafe(const SaveHazardCase& hazard, bool ok,
                 EXPECT_EQ(Bytes(path_), kPrevious);
         }
     }
-    EXPECT_EQ(Names(folder_), before_);
+    if (hazard.reason != nullptr) {
+        EXPECT_EQ(Names(folder_), before_);
+    } else {
+        // A save that landed may have made its other files, never left a temporary one.
+        for (const QString& name : Names(folder_))
+            EXPECT_FALSE(name.endsWith(".saving")) << name.toStdString();
+    }
 }
 
 }  // namespace velmora::test

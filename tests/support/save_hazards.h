@@ -42,7 +42,8 @@ public:
 
     // Checks, as test expectations, what a save at the path left: a link replaced by a
     // regular file and its target untouched, or a failure whose reason holds `reason`, the
-    // previous file or thing as it was; and in the folder no name that was not there before.
+    // previous file or thing as it was, and in the folder no name that was not there before;
+    // after a success no temporary file.
     void ExpectSafe(const SaveHazardCase& hazard, bool ok, const QString& reason) const;
 
     static inline const QByteArray kPrevious = "the previous file";
