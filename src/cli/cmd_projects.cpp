@@ -1,13 +1,16 @@
 // velmora-cli projects: the projects in MyFrames, one a line: name, number, format, pack,
-// frame, photo path, texts in use, whether the JPEG and the project file are there.
+// frame, photo path, texts in use, whether the JPEG and the project file are there; at most
+// as many projects as the browser lists.
 #include <QDir>
 #include <QFileInfo>
 
+#include <iterator>
 #include <map>
 
 #include "cli/cli.h"
 #include "cli/commands.h"
 #include "projects/project_file_io.h"
+#include "projects/project_list.h"
 #include "projects/project_number.h"
 #include "projects/project_paths.h"
 #include "workspace/print_size.h"
@@ -21,18 +24,22 @@ struct ProjectFiles {
     QString projectFile;  // its name as found; empty when there is none
 };
 
-// The projects of MyFrames by name without extension: a picture, a project file or both.
+// The projects of MyFrames by name without extension: a picture, a project file or both; the
+// first kMaxListedProjects by name. Only names are read here, no file is looked at.
 std::map<QString, ProjectFiles> ProjectsIn(const QString& folder) {
     std::map<QString, ProjectFiles> projects;
-    const QFileInfoList files =
-        QDir(folder).entryInfoList({"*.jpg", "*.alv"}, QDir::Files, QDir::Name);
-    for (const QFileInfo& file : files) {
-        ProjectFiles& project = projects[file.completeBaseName()];
-        if (file.suffix().compare("jpg", Qt::CaseInsensitive) == 0) {
+    const QStringList names = QDir(folder).entryList({"*.jpg", "*.alv"}, QDir::Files);
+    for (const QString& name : names) {
+        const qsizetype dot = name.lastIndexOf('.');
+        ProjectFiles& project = projects[name.left(dot)];
+        if (name.mid(dot + 1).compare("jpg", Qt::CaseInsensitive) == 0) {
             project.jpeg = true;
         } else {
-            project.projectFile = file.fileName();
+            project.projectFile = name;
         }
+    }
+    while (projects.size() > static_cast<size_t>(kMaxListedProjects)) {
+        projects.erase(std::prev(projects.end()));
     }
     return projects;
 }
