@@ -12,6 +12,7 @@
 #include "platform/safe_save.h"
 #include "platform/settings.h"
 #include "projects/photo_link.h"
+#include "projects/project_companion.h"
 #include "projects/project_file_io.h"
 #include "projects/project_number.h"
 #include "projects/project_paths.h"
@@ -24,16 +25,23 @@ namespace velmora {
 
 namespace {
 
-// The project's two files are each written whole under a name the project browser does not
-// list, and put in place only when both are: first the project file, then the picture the
-// browser lists, so a picture without its project file is never left.
+QString Aside(const QString& path) {
+    return path + ".saving";
+}
+
+// The project's files are each written whole under a name the project browser does not list,
+// and put in place only when all are: first the companion, then the project file, last the
+// picture the browser lists, so a picture without its project file is never left.
 struct ProjectFiles {
     QString jpeg;
     QString file;
+    QString companion;
 };
 
-QString Aside(const QString& path) {
-    return path + ".saving";
+void RemoveAsides(const ProjectFiles& files) {
+    for (const QString& path : {files.jpeg, files.file, files.companion}) {
+        QFile::remove(Aside(path));
+    }
 }
 
 OutputResult Renamed(const QString& from, const QString& to) {
@@ -69,39 +77,49 @@ ProjectFile ProjectFileToSave(const Creation& creation, const QString& install, 
 // the JPEG writer's, which logs its own (`logged` set).
 OutputResult WriteAside(const CreationJpegWriter& writeJpeg, const Creation& creation,
                         const ProjectFiles& files, const ProjectFile& project, bool& logged) {
-    for (const QString& path : {files.jpeg, files.file}) {
+    for (const QString& path : {files.jpeg, files.file, files.companion}) {
         const QString refusal = platform::SaveRefusal(path);
         if (!refusal.isEmpty())
             return OutputResult::Failed("cannot write " + path + ": " + refusal, path);
     }
     const OutputResult jpeg = writeJpeg(creation, Aside(files.jpeg));
     if (!jpeg) {
-        QFile::remove(Aside(files.jpeg));
+        RemoveAsides(files);
         logged = true;
         return jpeg;
     }
-    const OutputResult file = WriteProjectFile(Aside(files.file), project);
-    if (!file) {
-        QFile::remove(Aside(files.jpeg));
-        return file;
+    OutputResult written = WriteProjectFile(Aside(files.file), project);
+    if (written) {
+        const ProjectCompanion companion{.photoUpright = creation.photoUpright,
+                                         .photoPath = creation.photoPath};
+        written =
+            platform::SaveBytesSafely(Aside(files.companion), EncodeProjectCompanion(companion));
+    }
+    if (!written) {
+        RemoveAsides(files);
+        return written;
     }
     return OutputResult::Made("the project's files");
 }
 
-// The two files put in place, the project file first.
+// The files put in place, the companion and the project file before the picture.
 OutputResult PutInPlace(const ProjectFiles& files) {
     const bool wasListed = QFileInfo::exists(files.jpeg);
-    const OutputResult file = Renamed(Aside(files.file), files.file);
-    if (!file) {
-        QFile::remove(Aside(files.file));
-        QFile::remove(Aside(files.jpeg));
-        return file;
+    for (const QString& path : {files.companion, files.file}) {
+        const OutputResult renamed = Renamed(Aside(path), path);
+        if (!renamed) {
+            RemoveAsides(files);
+            return renamed;
+        }
     }
     const OutputResult jpeg = Renamed(Aside(files.jpeg), files.jpeg);
     if (!jpeg) {
-        QFile::remove(Aside(files.jpeg));
-        // A new project that cannot show its picture leaves no project file behind either.
-        if (!wasListed) QFile::remove(files.file);
+        RemoveAsides(files);
+        // A new project that cannot show its picture leaves no other file behind either.
+        if (!wasListed) {
+            QFile::remove(files.file);
+            QFile::remove(files.companion);
+        }
     }
     return jpeg;
 }
@@ -132,8 +150,9 @@ OutputResult SaveProject(ProjectWorld& world, const CreationJpegWriter& writeJpe
         number.own = true;
     }
     QDir().mkpath(ProjectFolderPath(install));
-    const ProjectFiles files{ProjectJpegPath(install, number.value),
-                             ProjectFilePath(install, number.value)};
+    const QString filePath = ProjectFilePath(install, number.value);
+    const ProjectFiles files{ProjectJpegPath(install, number.value), filePath,
+                             ProjectCompanionPath(filePath)};
     bool logged = false;
     world.preview.Release();
     const ProjectFile project = ProjectFileToSave(creation, install, number.value);

@@ -27,6 +27,9 @@ struct Creation {
     float rotation = 0.0f;        // degrees about the box centre, clockwise; never wrapped
     bool flipHorizontal = false;  // the photo's pixels are mirrored left to right
     bool flipVertical = false;    // the photo's pixels are mirrored top to bottom
+    // The photo is drawn upright from its EXIF orientation; false for a project made where
+    // photos were drawn as their pixels are stored, and is drawn so again.
+    bool photoUpright = true;
 
     // Frame and format.
     std::string packName;   // current frame pack (its folder name)

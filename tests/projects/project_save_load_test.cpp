@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "frames/frame_fixtures.h"
+#include "imaging/picture_fixtures.h"
 #include "projects/project_file_io.h"
 #include "projects/project_fixtures.h"
 #include "projects/project_load.h"
@@ -83,8 +84,9 @@ TEST_F(ProjectSaveLoadTest, Project7SavesItsJpegAndA29012ByteProjectFileThenCurr
     EXPECT_EQ(Le32At(file, 532), 10);
     EXPECT_EQ(Le32At(file, 536), 20);
     EXPECT_EQ(Le32At(file, 540), 30);
-    // Nothing but the two files is left in MyFrames.
-    EXPECT_EQ(test::TreeOf(MyFrames("")), (QStringList{"frame_00007.alv", "frame_00007.jpg"}));
+    // Nothing but the project's files is left in MyFrames.
+    EXPECT_EQ(test::TreeOf(MyFrames("")),
+              (QStringList{"frame_00007.alv", "frame_00007.jpg", "frame_00007.json"}));
 }
 
 TEST_F(ProjectSaveLoadTest, WithoutAPhotoNothingIsWritten) {
@@ -177,6 +179,51 @@ TEST_F(ProjectSaveLoadTest, APhotoPathLongerThanItsFieldIsKeptThroughAShortLink)
     }
 }
 
+TEST_F(ProjectSaveLoadTest, ItsCompanionSaysWhetherThePhotoIsDrawnUpright) {
+    // A camera photo stored on its side: 64 x 32 pixels, EXIF orientation 6 (turn clockwise).
+    const QString photo = Install() + "camera.jpg";
+    ASSERT_TRUE(test::WriteFileBytes(
+        photo,
+        test::WithExifOrientation(test::EncodeWithQt(test::QuadrantPicture(), "jpeg", 95), 6)));
+    struct Case {
+        const char* what;
+        QByteArray companion;  // empty: none
+        QSize photo;
+    };
+    const Case cases[] = {
+        {"saved here: upright", "saved", QSize(32, 64)},
+        {"made elsewhere, no companion: the stored pixels", "", QSize(64, 32)},
+        {"a damaged companion: as without one", "{\"photoUpright\": 7", QSize(64, 32)},
+        {"a companion saying so: the stored pixels",
+         "{\"photoUpright\": false, \"photoPath\": \"\"}", QSize(64, 32)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Compose();
+        SetCreationPhoto(creation, DecodeImageFile(photo));
+        creation.photoPath = photo.toStdString();
+        ASSERT_EQ(creation.photo.Width(), 32);
+        projectNumber = {.value = 7, .own = true};
+        ASSERT_TRUE(Save());
+        const QString companion = MyFrames("frame_00007.json");
+        ASSERT_TRUE(QFileInfo::exists(companion));
+        if (c.companion.isEmpty()) {
+            QFile::remove(companion);
+        } else if (c.companion != "saved") {
+            ASSERT_TRUE(test::WriteFileBytes(companion, c.companion));
+        }
+        ForgetCreation();
+
+        ASSERT_TRUE(Load("frame_00007.alv"));
+        EXPECT_EQ(creation.photo.Picture().size(), c.photo);
+        // Saved again, it keeps being drawn the way it opened.
+        ASSERT_TRUE(Save());
+        ForgetCreation();
+        ASSERT_TRUE(Load("frame_00007.alv"));
+        EXPECT_EQ(creation.photo.Picture().size(), c.photo);
+    }
+}
+
 TEST_F(ProjectSaveLoadTest, NamesThatAreNoPlainNamesSurviveOpeningAndSaving) {
     Compose();
     projectNumber = {.value = 7, .own = true};
@@ -213,7 +260,8 @@ TEST_F(ProjectSaveLoadTest, OpeningProject123ThenSavingRewritesItsFilesAndSetsCu
     EXPECT_EQ(settings.ReadNumber(platform::setting::kCurrentFrame), 123);
     EXPECT_NE(FileBytes(MyFrames("frame_00123.jpg")), firstJpeg);
     EXPECT_EQ(Le32At(FileBytes(MyFrames("frame_00123.alv")), 532), 255);
-    EXPECT_EQ(test::TreeOf(MyFrames("")), (QStringList{"frame_00123.alv", "frame_00123.jpg"}));
+    EXPECT_EQ(test::TreeOf(MyFrames("")),
+              (QStringList{"frame_00123.alv", "frame_00123.jpg", "frame_00123.json"}));
 }
 
 TEST_F(ProjectSaveLoadTest, AProjectWhosePhotoWasDeletedOpensWithFrameAndTexts) {
