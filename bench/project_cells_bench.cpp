@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@
 #include "imaging/image.h"
 #include "photo_like_picture.h"
 #include "projects/project_cell_picture.h"
+#include "projects/project_file.h"
 #include "projects/project_list.h"
 #include "projects/project_paths.h"
 
@@ -87,7 +89,12 @@ int main(int argc, char** argv) {
         QDir().mkpath(velmora::ProjectFolderPath(g_install[q]));
         for (int project = 1; project <= velmora::kProjectPageCells; ++project) {
             const QString path = velmora::ProjectJpegPath(g_install[q], project);
-            if (!PhotoLikePicture(1000, 800, project).save(path, "JPEG", kQualities[q])) {
+            // The browser lists a picture only with its project file beside it.
+            QFile projectFile(velmora::ProjectFilePath(g_install[q], project));
+            const QByteArray projectBytes(velmora::kProjectFileSize, 0);
+            if (!PhotoLikePicture(1000, 800, project).save(path, "JPEG", kQualities[q]) ||
+                !projectFile.open(QIODevice::WriteOnly) ||
+                projectFile.write(projectBytes) != projectBytes.size()) {
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
                 return 1;
             }

@@ -1,13 +1,16 @@
 // velmora-cli projects: the projects in MyFrames, one a line: name, number, format, pack,
-// frame, photo path, texts in use, whether the JPEG and the project file are there.
+// frame, photo path, texts in use, whether the JPEG and the project file are there; at most
+// as many projects as the browser lists.
 #include <QFileInfo>
 
+#include <iterator>
 #include <map>
 
 #include "cli/cli.h"
 #include "cli/commands.h"
 #include "cli/project_argument.h"
 #include "projects/project_file_io.h"
+#include "projects/project_list.h"
 #include "projects/project_number.h"
 #include "projects/project_paths.h"
 #include "workspace/print_size.h"
@@ -28,7 +31,7 @@ int RunProjects(const QStringList& args) {
     if (!args.isEmpty()) return Usage("projects");
     const QString install = ResolveInstallDirectory().path;
     const QString folder = ProjectFolderPath(install);
-    const std::map<QString, ProjectFiles> projects = ProjectsIn(folder);
+    const std::map<QString, ProjectFiles> projects = ProjectsIn(folder, kMaxListedProjects);
     if (projects.empty()) {
         std::fprintf(stderr, "velmora-cli: no projects in %s\n", qPrintable(folder));
         return kExitOk;

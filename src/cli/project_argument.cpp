@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <iterator>
+
 #include "cli/cli.h"
 #include "projects/project_file_io.h"
 #include "projects/project_paths.h"
@@ -15,18 +17,20 @@ constexpr const char* kProjectFileSuffix = "alv";
 
 }  // namespace
 
-std::map<QString, ProjectFiles> ProjectsIn(const QString& folder) {
+std::map<QString, ProjectFiles> ProjectsIn(const QString& folder, size_t limit) {
     std::map<QString, ProjectFiles> projects;
-    const QFileInfoList files = QDir(folder).entryInfoList(
-        {"*.jpg", QString("*.") + kProjectFileSuffix}, QDir::Files, QDir::Name);
-    for (const QFileInfo& file : files) {
-        ProjectFiles& project = projects[file.completeBaseName()];
-        if (file.suffix().compare("jpg", Qt::CaseInsensitive) == 0) {
+    const QStringList names =
+        QDir(folder).entryList({"*.jpg", QString("*.") + kProjectFileSuffix}, QDir::Files);
+    for (const QString& name : names) {
+        const qsizetype dot = name.lastIndexOf('.');
+        ProjectFiles& project = projects[name.left(dot)];
+        if (name.mid(dot + 1).compare("jpg", Qt::CaseInsensitive) == 0) {
             project.jpeg = true;
         } else {
-            project.projectFile = file.fileName();
+            project.projectFile = name;
         }
     }
+    while (projects.size() > limit) projects.erase(std::prev(projects.end()));
     return projects;
 }
 

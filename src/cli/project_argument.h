@@ -3,6 +3,7 @@
 // line.
 #include <QString>
 
+#include <cstdint>
 #include <map>
 
 #include "projects/project_file.h"
@@ -15,8 +16,9 @@ struct ProjectFiles {
     QString projectFile;  // its name as found; empty when there is none
 };
 
-// The projects in folder by name without extension (the name `projects` prints).
-std::map<QString, ProjectFiles> ProjectsIn(const QString& folder);
+// The projects in folder by name without extension (the name `projects` prints): the first
+// `limit` by name, when given. Only names are read, no file is looked at.
+std::map<QString, ProjectFiles> ProjectsIn(const QString& folder, size_t limit = SIZE_MAX);
 
 // The path of the project file: as given when it holds a "/" or names a file here, else in
 // MyFrames of the resolved install directory, where the program keeps projects: the file of

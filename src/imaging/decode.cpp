@@ -84,7 +84,7 @@ Image DecodeFromDevice(QIODevice* device, const PictureBound& bound,
     RaiseAllocationLimitOnce();
     QImageReader reader(device);
     reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(true);
+    reader.setAutoTransform(bound.upright);
     if (!reader.canRead() || !IsAcceptedFormat(reader.format())) return Image::Failed();
     // A reader that cannot tell the size before decoding is still bounded by the allocation
     // limit, and the decoded size is checked below.

@@ -1,11 +1,12 @@
-// Encoding by MIME type. The file is written aside and renamed over the old one only when the
-// whole picture was written, so a failed write keeps the previous file.
+// Encoding by MIME type, saved the program's one way (platform/safe_save.h): a failed write
+// keeps the previous file, and a link at the path is replaced, never written through.
 #include "imaging/image.h"
 
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include <algorithm>
+
+#include "platform/safe_save.h"
 
 namespace velmora {
 namespace {
@@ -27,19 +28,14 @@ OutputResult EncodeImage(const Image& image, const QString& path, const char* mi
         return OutputResult::Failed(
             "cannot write " + path + ": no writer for pictures of type \"" + mime + "\"", path);
     }
-    const auto cannotWrite = [&path](const QString& why) {
-        return OutputResult::Failed("cannot write " + path + ": " + why, path);
-    };
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return cannotWrite(file.errorString());
-    QImageWriter writer(&file, format);
-    if (mime == "image/jpeg" && quality >= 0) writer.setQuality(std::min(quality, 100));
-    if (!writer.write(image.Picture())) {
-        file.cancelWriting();
-        return cannotWrite(writer.errorString());
-    }
-    if (!file.commit()) return cannotWrite(file.errorString());
+    const OutputResult saved = platform::SaveFileSafely(path, [&](QIODevice& file, QString& why) {
+        QImageWriter writer(&file, format);
+        if (mime == "image/jpeg" && quality >= 0) writer.setQuality(std::min(quality, 100));
+        if (writer.write(image.Picture())) return true;
+        why = writer.errorString();
+        return false;
+    });
+    if (!saved) return saved;
     return OutputResult::Made("the " + QString::fromLatin1(format).toUpper() + " picture", path);
 }
 

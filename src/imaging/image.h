@@ -55,14 +55,15 @@ struct PictureBound {
     int maxSide = kMaxDecodeSide;
     int64_t maxPixels = kMaxDecodePixels;
     int64_t maxBytes = INT64_MAX;  // of the file or bytes decoded
+    bool upright = true;           // the EXIF orientation applied; false: the pixels as stored
 };
 
 // Decodes a picture file by its content (JPEG, PNG, BMP, TIFF, GIF, WebP; the name does not
-// matter), applying its EXIF orientation, all eight values, and converting a picture with an
-// embedded colour profile to sRGB, the colours everything is drawn in. A file that is not a
-// regular file (a folder, a named pipe), cannot be decoded, is of another format, holds more
-// bytes than the bound, or whose header claims more pixels or a longer side than the bound,
-// gives Image::Failed(); the size is checked before pixels are allocated.
+// matter), applying its EXIF orientation, all eight values (unless the bound says otherwise), and
+// converting a picture with an embedded colour profile to sRGB, the colours everything is drawn in.
+// A file that is not a regular file (a folder, a named pipe), cannot be decoded, is of another
+// format, holds more bytes than the bound, or whose header claims more pixels or a longer side than
+// the bound, gives Image::Failed(); the size is checked before pixels are allocated.
 Image DecodeImageFile(const QString& path, const PictureBound& bound = {});
 Image DecodeImageBytes(const QByteArray& bytes, const PictureBound& bound = {});
 

@@ -10,9 +10,12 @@
 namespace velmora {
 
 QString WallpaperSettingPath(const platform::SettingsStore& store) {
-    const std::optional<std::string> stored = store.ReadText(platform::setting::kWallpaperPath);
-    if (stored && !stored->empty()) return QFile::decodeName(QByteArray::fromStdString(*stored));
-    return platform::DataPath(platform::UserDataFolder(), {"FrameWallpaper.bmp"});
+    if (store.ReadText(platform::setting::kWallpaperPath).value_or(std::string()).empty()) {
+        return platform::DataPath(platform::UserDataFolder(), {"FrameWallpaper.bmp"});
+    }
+    // Longer than a setting holds: refused (empty), never cut to another file's name.
+    const std::optional<std::string> stored = store.ReadPath(platform::setting::kWallpaperPath);
+    return stored ? QFile::decodeName(QByteArray::fromStdString(*stored)) : QString();
 }
 
 QString WallpaperTwinPath(const QString& settingPath) {

@@ -16,7 +16,8 @@ namespace platform {
 class SettingsStore;
 }
 
-// The WallpaperPath setting, or the default when it is missing or empty.
+// The WallpaperPath setting, or the default when it is missing or empty; empty when the
+// setting is longer than a setting holds (a path cut short would name another file).
 QString WallpaperSettingPath(const platform::SettingsStore& store);
 
 // The twin of a wallpaper path: "-2" before its suffix.

@@ -11,6 +11,7 @@
 #include "output/render_targets.h"
 #include "output/wallpaper_file.h"
 #include "platform/log_categories.h"
+#include "platform/settings.h"
 #include "platform/wallpaper.h"
 #include "workspace/creation.h"
 
@@ -41,6 +42,11 @@ OutputResult WriteWallpaperBmp(const Creation& creation, const QString& path,
 // SetCreationAsWallpaper, its failure not logged yet.
 OutputResult ShowAsWallpaper(const Creation& creation, platform::Wallpaper& wallpaper,
                              const QString& settingPath, ReducedPhotoCache* photoCache) {
+    if (settingPath.isEmpty()) {
+        return OutputResult::Failed(
+            QString("cannot set the wallpaper: the WallpaperPath setting is longer than %1 bytes")
+                .arg(platform::kMaxSettingText));
+    }
     const WallpaperFiles files = NextWallpaperFiles(settingPath);
     QDir().mkpath(QFileInfo(files.write).absolutePath());
     OutputResult written = WriteWallpaperBmp(creation, files.write, photoCache);

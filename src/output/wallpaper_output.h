@@ -24,7 +24,8 @@ OutputResult RenderCreationToBmp(const Creation& creation, const QString& path,
 // Writes the picture under the wallpaper name the desktop does not show now (`settingPath`
 // or its twin) and sets it as the wallpaper; once the desktop took it, the other name is
 // removed. A render that fails sets nothing. Made: "the wallpaper" at the file the desktop
-// shows; a failure (the render's, or the desktop's refusal) is logged in velmora.wallpaper.
+// shows; a failure (the render's, or the desktop's refusal) is logged in velmora.wallpaper. An
+// empty settingPath is a WallpaperPath setting refused for its length: nothing is written.
 OutputResult SetCreationAsWallpaper(const Creation& creation, platform::Wallpaper& wallpaper,
                                     const QString& settingPath,
                                     ReducedPhotoCache* photoCache = nullptr);

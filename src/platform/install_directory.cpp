@@ -15,7 +15,7 @@ QString WithTrailingSeparator(const QString& folder) {
 InstallDirectory ReadInstallDirectory(const SettingsStore& store, const QString& executableFolder) {
     InstallDirectory result;
     if (store.ExistedAtStart()) {
-        const std::optional<std::string> installPath = store.ReadText(setting::kInstallPath);
+        const std::optional<std::string> installPath = store.ReadPath(setting::kInstallPath);
         if (installPath && !installPath->empty()) {
             result.path = WithTrailingSeparator(QString::fromStdString(*installPath));
             result.sharedPath = result.path;

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QVariant>
@@ -11,6 +10,7 @@
 #include <utility>
 
 #include "platform/regular_file.h"
+#include "platform/safe_save.h"
 
 namespace velmora::platform {
 namespace {
@@ -88,13 +88,20 @@ std::optional<std::string> SettingsStore::ReadText(const char* name) const {
     return CutText(raw->toStdString());
 }
 
+std::optional<std::string> SettingsStore::ReadPath(const char* name) const {
+    const std::optional<QString> raw = ReadRaw(filePath_, name);
+    if (!raw) return std::nullopt;
+    std::string path = raw->toStdString();
+    const size_t nul = path.find('\0');
+    if (nul != std::string::npos) path.resize(nul);
+    if (path.size() > kMaxSettingText) return std::nullopt;
+    return path;
+}
+
 bool SettingsStore::EnsureExists() {
     if (QFileInfo::exists(filePath_)) return true;
     if (!QDir().mkpath(QFileInfo(filePath_).absolutePath())) return false;
-    QSaveFile file(filePath_);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write("[General]\n");
-    return file.commit();
+    return SaveBytesSafely(filePath_, "[General]\n").ok;
 }
 
 bool SettingsStore::WriteNumber(const char* name, int32_t value) {

@@ -55,6 +55,9 @@ public:
     std::optional<int32_t> ReadNumber(const char* name) const;
     // Texts end at a NUL and are cut to at most 259 bytes, never inside a UTF-8 character.
     std::optional<std::string> ReadText(const char* name) const;
+    // A path as stored, whole (ending at a NUL): none when missing or longer than 259 bytes,
+    // since a path cut short would name another file.
+    std::optional<std::string> ReadPath(const char* name) const;
 
     // Create the file (and its folder) when missing; the first start does this.
     bool EnsureExists();

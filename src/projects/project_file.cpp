@@ -68,12 +68,24 @@ uint32_t ColourByte(std::span<const uint8_t> bytes, size_t at, const char* name,
     return low;
 }
 
-// A name the frame library would refuse is dropped: the project opens without that frame.
+// A name the frame library would refuse is not used: the project opens without that frame.
+// Its bytes go to `stored`, to be written back as they were.
 std::string CheckedName(std::string name, bool (*isName)(QByteArrayView), const char* field,
-                        QStringList& mended) {
+                        std::string& stored, QStringList& mended) {
     if (name.empty() || isName(QByteArrayView(name))) return name;
-    mended << QString("%1 \"%2\" is not a plain name: left empty").arg(field, Shown(name));
+    mended << QString("%1 \"%2\" is not a plain name: not opened, kept as stored")
+                  .arg(field, Shown(name));
+    stored = std::move(name);
     return {};
+}
+
+// A name goes back byte for byte, the stored one while the creation has none of its own; one
+// that filled its whole field without a NUL fills it again.
+void WriteName(std::span<uint8_t> bytes, size_t at, size_t field, const std::string& name,
+               const std::string& stored) {
+    const std::string& text = name.empty() ? stored : name;
+    if (text.size() > field) return;
+    std::copy(text.begin(), text.end(), bytes.begin() + static_cast<ptrdiff_t>(at));
 }
 
 float FiniteOr(float value, float fallback, const char* name, QStringList& mended) {
@@ -96,7 +108,7 @@ ProjectFileBytes EncodeProjectFile(const ProjectFile& project) {
     ProjectFileBytes file(kProjectFileSize, 0);
     const std::span<uint8_t> bytes(file);
     const ProjectHeader& h = project.header;
-    WriteText(bytes, kFrameNameAt, kFrameNameField, h.frameName);
+    WriteName(bytes, kFrameNameAt, kFrameNameField, h.frameName, h.storedFrameName);
     WriteText(bytes, kPhotoPathAt, kPhotoPathField, h.photoPath);
     platform::WriteLeI32(bytes, kPrintSizeAt, h.printSize);
     platform::WriteLeI32(bytes, kPhotoXAt, h.photoX);
@@ -106,7 +118,7 @@ ProjectFileBytes EncodeProjectFile(const ProjectFile& project) {
     platform::WriteLe32(bytes, kRedAt, h.matteColour & 0xFFu);
     platform::WriteLe32(bytes, kGreenAt, (h.matteColour >> 8) & 0xFFu);
     platform::WriteLe32(bytes, kBlueAt, (h.matteColour >> 16) & 0xFFu);
-    WriteText(bytes, kPackNameAt, kPackNameField, h.packName);
+    WriteName(bytes, kPackNameAt, kPackNameField, h.packName, h.storedPackName);
     platform::WriteLeI32(bytes, kFlipHorizontalAt, h.flipHorizontal ? 1 : 0);
     platform::WriteLeI32(bytes, kFlipVerticalAt, h.flipVertical ? 1 : 0);
     WriteF32(bytes, kRotationAt, h.rotation);
@@ -135,7 +147,7 @@ ProjectFileReading DecodeProjectFile(std::span<const uint8_t> bytes) {
     ProjectFile project;
     ProjectHeader& h = project.header;
     h.frameName = CheckedName(ReadText(bytes, kFrameNameAt, kFrameNameField), IsPlainFileName,
-                              "frameName", mended);
+                              "frameName", h.storedFrameName, mended);
     h.photoPath = ReadText(bytes, kPhotoPathAt, kPhotoPathField);
     h.printSize = printSize;
     h.photoX = platform::ReadLeI32(bytes, kPhotoXAt);
@@ -146,8 +158,8 @@ ProjectFileReading DecodeProjectFile(std::span<const uint8_t> bytes) {
     const uint32_t green = ColourByte(bytes, kGreenAt, "green", mended);
     const uint32_t blue = ColourByte(bytes, kBlueAt, "blue", mended);
     h.matteColour = red | green << 8 | blue << 16;
-    h.packName =
-        CheckedName(ReadText(bytes, kPackNameAt, kPackNameField), IsPackName, "packName", mended);
+    h.packName = CheckedName(ReadText(bytes, kPackNameAt, kPackNameField), IsPackName, "packName",
+                             h.storedPackName, mended);
     h.flipHorizontal = platform::ReadLeI32(bytes, kFlipHorizontalAt) != 0;
     h.flipVertical = platform::ReadLeI32(bytes, kFlipVerticalAt) != 0;
     h.rotation = FiniteOr(ReadF32(bytes, kRotationAt), 0.0f, "rotation", mended);

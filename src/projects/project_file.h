@@ -6,8 +6,8 @@
 // Reading takes bytes from outside. A file that is not exactly 29012 bytes, or whose print size
 // is none of the four codes, is refused. Every other value is made safe and the change noted:
 // a zoom or turn that is not a finite number, a zoom beyond kMaxProjectZoom, a colour field
-// above 255 (its low byte), a pack or frame name that is not a plain name. Strings end at
-// their NUL or at the end of their field.
+// above 255 (its low byte), a pack or frame name that is not a plain name (kept aside, as
+// stored, to be written back). Strings end at their NUL or at the end of their field.
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -51,6 +51,10 @@ struct ProjectHeader {
     bool flipHorizontal = false;
     bool flipVertical = false;
     float rotation = 0.0f;  // degrees
+    // A pack or frame name read that is not a plain name: its name field above is left empty,
+    // so it is never used as a path, and these bytes are written in its place while it is.
+    std::string storedPackName;
+    std::string storedFrameName;
 
     bool operator==(const ProjectHeader&) const = default;
 };
@@ -62,8 +66,9 @@ struct ProjectFile {
 
 using ProjectFileBytes = std::vector<uint8_t>;
 
-// Exactly kProjectFileSize bytes. A string longer than its field holds (with its terminator) is
-// written empty: cut short it could name another file.
+// Exactly kProjectFileSize bytes. A photo path longer than its field holds (with its
+// terminator) is written empty: cut short it could name another file. A pack or frame name may
+// fill its whole field, as one read without a NUL did.
 ProjectFileBytes EncodeProjectFile(const ProjectFile& project);
 
 struct ProjectFileReading {

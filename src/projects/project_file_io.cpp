@@ -1,9 +1,9 @@
 #include "projects/project_file_io.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "platform/regular_file.h"
+#include "platform/safe_save.h"
 
 namespace velmora {
 
@@ -23,17 +23,11 @@ ProjectFileReading ReadProjectFile(const QString& path) {
 
 OutputResult WriteProjectFile(const QString& path, const ProjectFile& project) {
     const ProjectFileBytes bytes = EncodeProjectFile(project);
-    QSaveFile file(path);
-    const auto size = static_cast<qint64>(bytes.size());
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(reinterpret_cast<const char*>(bytes.data()), size) == size &&
-                         file.commit();
-    if (!written) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return OutputResult::Failed("cannot write " + path + ": " + why, path);
-    }
-    return OutputResult::Made("the project file", path);
+    OutputResult written =
+        platform::SaveBytesSafely(path, QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                                   static_cast<qsizetype>(bytes.size())));
+    if (written) written.made = "the project file";
+    return written;
 }
 
 }  // namespace velmora

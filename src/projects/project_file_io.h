@@ -12,9 +12,9 @@ namespace velmora {
 // regular file (never waiting on a named pipe), cannot be read or is not a project file.
 ProjectFileReading ReadProjectFile(const QString& path);
 
-// Writes the project beside path and renames it over path, so the previous file stays whole
-// until the new one is complete. A failure names the path and is not logged (the project save
-// logs it).
+// Saves the project at path the program's one way (platform/safe_save.h): the previous file
+// stays whole until the new one is complete, and a link at path is replaced, not followed. A
+// failure names the path and is not logged (the project save logs it).
 OutputResult WriteProjectFile(const QString& path, const ProjectFile& project);
 
 }  // namespace velmora

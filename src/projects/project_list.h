@@ -8,9 +8,10 @@ namespace velmora {
 inline constexpr int kMaxListedProjects = 10000;
 inline constexpr int kProjectPageCells = 6;
 
-// The names of the files matching "*.jpg" in MyFrames (letter case aside), sorted by name so
-// projects come in number order, at most kMaxListedProjects. Empty when the folder is missing
-// or cannot be listed.
+// The names of the files matching "*.jpg" in MyFrames (letter case aside) that have their
+// project file beside them (of a project file's size, so one that would be refused for its
+// size is not listed either), sorted by name so projects come in number order, at most
+// kMaxListedProjects. Empty when the folder is missing or cannot be listed.
 QStringList ListProjectPictures(const QString& installDirectory);
 
 // The project file that goes with a listed picture: its extension replaced by "alv"

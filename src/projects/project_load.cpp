@@ -7,6 +7,7 @@
 #include "frames/frame_names.h"
 #include "frames/frame_pack.h"
 #include "pack/pack_layer.h"
+#include "projects/project_companion.h"
 #include "projects/project_file_io.h"
 #include "projects/project_number.h"
 #include "projects/project_paths.h"
@@ -46,8 +47,10 @@ void LoadStoredFrame(ProjectWorld& world) {
 
 void LoadStoredPhoto(Creation& creation) {
     creation.photo.Reset();
+    PictureBound bound;
+    bound.upright = creation.photoUpright;
     creation.photo =
-        DecodeImageFile(QFile::decodeName(QByteArray::fromStdString(creation.photoPath)));
+        DecodeImageFile(QFile::decodeName(QByteArray::fromStdString(creation.photoPath)), bound);
     if (!creation.photo.HasPicture()) return;
     // The stored flags say how the pixels were mirrored; the file holds them unmirrored.
     if (creation.flipHorizontal) MirrorImage(creation.photo, FlipDirection::Horizontal);
@@ -72,6 +75,12 @@ bool LoadProjectFile(ProjectWorld& world, const QString& path) {
     const ProjectFileReading reading = ReadProjectFile(path);
     if (!reading.project) return false;
     RestoreProjectFields(world.creation, *reading.project);
+    // Without its companion a project was made where photos were drawn as stored.
+    const std::optional<ProjectCompanion> companion = ReadProjectCompanion(path);
+    world.creation.photoUpright = companion && companion->photoUpright;
+    if (companion && !companion->photoPath.empty()) {
+        world.creation.photoPath = companion->photoPath;
+    }
     LoadStoredFrame(world);
     LoadStoredPhoto(world.creation);
     return true;

@@ -17,13 +17,13 @@ using CreationJpegWriter =
     std::function<OutputResult(const Creation& creation, const QString& path)>;
 
 // Without a photo nothing is written and the save fails. Otherwise, under the project number
-// (a fresh one first when the creation has none of its own): MyFrames is made, the preview
-// released, the JPEG and then the project file each written aside and renamed over the old one
-// (a save cut short at any moment leaves the previous file whole), the preview loaded from the
-// new JPEG, and last CurrentFrame set to the number. A file that cannot be written stops
-// nothing: the rest is still written. Made: "project N" at its project file; otherwise the
-// first failure. Failures of the save's own are logged in velmora.projects, the JPEG writer's
-// by the writer.
+// (a fresh one first when the creation has none of its own): MyFrames is made, the JPEG and the
+// project file are each written whole beside their names, and only when both are do they take
+// their names, the project file first (a save that fails or is cut short at any moment leaves
+// the previous files whole, and never a picture without its project file); the preview is
+// released meanwhile and loaded from the new JPEG; last CurrentFrame is set to the number. Made:
+// "project N" at its project file; otherwise the failure. Failures of the save's own are logged
+// in velmora.projects, the JPEG writer's by the writer.
 OutputResult SaveProject(ProjectWorld& world, const CreationJpegWriter& writeJpeg);
 
 }  // namespace velmora

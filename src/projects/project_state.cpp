@@ -19,6 +19,8 @@ ProjectFile ProjectFileOfCreation(const Creation& creation) {
     h.framePosition = creation.framePosition;
     h.matteColour = creation.matteColour;
     h.packName = creation.packName;
+    h.storedPackName = creation.storedPackName;
+    h.storedFrameName = creation.storedFrameName;
     h.flipHorizontal = creation.flipHorizontal;
     h.flipVertical = creation.flipVertical;
     h.rotation = creation.rotation;
@@ -37,6 +39,8 @@ void RestoreProjectFields(Creation& creation, const ProjectFile& project) {
     creation.framePosition = h.framePosition;
     creation.matteColour = h.matteColour;
     creation.packName = h.packName;
+    creation.storedPackName = h.storedPackName;
+    creation.storedFrameName = h.storedFrameName;
     creation.rotation = h.rotation;
     creation.flipHorizontal = h.flipHorizontal;
     creation.flipVertical = h.flipVertical;

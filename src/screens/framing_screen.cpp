@@ -296,7 +296,7 @@ void FramingScreen::LoadPhoto() {
         photoFolderRead_ = true;
         if (context_->store.ExistedAtStart()) {
             startFolder = QString::fromStdString(
-                context_->store.ReadText(platform::setting::kPhotoPath).value_or(std::string()));
+                context_->store.ReadPath(platform::setting::kPhotoPath).value_or(std::string()));
         }
     }
     const std::optional<QString> chosen =
@@ -388,9 +388,16 @@ void FramingScreen::Print() {
 }
 
 void FramingScreen::Email() {
-    if (context_->copyToClipboard) context_->copyToClipboard();
-    context_->dialogs.ShowMessage(kEmailCaption, QString::fromUtf8(kEmailMessage),
-                                  platform::MessageButtons::Ok, platform::MessageIcon::None);
+    const OutputResult copied =
+        context_->copyToClipboard ? context_->copyToClipboard() : OutputResult::Made("nothing");
+    // How to paste only follows a copy that is there to paste.
+    const QString text =
+        copied ? QString::fromUtf8(kEmailMessage)
+               : "The picture could not be copied to the clipboard: " + copied.reason +
+                     ".\n\nUse Save as JPG to attach it to " + "your email message instead.";
+    context_->dialogs.ShowMessage(
+        kEmailCaption, text, platform::MessageButtons::Ok,
+        copied ? platform::MessageIcon::None : platform::MessageIcon::Warning);
 }
 
 void FramingScreen::StepFrameBy(int direction) {

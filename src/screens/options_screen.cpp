@@ -187,7 +187,7 @@ void OptionsScreen::StoreFieldsAndLeave() {
 
 void OptionsScreen::ChoosePhotoFolder() {
     const std::string current =
-        context_->store.ReadText(platform::setting::kPhotoPath).value_or(std::string());
+        context_->store.ReadPath(platform::setting::kPhotoPath).value_or(std::string());
     const std::optional<QString> chosen =
         context_->dialogs.ChooseFolder(kPhotoFolderTitle, QString::fromStdString(current));
     if (!chosen) return;

@@ -8,6 +8,7 @@
 #include "pack/pack_layer.h"
 #include "platform_ui/dialogs.h"
 #include "projects/project_cell_picture.h"
+#include "projects/project_companion.h"
 #include "projects/project_load.h"
 #include "projects/project_number.h"
 #include "projects/project_paths.h"
@@ -190,7 +191,9 @@ void ProjectBrowserScreen::DeleteProject(const QString& pictureName) {
     // The preview may be of the project deleted; it is loaded again afterwards, if still there.
     world.preview.Release();
     ReleaseCells();
-    QFile::remove(PathOf(ProjectFileNameOfPicture(pictureName)));
+    const QString projectFile = PathOf(ProjectFileNameOfPicture(pictureName));
+    QFile::remove(ProjectCompanionPath(projectFile));
+    QFile::remove(projectFile);
     QFile::remove(PathOf(pictureName));
     FillProjectList();
     world.preview.Load(world.packLayer.installDirectory, world.projectNumber.value);

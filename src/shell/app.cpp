@@ -1,6 +1,7 @@
 #include "shell/app.h"
 
 #include "platform/shared_links.h"
+#include "projects/save_leftovers.h"
 #include "screens/canvas_window.h"
 #include "screens/frame_browser_screen.h"
 #include "screens/framing_screen.h"
@@ -47,6 +48,7 @@ std::unique_ptr<App> StartUp(const StartupPaths& paths, Services services) {
                                   &linkError))
         qWarning("velmora: %s", qPrintable(linkError));
     app->projectNumber.value = app->settings.currentFrame;
+    RemoveSaveLeftovers(app->installDirectory.path);
 
     app->labelFont = LabelFont();
     app->noticeFont = NoticeFont();

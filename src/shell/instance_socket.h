@@ -30,7 +30,9 @@ QString InstanceSocketPath();
 std::optional<QString> ParseHandedPath(const QByteArray& message);
 
 // Hands `photoPath` (absolute, or empty) to the program listening at socketPath. True when one
-// took the message; false when none listens there.
+// took the message; false when none listens there. Only a listener of the user's own is told
+// anything: the socket file and the program at its other end (its peer credentials) must be
+// the user's; otherwise false, and the log says why.
 bool HandToRunningInstance(const QString& socketPath, const QString& photoPath);
 
 class InstanceServer : public QObject {
@@ -40,9 +42,11 @@ public:
     explicit InstanceServer(std::function<void(const QString&)> open, QObject* parent = nullptr);
     ~InstanceServer() override;
 
-    // Listens at socketPath, readable and writable by the owner only. A socket left by a
-    // program that ended without removing it is replaced; one that answers is kept and
-    // false is returned. False too for an empty path.
+    // Listens at socketPath, readable and writable by the owner only. A socket of the user's
+    // own left by a program that ended without removing it is replaced; one that answers is
+    // kept and false is returned. Anything else there (another user's socket, a file of any
+    // other kind) is left as it is, false is returned and the log says why. False too for an
+    // empty path.
     bool Listen(const QString& socketPath);
 
 private:

@@ -24,10 +24,18 @@ struct Creation {
     float rotation = 0.0f;        // degrees about the box centre, clockwise; never wrapped
     bool flipHorizontal = false;  // the photo's pixels are mirrored left to right
     bool flipVertical = false;    // the photo's pixels are mirrored top to bottom
+    // The photo is drawn upright from its EXIF orientation; false for a project made where
+    // photos were drawn as their pixels are stored, and is drawn so again.
+    bool photoUpright = true;
 
     // Frame and format.
-    std::string packName;        // current frame pack (its folder name)
-    std::string frameName;       // current frame's entry name inside the pack
+    std::string packName;   // current frame pack (its folder name)
+    std::string frameName;  // current frame's entry name inside the pack
+    // A pack or frame name a project file held that is not a plain name: never used as a path
+    // (the project opened without its frame), but written back as it was while the creation's
+    // own name is empty.
+    std::string storedPackName;
+    std::string storedFrameName;
     int32_t framePosition = -1;  // index of the frame in the pack's frame list; -1 for none
     std::array<Image, kPrintSizeCount> frameImages;  // full size, indexed by PrintSizeInfo::index
     Image canvasFrame;  // frame of the current format at the canvas size

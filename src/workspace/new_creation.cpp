@@ -15,6 +15,8 @@ void StartNewCreation(Creation& creation) {
     creation.framePosition = -1;
     creation.frameName.clear();
     creation.packName.clear();
+    creation.storedFrameName.clear();
+    creation.storedPackName.clear();
     ClearTextObjects(creation);
     ReleaseCreationImages(creation);
     creation.printSize = kPrintSize6x4;

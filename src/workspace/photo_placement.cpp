@@ -16,6 +16,7 @@ void ResetPhotoPlacement(Creation& creation) {
 }
 
 void SetCreationPhoto(Creation& creation, Image photo) {
+    creation.photoUpright = true;  // a photo chosen now is read upright
     creation.photo.Reset();
     creation.photo = std::move(photo);
     ResetPhotoPlacement(creation);

@@ -45,11 +45,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const ProjectFile& project = *reading.project;
     CheckSafe(project.header);
 
-    // Written back, it reads the same and needs no mending, and writing it again changes nothing.
+    // Written back, it reads the same and needs no mending but the note of each name kept as
+    // stored, and writing it again changes nothing.
     const ProjectFileBytes written = EncodeProjectFile(project);
     Check(written.size() == kProjectFileSize);
     const ProjectFileReading again = DecodeProjectFile(written);
-    Check(again.project.has_value() && again.mended.isEmpty());
+    const auto keptNames = static_cast<qsizetype>(!project.header.storedFrameName.empty()) +
+                           static_cast<qsizetype>(!project.header.storedPackName.empty());
+    Check(again.project.has_value() && again.mended.size() == keptNames);
+    const ProjectHeader& h = again.project->header;
+    Check(h.frameName == project.header.frameName && h.packName == project.header.packName &&
+          h.storedFrameName == project.header.storedFrameName &&
+          h.storedPackName == project.header.storedPackName);
     Check(EncodeProjectFile(*again.project) == written);
 
     // Through the creation and back: the same fields and slots.

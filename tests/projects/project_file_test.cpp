@@ -106,18 +106,63 @@ TEST(ProjectFileTest, ATextItsFieldCannotHoldIsWrittenEmptyNeverCut) {
         std::string ProjectHeader::*field;
         size_t at;
         size_t fieldSize;
+        size_t longestKept;  // a name may fill its field without a NUL, a path may not
     };
-    const Case cases[] = {{&ProjectHeader::frameName, 0, 255},
-                          {&ProjectHeader::photoPath, 255, 257},
-                          {&ProjectHeader::packName, 544, 256}};
+    const Case cases[] = {{&ProjectHeader::frameName, 0, 255, 255},
+                          {&ProjectHeader::photoPath, 255, 257, 256},
+                          {&ProjectHeader::packName, 544, 256, 256}};
     for (const Case& c : cases) {
         ProjectFile fits;
-        fits.header.*c.field = std::string(c.fieldSize - 1, 'n');
-        EXPECT_EQ(TextAt(EncodeProjectFile(fits), c.at).size(), c.fieldSize - 1) << c.at;
+        fits.header.*c.field = std::string(c.longestKept, 'n');
+        const ProjectFileBytes bytes = EncodeProjectFile(fits);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.data() + c.at), c.longestKept),
+                  std::string(c.longestKept, 'n'))
+            << c.at;
+        EXPECT_EQ(EncodeProjectFile(*Decode(bytes).project), bytes) << c.at;
 
         ProjectFile tooLong;
-        tooLong.header.*c.field = std::string(c.fieldSize, 'n');
+        tooLong.header.*c.field = std::string(c.longestKept + 1, 'n');
         EXPECT_EQ(TextAt(EncodeProjectFile(tooLong), c.at), "") << c.at;
+    }
+}
+
+TEST(ProjectFileTest, ANameThatIsNoPlainNameIsNotUsedButWrittenBackAsStored) {
+    struct Case {
+        const char* what;
+        size_t at;
+        size_t field;
+        std::string name;
+        std::string ProjectHeader::*used;
+        std::string ProjectHeader::*stored;
+    };
+    const Case cases[] = {
+        {"a frame name with a folder", 0, 255, "a/oak.png", &ProjectHeader::frameName,
+         &ProjectHeader::storedFrameName},
+        {"a frame name with a backslash", 0, 255, "a\\oak.png", &ProjectHeader::frameName,
+         &ProjectHeader::storedFrameName},
+        {"a pack name leaving its folder", 544, 256, "../../etc", &ProjectHeader::packName,
+         &ProjectHeader::storedPackName},
+        {"a pack name filling its field", 544, 256, std::string(256, 'k'), &ProjectHeader::packName,
+         &ProjectHeader::storedPackName},
+    };
+    const ProjectFileBytes good = EncodeProjectFile(SampleProject());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProjectFileBytes bytes = good;
+        std::fill_n(bytes.begin() + static_cast<ptrdiff_t>(c.at), c.field, uint8_t{0});
+        std::copy(c.name.begin(), c.name.end(), bytes.begin() + static_cast<ptrdiff_t>(c.at));
+
+        const ProjectFileReading reading = Decode(bytes);
+
+        ASSERT_TRUE(reading.project);
+        EXPECT_EQ(reading.project->header.*c.used, "");
+        EXPECT_EQ(reading.project->header.*c.stored, c.name);
+        EXPECT_EQ(reading.mended.size(), 1);
+        EXPECT_EQ(EncodeProjectFile(*reading.project), bytes);
+        // A name of the creation's own takes the place of the stored one.
+        ProjectFile chosen = *reading.project;
+        chosen.header.*c.used = "new.png";
+        EXPECT_EQ(TextAt(EncodeProjectFile(chosen), c.at), "new.png");
     }
 }
 

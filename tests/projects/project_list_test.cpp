@@ -10,19 +10,34 @@
 
 #include "frames/frame_fixtures.h"
 #include "projects/project_cell_picture.h"
+#include "projects/project_file.h"
 #include "support/temp_install_dir.h"
 #include "support/zip_writer.h"
 
 namespace velmora {
 namespace {
 
-TEST(ProjectListTest, ListsThePicturesOfMyFramesSortedByName) {
+// A project file of the right size beside each listed picture.
+void WriteProjectFileBeside(const test::TempInstallDir& install, const QString& picture,
+                            qsizetype size = kProjectFileSize) {
+    ASSERT_TRUE(test::WriteFileBytes(install.File("MyFrames/" + ProjectFileNameOfPicture(picture)),
+                                     QByteArray(size, 0)));
+}
+
+TEST(ProjectListTest, ListsThePicturesOfMyFramesWithTheirProjectFilesSortedByName) {
     test::TempInstallDir install;
-    for (const char* name : {"frame_00010.jpg", "frame_00002.jpg", "holiday.jpg", "OLD.JPG",
-                             "frame_00002.alv", "frame_00003.jpg.saving", "notes.txt"}) {
+    for (const char* name :
+         {"frame_00010.jpg", "frame_00002.jpg", "holiday.jpg", "OLD.JPG", "frame_00003.jpg",
+          "frame_00004.jpg", "frame_00005.jpg.saving", "notes.txt"}) {
         ASSERT_TRUE(test::WriteFileBytes(install.File(QString("MyFrames/") + name), "x"));
     }
+    for (const char* name : {"frame_00010.jpg", "frame_00002.jpg", "holiday.jpg", "OLD.JPG"}) {
+        WriteProjectFileBeside(install, name);
+    }
+    WriteProjectFileBeside(install, "frame_00004.jpg", 100);  // refused for its size
     install.MakeDir("MyFrames/folder.jpg");
+    install.MakeDir("MyFrames/folder.alv");
+    // frame_00003.jpg has no project file: a save that was cut short never lists it.
 
     EXPECT_EQ(ListProjectPictures(install.Path()),
               (QStringList{"OLD.JPG", "frame_00002.jpg", "frame_00010.jpg", "holiday.jpg"}));
@@ -33,9 +48,13 @@ TEST(ProjectListTest, AMissingFolderIsAnEmptyListAndTheListStopsAt10000) {
     EXPECT_TRUE(ListProjectPictures(install.Path()).isEmpty());
 
     install.MakeDir("MyFrames");
+    const QByteArray projectFile(kProjectFileSize, 0);
     for (int i = 0; i < 10002; ++i) {
-        QFile(install.File(QString::asprintf("MyFrames/frame_%.5d.jpg", i)))
-            .open(QIODevice::WriteOnly);
+        const QString base = install.File(QString::asprintf("MyFrames/frame_%.5d", i));
+        QFile(base + ".jpg").open(QIODevice::WriteOnly);
+        QFile file(base + ".alv");
+        file.open(QIODevice::WriteOnly);
+        file.write(projectFile);
     }
     const QStringList listed = ListProjectPictures(install.Path());
     ASSERT_EQ(listed.size(), 10000);

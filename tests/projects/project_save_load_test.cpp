@@ -2,11 +2,13 @@
 // creation as it was left.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cstring>
 
 #include "frames/frame_fixtures.h"
+#include "imaging/picture_fixtures.h"
 #include "projects/project_file_io.h"
 #include "projects/project_fixtures.h"
 #include "projects/project_load.h"
@@ -82,8 +84,9 @@ TEST_F(ProjectSaveLoadTest, Project7SavesItsJpegAndA29012ByteProjectFileThenCurr
     EXPECT_EQ(Le32At(file, 532), 10);
     EXPECT_EQ(Le32At(file, 536), 20);
     EXPECT_EQ(Le32At(file, 540), 30);
-    // Nothing but the two files is left in MyFrames.
-    EXPECT_EQ(test::TreeOf(MyFrames("")), (QStringList{"frame_00007.alv", "frame_00007.jpg"}));
+    // Nothing but the project's files is left in MyFrames.
+    EXPECT_EQ(test::TreeOf(MyFrames("")),
+              (QStringList{"frame_00007.alv", "frame_00007.jpg", "frame_00007.json"}));
 }
 
 TEST_F(ProjectSaveLoadTest, WithoutAPhotoNothingIsWritten) {
@@ -142,6 +145,104 @@ TEST_F(ProjectSaveLoadTest, OpensTheCreationExactlyAsItWasLeft) {
     EXPECT_EQ(frames->Name(1), QByteArrayView("oak.png"));
 }
 
+TEST_F(ProjectSaveLoadTest, APhotoPathLongerThanItsFieldIsKeptThroughAShortLink) {
+    struct Case {
+        const char* what;
+        QString folder;  // below the install directory
+    };
+    const Case cases[] = {
+        {"300 bytes", QString(150, 'a') + "/" + QString(150, 'b')},
+        {"UTF-8", QString::fromUtf8("Ferien-\u00c5\u00e9\u00df\u00fc-").repeated(12) + "/" +
+                      QString::fromUtf8("\u65c5\u884c-").repeated(20)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(MyFrames("")).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(Install() + c.folder));
+        GivePhoto(test::QuarteredPhoto(), c.folder + "/photo.png");
+        const std::string photoPath = creation.photoPath;
+        ASSERT_GT(photoPath.size(), 256u);
+        projectNumber = {.value = 7, .own = true};
+
+        ASSERT_TRUE(Save());
+        const QString stored = MyFrames("photos/frame_00007.png");
+        EXPECT_EQ(ReadProjectFile(MyFrames("frame_00007.alv")).project->header.photoPath,
+                  QFile::encodeName(stored).toStdString());
+        EXPECT_EQ(QFileInfo(stored).symLinkTarget(), QFile::decodeName(photoPath.c_str()));
+        ForgetCreation();
+
+        ASSERT_TRUE(Load("frame_00007.alv"));
+        EXPECT_EQ(creation.photo.Width(), test::QuarteredPhoto().width());
+        // Saved again, the project keeps the same short link.
+        ASSERT_TRUE(Save());
+        EXPECT_EQ(QFileInfo(stored).symLinkTarget(), QFile::decodeName(photoPath.c_str()));
+    }
+}
+
+TEST_F(ProjectSaveLoadTest, ItsCompanionSaysWhetherThePhotoIsDrawnUpright) {
+    // A camera photo stored on its side: 64 x 32 pixels, EXIF orientation 6 (turn clockwise).
+    const QString photo = Install() + "camera.jpg";
+    ASSERT_TRUE(test::WriteFileBytes(
+        photo,
+        test::WithExifOrientation(test::EncodeWithQt(test::QuadrantPicture(), "jpeg", 95), 6)));
+    struct Case {
+        const char* what;
+        QByteArray companion;  // empty: none
+        QSize photo;
+    };
+    const Case cases[] = {
+        {"saved here: upright", "saved", QSize(32, 64)},
+        {"made elsewhere, no companion: the stored pixels", "", QSize(64, 32)},
+        {"a damaged companion: as without one", "{\"photoUpright\": 7", QSize(64, 32)},
+        {"a companion saying so: the stored pixels",
+         "{\"photoUpright\": false, \"photoPath\": \"\"}", QSize(64, 32)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Compose();
+        SetCreationPhoto(creation, DecodeImageFile(photo));
+        creation.photoPath = photo.toStdString();
+        ASSERT_EQ(creation.photo.Width(), 32);
+        projectNumber = {.value = 7, .own = true};
+        ASSERT_TRUE(Save());
+        const QString companion = MyFrames("frame_00007.json");
+        ASSERT_TRUE(QFileInfo::exists(companion));
+        if (c.companion.isEmpty()) {
+            QFile::remove(companion);
+        } else if (c.companion != "saved") {
+            ASSERT_TRUE(test::WriteFileBytes(companion, c.companion));
+        }
+        ForgetCreation();
+
+        ASSERT_TRUE(Load("frame_00007.alv"));
+        EXPECT_EQ(creation.photo.Picture().size(), c.photo);
+        // Saved again, it keeps being drawn the way it opened.
+        ASSERT_TRUE(Save());
+        ForgetCreation();
+        ASSERT_TRUE(Load("frame_00007.alv"));
+        EXPECT_EQ(creation.photo.Picture().size(), c.photo);
+    }
+}
+
+TEST_F(ProjectSaveLoadTest, NamesThatAreNoPlainNamesSurviveOpeningAndSaving) {
+    Compose();
+    projectNumber = {.value = 7, .own = true};
+    ASSERT_TRUE(Save());
+    QByteArray file = FileBytes(MyFrames("frame_00007.alv"));
+    file.replace(0, 12, QByteArray("a/oak.png\0\0\0", 12));
+    file.replace(544, 12, QByteArray("..\\Classic\0\0", 12));
+    ASSERT_TRUE(test::WriteFileBytes(MyFrames("frame_00007.alv"), file));
+    ForgetCreation();
+
+    ASSERT_TRUE(Load("frame_00007.alv"));
+    EXPECT_EQ(creation.frameName, "");
+    EXPECT_EQ(creation.packName, "");
+    EXPECT_FALSE(creation.frameImages[FindPrintSize(kPrintSize8x10)->index].HasPicture());
+    ASSERT_TRUE(Save());
+
+    EXPECT_EQ(FileBytes(MyFrames("frame_00007.alv")), file);
+}
+
 TEST_F(ProjectSaveLoadTest, OpeningProject123ThenSavingRewritesItsFilesAndSetsCurrentFrame) {
     Compose();
     projectNumber = {.value = 123, .own = true};
@@ -159,7 +260,8 @@ TEST_F(ProjectSaveLoadTest, OpeningProject123ThenSavingRewritesItsFilesAndSetsCu
     EXPECT_EQ(settings.ReadNumber(platform::setting::kCurrentFrame), 123);
     EXPECT_NE(FileBytes(MyFrames("frame_00123.jpg")), firstJpeg);
     EXPECT_EQ(Le32At(FileBytes(MyFrames("frame_00123.alv")), 532), 255);
-    EXPECT_EQ(test::TreeOf(MyFrames("")), (QStringList{"frame_00123.alv", "frame_00123.jpg"}));
+    EXPECT_EQ(test::TreeOf(MyFrames("")),
+              (QStringList{"frame_00123.alv", "frame_00123.jpg", "frame_00123.json"}));
 }
 
 TEST_F(ProjectSaveLoadTest, AProjectWhosePhotoWasDeletedOpensWithFrameAndTexts) {
@@ -263,28 +365,49 @@ TEST_F(ProjectSaveLoadTest, AProjectFileWithoutANumberInItsNameIsSavedAsANewProj
     }
 }
 
-TEST_F(ProjectSaveLoadTest, AFailedJpegKeepsThePreviousPictureAndTheProjectFileIsStillWritten) {
-    Compose();
-    projectNumber = {.value = 7, .own = true};
-    ASSERT_TRUE(Save());
-    const QByteArray jpeg = FileBytes(MyFrames("frame_00007.jpg"));
-    creation.matteColour = 0x00FFFFFF;
-    ProjectWorld world = World();
+TEST_F(ProjectSaveLoadTest, AFailureOfEitherFileLeavesBothPreviousFilesAndNoOther) {
     const CreationJpegWriter halfWrittenThenFailed = [](const Creation&, const QString& path) {
         test::WriteFileBytes(path, "half a JPEG");
         return OutputResult::Failed("cannot write " + path + ": disk full", path);
     };
+    struct Case {
+        const char* what;
+        bool existing;  // project 7 saved before, else a new project 8
+        CreationJpegWriter writer;
+        const char* blocked;  // made a folder so the project file's aside cannot be written
+    };
+    const Case cases[] = {
+        {"the JPEG fails", true, halfWrittenThenFailed, nullptr},
+        {"the project file fails after the JPEG", true, test::WriteMatteJpeg,
+         "frame_00007.alv.saving"},
+        {"a new project's JPEG fails", false, halfWrittenThenFailed, nullptr},
+        {"a new project's file fails after its JPEG", false, test::WriteMatteJpeg,
+         "frame_00008.alv.saving"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(MyFrames("")).removeRecursively();
+        Compose();
+        projectNumber = {.value = 7, .own = true};
+        ASSERT_TRUE(Save());
+        const QByteArray jpeg = FileBytes(MyFrames("frame_00007.jpg"));
+        const QByteArray file = FileBytes(MyFrames("frame_00007.alv"));
+        if (!c.existing) projectNumber = {.value = 8, .own = true};
+        if (c.blocked) QDir().mkpath(MyFrames(c.blocked) + "/in-the-way");
+        const QStringList before = test::TreeOf(MyFrames(""));
+        creation.matteColour = 0x00FFFFFF;
+        ProjectWorld world = World();
 
-    const OutputResult saved = SaveProject(world, halfWrittenThenFailed);
+        const OutputResult saved = SaveProject(world, c.writer);
 
-    EXPECT_FALSE(saved) << "the JPEG's failure is the save's";
-    EXPECT_EQ(saved.reason, "cannot write " + MyFrames("frame_00007.jpg.saving") + ": disk full");
-    EXPECT_EQ(settings.ReadNumber(platform::setting::kCurrentFrame), 7);
-
-    EXPECT_EQ(FileBytes(MyFrames("frame_00007.jpg")), jpeg);
-    EXPECT_EQ(Le32At(FileBytes(MyFrames("frame_00007.alv")), 532), 255);
-    EXPECT_TRUE(preview.Picture().HasPicture());
-    EXPECT_EQ(test::TreeOf(MyFrames("")), (QStringList{"frame_00007.alv", "frame_00007.jpg"}));
+        EXPECT_FALSE(saved);
+        EXPECT_FALSE(saved.reason.isEmpty());
+        EXPECT_EQ(FileBytes(MyFrames("frame_00007.jpg")), jpeg);
+        EXPECT_EQ(FileBytes(MyFrames("frame_00007.alv")), file);
+        EXPECT_EQ(test::TreeOf(MyFrames("")), before);
+        EXPECT_EQ(settings.ReadNumber(platform::setting::kCurrentFrame), 7);
+        EXPECT_EQ(preview.Picture().HasPicture(), c.existing);
+    }
 }
 
 TEST_F(ProjectSaveLoadTest, DamagedFilesNeverReachTheCreationUnsafely) {

@@ -8,6 +8,7 @@
 
 #include "projects/project_fixtures.h"
 #include "support/log_capture.h"
+#include "support/save_hazards.h"
 #include "support/zip_writer.h"
 
 namespace velmora {
@@ -46,10 +47,12 @@ TEST_F(ProjectSaveResults, AFailureNamesTheFileAndIsLoggedOnce) {
          },
          "cannot write " + jpeg + ".saving: disk full", jpeg + ".saving", nullptr},
         {"the JPEG cannot take its name", [&] { BlockWith(jpeg); }, test::WriteMatteJpeg,
-         "cannot rename " + jpeg + ".saving to " + jpeg + ": Is a directory", jpeg,
-         "velmora.projects"},
-        {"the project file cannot be written", [&] { BlockWith(file); }, test::WriteMatteJpeg,
-         "cannot write " + file + ": Filename refers to a directory", file, "velmora.projects"},
+         "cannot write " + jpeg + ": it is a directory", jpeg, "velmora.projects"},
+        {"the project file cannot take its name", [&] { BlockWith(file); }, test::WriteMatteJpeg,
+         "cannot write " + file + ": it is a directory", file, "velmora.projects"},
+        {"the project file cannot be written", [&] { BlockWith(file + ".saving"); },
+         test::WriteMatteJpeg, "cannot write " + file + ".saving: it is a directory",
+         file + ".saving", "velmora.projects"},
         {"CurrentFrame cannot be set", [&] { BlockWith(settings.FilePath() + ".lock"); },
          test::WriteMatteJpeg, "cannot set CurrentFrame to 7 in " + settings.FilePath(),
          settings.FilePath(), "velmora.projects"},
@@ -73,6 +76,24 @@ TEST_F(ProjectSaveResults, AFailureNamesTheFileAndIsLoggedOnce) {
         if (c.logged) {
             EXPECT_EQ(warnings[0].category.toStdString(), c.logged);
             EXPECT_EQ(warnings[0].text.toStdString(), c.reason.toStdString());
+        }
+    }
+}
+
+TEST_F(ProjectSaveResults, EitherProjectFileMeetsEachHazardSafely) {
+    for (const char* name : {"frame_00007.jpg", "frame_00007.alv"}) {
+        for (const test::SaveHazardCase& hazard : test::SaveHazardCases()) {
+            SCOPED_TRACE(std::string(name) + ", " + hazard.name);
+            QDir(MyFrames("")).removeRecursively();
+            QDir().mkpath(MyFrames(""));
+            test::SaveHazardScene scene;
+            const QString skip = scene.Arrange(hazard.hazard, MyFrames(name));
+            if (!skip.isEmpty()) {
+                std::printf("skipped %s: %s\n", hazard.name, qPrintable(skip));
+                continue;
+            }
+            const OutputResult saved = Save();
+            scene.ExpectSafe(hazard, saved.ok, saved.reason);
         }
     }
 }

@@ -91,7 +91,7 @@ protected:
                           .copyToClipboard =
                               [this] {
                                   ++clipboardCopies_;
-                                  return OutputResult::Made("the clipboard copy");
+                                  return clipboardResult_;
                               },
                           .print =
                               [this] {
@@ -144,6 +144,7 @@ protected:
     int projectSaves_ = 0;
     int clipboardCopies_ = 0;
     int prints_ = 0;
+    OutputResult clipboardResult_ = OutputResult::Made("the clipboard copy");
 };
 
 TEST_F(FramingScreenTest, TenByEightMovesTheCanvasAndStaysLit) {
@@ -296,6 +297,21 @@ TEST_F(FramingScreenTest, EmailCopiesThenExplains) {
     EXPECT_TRUE(asked.text.contains("method described below. \n \n   A second option"));
     EXPECT_TRUE(asked.text.contains(QString::fromUtf8("\u201cattach\u201d or \u201cinsert\u201d")));
     EXPECT_TRUE(asked.text.endsWith("compression ratio on the Options page."));
+}
+
+TEST_F(FramingScreenTest, AFailedCopySaysSoInsteadOfHowToPaste) {
+    clipboardResult_ = OutputResult::Failed("cannot write /x/Clip.bmp: it is a directory");
+    dialogs_.AnswerMessage(platform::MessageAnswer::Ok);
+    Click(kEmail);
+    EXPECT_EQ(clipboardCopies_, 1);
+    const test::DialogQuestion& asked = dialogs_.Questions().back();
+    EXPECT_EQ(asked.title, "Velmora Copy to Clipboard");
+    EXPECT_TRUE(
+        asked.text.startsWith("The picture could not be copied to the clipboard: "
+                              "cannot write /x/Clip.bmp: it is a directory."))
+        << asked.text.toStdString();
+    EXPECT_FALSE(asked.text.contains("Paste"));
+    EXPECT_EQ(asked.icon, platform::MessageIcon::Warning);
 }
 
 TEST_F(FramingScreenTest, LoadPhotoFitsThePhotoToTheFramesOpeningAndKeepsTheRest) {

@@ -10,7 +10,9 @@
 #include <functional>
 
 #include "projects/project_cell_picture.h"
+#include "projects/project_file.h"
 #include "projects/project_fixtures.h"
+#include "projects/project_list.h"
 #include "projects/project_paths.h"
 #include "skin/screen_switcher.h"
 #include "skin/skin.h"
@@ -105,9 +107,13 @@ protected:
     void MakePictures(int count) {
         for (int i = 1; i <= count; ++i) WritePicture(ProjectJpegName(i), {600, 400}, Qt::darkCyan);
     }
+    // A picture with a project file of the right size beside it, which the browser lists and
+    // which refuses to open (its print size is 0).
     void WritePicture(const QString& name, QSize size, QColor colour) {
         ASSERT_TRUE(test::WriteFileBytes(
             MyFrames(name), test::PictureBytes(size.width(), size.height(), colour, "JPEG")));
+        ASSERT_TRUE(test::WriteFileBytes(MyFrames(ProjectFileNameOfPicture(name)),
+                                         QByteArray(kProjectFileSize, 0)));
     }
     // A saved project of that number with its own matte colour.
     void SaveProjectNumbered(int32_t number, uint32_t matte) {
@@ -244,7 +250,7 @@ TEST_F(ProjectBrowserTest, AClickOpensTheProjectInTheFramingScreen) {
     EXPECT_EQ(browser_->CellName(0), "") << "the cells are released before the project opens";
 }
 
-TEST_F(ProjectBrowserTest, AProjectWithoutItsProjectFileStillLeadsToTheFramingScreen) {
+TEST_F(ProjectBrowserTest, AProjectWhoseFileIsRefusedStillLeadsToTheFramingScreen) {
     MakePictures(1);
     projectNumber = {.value = 3, .own = true};
     Show();

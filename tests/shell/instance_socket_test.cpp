@@ -9,12 +9,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstring>
+#include <functional>
 #include <thread>
 
 namespace velmora {
@@ -144,6 +149,136 @@ TEST_F(RuntimeFolder, ASocketLeftByAnEndedProgramIsReplacedAndNoListenerMeansNoH
     ASSERT_TRUE(HandOver(path, "/b.jpg\n"));
     QTest::qWait(50);
     EXPECT_EQ(opened_, QStringList({"/b.jpg"}));
+}
+
+TEST_F(RuntimeFolder, AnyOtherFileAtThePathIsLeftAsItIsAndTheProgramRunsAlone) {
+    const QString path = InstanceSocketPath();
+    ASSERT_TRUE(QDir().mkpath(dir_.filePath("a folder")));
+    struct Case {
+        const char* what;
+        std::function<bool()> make;
+    };
+    const Case cases[] = {
+        {"a regular file",
+         [&] {
+             QFile file(path);
+             return file.open(QIODevice::WriteOnly) && file.write("kept") == 4;
+         }},
+        {"a directory", [&] { return QDir().mkdir(path); }},
+        {"a link to a folder", [&] { return QFile::link(dir_.filePath("a folder"), path); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.make());
+        struct stat before {};
+        ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &before), 0);
+
+        EXPECT_FALSE(HandToRunningInstance(path, "/a.jpg"));
+        InstanceServer server([](const QString&) {});
+        EXPECT_FALSE(server.Listen(path));
+
+        struct stat after {};
+        ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        if (S_ISDIR(after.st_mode)) {
+            QDir().rmdir(path);
+        } else {
+            QFile::remove(path);
+        }
+    }
+    EXPECT_TRUE(QDir(dir_.filePath("a folder")).exists());
+}
+
+// A listener run as another user (nobody) in a child process, in a folder anyone may enter;
+// the child writes to `result` how many bytes it was sent within a second and a half.
+class ForeignListener {
+public:
+    explicit ForeignListener(const QString& socketPath) {
+        if (::geteuid() != 0 || ::pipe(result_) != 0) return;
+        // Everything the child needs is made before it is forked off this threaded program.
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, QFile::encodeName(socketPath).constData(),
+                     sizeof(address.sun_path) - 1);
+        child_ = ::fork();
+        if (child_ == 0) RunChild(address);
+        ::close(result_[1]);
+        char ready = 0;
+        ready_ = ::read(result_[0], &ready, 1) == 1 && ready == 'r';
+    }
+    ~ForeignListener() {
+        if (child_ > 0) {
+            ::kill(child_, SIGKILL);
+            ::waitpid(child_, nullptr, 0);
+        }
+    }
+    bool Ready() const { return ready_; }
+    // The bytes the listener was sent.
+    int Received() {
+        int count = -1;
+        return ::read(result_[0], &count, sizeof(count)) == sizeof(count) ? count : -1;
+    }
+
+private:
+    [[noreturn]] void RunChild(const sockaddr_un& address) {
+        ::close(result_[0]);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0 ||
+            ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 ||
+            ::listen(fd, 4) != 0 || ::write(result_[1], "r", 1) != 1) {
+            ::_exit(1);
+        }
+        int received = 0;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+        while (std::chrono::steady_clock::now() < until) {
+            pollfd wait{fd, POLLIN, 0};
+            if (::poll(&wait, 1, 50) != 1) continue;
+            const int client = ::accept(fd, nullptr, nullptr);
+            char bytes[256];
+            pollfd data{client, POLLIN, 0};
+            while (::poll(&data, 1, 200) == 1) {
+                const ssize_t got = ::read(client, bytes, sizeof(bytes));
+                if (got <= 0) break;
+                received += static_cast<int>(got);
+            }
+            ::close(client);
+        }
+        (void)!::write(result_[1], &received, sizeof(received));
+        ::_exit(0);
+    }
+
+    int result_[2] = {-1, -1};
+    pid_t child_ = -1;
+    bool ready_ = false;
+};
+
+TEST(ForeignSocket, AListenerOfAnotherUserIsNeverToldThePhoto) {
+    if (::geteuid() != 0) GTEST_SKIP() << "making a listener of another user needs root";
+    struct Case {
+        const char* what;
+        bool ownFile;  // the socket file given to this user, its listener still another's
+    };
+    for (const Case c : {Case{"its socket file another's", false},
+                         Case{"its socket file ours, its program another's", true}}) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir open;
+        ASSERT_EQ(::chmod(QFile::encodeName(open.path()).constData(), 0777), 0);
+        const QString path = open.filePath("velmora-instance");
+        ForeignListener listener(path);
+        ASSERT_TRUE(listener.Ready());
+        if (c.ownFile) {
+            ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 0, 0), 0);
+        }
+
+        EXPECT_FALSE(HandToRunningInstance(path, "/secret/photo.jpg"));
+        InstanceServer server([](const QString&) {});
+        EXPECT_FALSE(server.Listen(path));
+        EXPECT_EQ(listener.Received(), 0);
+        struct stat status {};
+        ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &status), 0);
+        EXPECT_TRUE(S_ISSOCK(status.st_mode));
+    }
 }
 
 }  // namespace
