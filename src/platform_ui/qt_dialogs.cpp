@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/colour_ref.h"
+#include "platform_ui/escape_on_release.h"
 
 namespace velmora::platform {
 namespace {
@@ -26,8 +27,14 @@ void SetStart(QFileDialog& dialog, const QString& start) {
     }
 }
 
+// Every dialog runs here: Escape answers it at the key's release (escape_on_release.h).
+int Run(QDialog& dialog) {
+    const EscapeOnRelease escape(dialog);
+    return dialog.exec();
+}
+
 std::optional<QString> RunFileDialog(QFileDialog& dialog) {
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    if (Run(dialog) != QDialog::Accepted) return std::nullopt;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty() || files.first().isEmpty()) return std::nullopt;
     return files.first();
@@ -68,7 +75,7 @@ std::optional<ColourRef> QtDialogs::ChooseColour(ColourRef initial, CustomColour
         std::min<int>(QColorDialog::customCount(), static_cast<int>(custom.size()));
     for (int i = 0; i < slotCount; ++i) QColorDialog::setCustomColor(i, ColourFromRef(custom[i]));
     QColorDialog dialog(ColourFromRef(initial), Parent());
-    const bool accepted = dialog.exec() == QDialog::Accepted;
+    const bool accepted = Run(dialog) == QDialog::Accepted;
     for (int i = 0; i < slotCount; ++i) custom[i] = RefFromColour(QColorDialog::customColor(i));
     if (!accepted) return std::nullopt;
     return RefFromColour(dialog.selectedColor());
@@ -96,20 +103,21 @@ std::optional<QString> QtDialogs::SaveFile(const QString& title, const QString& 
 }
 
 std::optional<QString> QtDialogs::ChooseFolder(const QString& title, const QString& startFolder) {
-    const QString folder = QFileDialog::getExistingDirectory(Parent(), title, startFolder);
-    if (folder.isEmpty()) return std::nullopt;
-    return folder;
+    QFileDialog dialog(Parent(), title, startFolder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return RunFileDialog(dialog);
 }
 
 bool QtDialogs::PrintSetup(QPrinter& printer) {
     QPrintDialog dialog(&printer, Parent());
-    return dialog.exec() == QDialog::Accepted;
+    return Run(dialog) == QDialog::Accepted;
 }
 
 std::optional<MessageAnswer> QtDialogs::ShowMessage(const QString& title, const QString& text,
                                                     MessageButtons buttons, MessageIcon icon) {
     QMessageBox box(QtIcon(icon), title, text, QtButtons(buttons), Parent());
-    box.exec();
+    Run(box);
     switch (box.standardButton(box.clickedButton())) {
         case QMessageBox::Ok:
             return MessageAnswer::Ok;
