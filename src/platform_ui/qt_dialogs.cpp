@@ -117,6 +117,10 @@ bool QtDialogs::PrintSetup(QPrinter& printer) {
 std::optional<MessageAnswer> QtDialogs::ShowMessage(const QString& title, const QString& text,
                                                     MessageButtons buttons, MessageIcon icon) {
     QMessageBox box(QtIcon(icon), title, text, QtButtons(buttons), Parent());
+    // Escape and closing the box answer with its "no" button.
+    box.setEscapeButton(buttons == MessageButtons::YesNo      ? QMessageBox::No
+                        : buttons == MessageButtons::OkCancel ? QMessageBox::Cancel
+                                                              : QMessageBox::Ok);
     Run(box);
     switch (box.standardButton(box.clickedButton())) {
         case QMessageBox::Ok:
