@@ -13,6 +13,9 @@
 #include "platform/settings.h"
 #include "platform_ui/dialogs.h"
 #include "screens/canvas_window.h"
+#include "screens/output_notice.h"
+#include "screens/output_words.h"
+#include "screens/photo_folders.h"
 #include "skin/skin.h"
 #include "workspace/canvas_layout.h"
 #include "workspace/creation.h"
@@ -52,7 +55,8 @@ constexpr const char* kOpenPhotoTitle = "Load photo";
 constexpr const char* kPhotoFilter =
     "All (*.*);;JPEG (*jpg);;Bitmap (*.bmp);;Tiff (*.tif);;PNG (*.png)";
 constexpr const char* kSaveJpegTitle = "Save as JPG";
-constexpr const char* kJpegFilter = "JPG files (*.JPG)";
+// Names are case-sensitive here: each spelling a JPEG is commonly given.
+constexpr const char* kJpegFilter = "JPG files (*.JPG *.jpg *.jpeg)";
 constexpr const char* kJpegSuffix = "JPG";
 // Far more numbered files than anyone makes; the search stops there rather than run forever.
 constexpr int kMaxFallbackFiles = 100000;
@@ -84,6 +88,7 @@ QString FallbackJpegPath(const QString& installDirectory) {
 FramingScreen::FramingScreen(QWidget* backWindow)
     : SkinnedScreen(SkinScreen::Framing, "FRAME_WORK", "Aldervue Create", backWindow) {
     setAcceptDrops(true);
+    notice_ = new OutputNotice(this);
 }
 
 FramingScreen::~FramingScreen() = default;
@@ -109,9 +114,9 @@ void FramingScreen::MakeButtons() {
                   }});
     }
     AddButton("save_as", [this] { SaveAsJpeg(); });
-    AddButton("wallpaper", hook(context_->setWallpaper));
+    AddButton("wallpaper", [this] { SetWallpaper(); });
     AddButton("email", [this] { Email(); });
-    AddButton("print", hook(context_->print));
+    AddButton("print", [this] { Print(); });
     AddButton("Grow",
               [this] { Resize(kFontGrowStep, context_->settings.growStep * kZoomStepUnit); });
     AddButton("Shrink",
@@ -241,14 +246,16 @@ void FramingScreen::ChooseMatteColour() {
 }
 
 void FramingScreen::LoadPhoto() {
-    QString startFolder;
+    QString photoFolderSetting;
     if (!photoFolderRead_) {
         photoFolderRead_ = true;
         if (context_->store.ExistedAtStart()) {
-            startFolder = QString::fromStdString(
+            photoFolderSetting = QString::fromStdString(
                 context_->store.ReadText(platform::setting::kPhotoPath).value_or(std::string()));
         }
     }
+    const QString startFolder =
+        PhotoStartFolder(photoFolderSetting, lastPhotoFolder_, PicturesFolder());
     const std::optional<QString> chosen =
         context_->dialogs.OpenFile(kOpenPhotoTitle, startFolder, kPhotoFilter);
     if (chosen) LoadPhotoFile(*chosen);
@@ -263,6 +270,7 @@ bool FramingScreen::LoadPhotoFile(const QString& path) {
     if (!photo.HasPicture()) return false;
     Creation& creation = context_->creation;
     creation.photoPath = path.toStdString();
+    lastPhotoFolder_ = QFileInfo(path).absolutePath();
     SetCreationPhoto(creation, std::move(photo));
     context_->canvas.ResetOutline();
     context_->canvas.Invalidate(false);
@@ -283,15 +291,29 @@ void FramingScreen::dropEvent(QDropEvent* event) {
 }
 
 void FramingScreen::SaveAsJpeg() {
+    const QString startFolder = SaveStartFolder(
+        lastSaveFolder_, QString::fromStdString(context_->creation.photoPath), PicturesFolder());
     const std::optional<QString> chosen =
-        context_->dialogs.SaveFile(kSaveJpegTitle, QString(), kJpegFilter, kJpegSuffix);
+        context_->dialogs.SaveFile(kSaveJpegTitle, startFolder, kJpegFilter, kJpegSuffix);
+    if (chosen) lastSaveFolder_ = QFileInfo(*chosen).absolutePath();
     // Cancelled: the creation is saved all the same, under a numbered name.
     const QString path = chosen ? *chosen : FallbackJpegPath(context_->installDirectory);
-    if (!path.isEmpty() && context_->saveJpeg) context_->saveJpeg(path);
+    if (path.isEmpty() || !context_->saveJpeg) return;
+    notice_->Say(SavedJpegWords(context_->saveJpeg(path), !chosen));
+}
+
+void FramingScreen::SetWallpaper() {
+    if (context_->setWallpaper) notice_->Say(WallpaperWords(context_->setWallpaper()));
+}
+
+void FramingScreen::Print() {
+    if (context_->print) notice_->Say(PrintWords(context_->print()));
 }
 
 void FramingScreen::Email() {
-    if (context_->copyToClipboard) context_->copyToClipboard();
+    if (context_->copyToClipboard) {
+        notice_->Say(ClipboardFailureWords(context_->copyToClipboard()));
+    }
     context_->dialogs.ShowMessage(kEmailCaption, QString::fromUtf8(kEmailMessage),
                                   platform::MessageButtons::Ok, platform::MessageIcon::None);
 }

@@ -15,6 +15,7 @@
 namespace velmora {
 
 class CanvasWindow;
+class OutputNotice;
 struct Creation;
 struct FrameList;
 struct PackLayer;
@@ -32,7 +33,8 @@ extern const char* const kEmailMessage;
 
 // What the framing screen works with, owned by the App. The hooks stand for work of other
 // parts of the program; an empty hook does nothing. The outputs' hooks give their result (what
-// was made and where, or why not; the failure logged already), which the screen does not show.
+// was made and where, or why not; the failure logged already), which the screen says in its
+// notice (output_notice.h).
 struct FramingContext {
     ScreenKit kit;
     Creation& creation;
@@ -61,8 +63,9 @@ public:
 
     void Attach(FramingContext context);
 
-    // Load photo: the open dialog, and the photo it gives replaces the creation's with its
-    // placement reset. The main menu runs it after starting a new creation.
+    // Load photo: the open dialog (opening where photo_folders.h says), and the photo it gives
+    // replaces the creation's with its placement reset. The main menu runs it after starting a
+    // new creation.
     void LoadPhoto();
     // The loading part of Load photo, for a file named from elsewhere (the command line, a
     // drop): the picture in the file replaces the creation's photo, its placement reset. A file
@@ -94,7 +97,10 @@ private:
     void Resize(int fontStep, double zoomStep);
     void ChooseFormat(int32_t printSizeCode);
     void ChooseMatteColour();
+    // The save dialog (opening where photo_folders.h says); cancelled, the numbered file.
     void SaveAsJpeg();
+    void SetWallpaper();
+    void Print();
     void Email();
     void StepFrameBy(int direction);
     void Back();
@@ -104,6 +110,9 @@ private:
     std::optional<FramingContext> context_;
     bool rotateHolding_ = false;
     bool photoFolderRead_ = false;
+    QString lastPhotoFolder_;  // of the last photo loaded this run
+    QString lastSaveFolder_;   // of the last file chosen in the save dialog this run
+    OutputNotice* notice_ = nullptr;
 };
 
 // Where a cancelled Save as JPG puts the creation: the first install directory + FRAME_n.jpg
