@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QWheelEvent>
 
 #include "frames/frame_loading.h"
@@ -89,6 +90,13 @@ FramingScreen::FramingScreen(QWidget* backWindow)
     : SkinnedScreen(SkinScreen::Framing, "FRAME_WORK", "Aldervue Create", backWindow) {
     setAcceptDrops(true);
     notice_ = new OutputNotice(this);
+    // Also while the canvas has the keyboard.
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    quit->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(quit, &QShortcut::activated, this, [this] {
+        SaveBeforeQuit();
+        platform::QuitProgram();
+    });
 }
 
 FramingScreen::~FramingScreen() = default;
@@ -329,6 +337,10 @@ void FramingScreen::Back() {
     ReleaseCreationImages(context_->creation);
     context_->canvas.hide();
     SwitchTo(ScreenId::MainMenu);
+}
+
+void FramingScreen::SaveBeforeQuit() {
+    if (context_ && isVisible() && context_->saveProject) context_->saveProject();
 }
 
 void FramingScreen::LeaveForFrameBrowser() {

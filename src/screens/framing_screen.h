@@ -71,6 +71,9 @@ public:
     // drop): the picture in the file replaces the creation's photo, its placement reset. A file
     // that is no picture changes nothing and gives false.
     bool LoadPhotoFile(const QString& path);
+    // While this screen shows: the project saved as Back saves it, before the program ends.
+    // Ctrl+Q here does that and ends the program.
+    void SaveBeforeQuit();
     // While a held Rotate button turns the photo.
     bool RotateHolding() const { return rotateHolding_; }
 
