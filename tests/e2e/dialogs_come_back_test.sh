@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every dialog comes back: each one of the framing screen and the project browser is closed each
-# way a person closes it (its OK or Cancel, Escape to the focused widget, Escape sent straight to
-# its window, the window manager's close), and the next one opens and stays up until answered.
+# way a person closes it (its answer where one needs no printer: Return, a typed file name, the
+# editor's OK and Cancel, the delete box's No; Escape to the focused widget; Escape sent
+# straight to its window; the window manager's close), and the next one opens and stays up.
 source "$(dirname "$0")/e2e_lib.sh"
 source "$(dirname "$0")/menu_lib.sh"
 
