@@ -45,7 +45,9 @@ OutputResult PrintSheet(const Creation& creation, platform::Printer& printer,
     target.photoCache = photoCache;
     DrawCreation(painter, creation, target);
     if (!painter.end()) return NotPrinted("the printer did not take the sheet");
-    return OutputResult::Made("the print");
+    OutputResult printed = OutputResult::Made("the print");
+    printed.destination = printer.Name();
+    return printed;
 }
 
 }  // namespace

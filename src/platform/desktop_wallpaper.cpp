@@ -87,8 +87,10 @@ OutputResult DesktopWallpaper::Set(const QString& picturePath) {
             break;
     }
     if (refusal.isEmpty()) return OutputResult::Made("the wallpaper", picturePath);
-    return OutputResult::Failed("cannot set the wallpaper " + picturePath + ": " + refusal,
-                                picturePath);
+    OutputResult failed = OutputResult::Failed(
+        "cannot set the wallpaper " + picturePath + ": " + refusal, picturePath);
+    failed.unsupported = desktop_ == WallpaperDesktop::None;
+    return failed;
 }
 
 // Sets each key in turn; taken when the first one (the picture every version has) was. Later

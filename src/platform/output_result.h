@@ -21,14 +21,29 @@ struct OutputResult {
     // none (the print, a project without a photo).
     QString path;
     QString reason;  // on failure: why, in one line ("cannot write /a/b.jpg: No space left ...")
+    // On failure: the system offers no way to do it at all (a desktop whose wallpaper cannot
+    // be set), rather than an attempt that went wrong.
+    bool unsupported = false;
+    // On success, where it went when that is no file: the printer's name. Empty otherwise.
+    QString destination;
 
     explicit operator bool() const { return ok; }
 
     static OutputResult Made(QString made, QString path = QString()) {
-        return {.ok = true, .made = std::move(made), .path = std::move(path), .reason = {}};
+        return {.ok = true,
+                .made = std::move(made),
+                .path = std::move(path),
+                .reason = {},
+                .unsupported = false,
+                .destination = {}};
     }
     static OutputResult Failed(QString reason, QString path = QString()) {
-        return {.ok = false, .made = {}, .path = std::move(path), .reason = std::move(reason)};
+        return {.ok = false,
+                .made = {},
+                .path = std::move(path),
+                .reason = std::move(reason),
+                .unsupported = false,
+                .destination = {}};
     }
 };
 

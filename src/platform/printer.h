@@ -26,6 +26,8 @@ public:
     virtual bool SetUp(bool landscape) = 0;
     // The page of the printer set up last.
     virtual PrinterPage Page() const = 0;
+    // The name of the printer set up last, as the person knows it; empty before any.
+    virtual QString Name() const = 0;
     // Starts a one-sheet document named `documentName` on the printer set up last and gives
     // the device to paint the sheet on: device pixels, origin at the printable area's top-left.
     // The sheet is printed when the painter on it ends. Null when printing cannot start.

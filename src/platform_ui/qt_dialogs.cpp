@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "platform/colour_ref.h"
+#include "platform_ui/escape_on_release.h"
 
 namespace velmora::platform {
 namespace {
@@ -27,8 +28,14 @@ void SetStart(QFileDialog& dialog, const QString& start) {
     }
 }
 
+// Every dialog runs here: Escape answers it at the key's release (escape_on_release.h).
+int Run(QDialog& dialog) {
+    const EscapeOnRelease escape(dialog);
+    return dialog.exec();
+}
+
 std::optional<QString> RunFileDialog(QFileDialog& dialog) {
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    if (Run(dialog) != QDialog::Accepted) return std::nullopt;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty() || files.first().isEmpty()) return std::nullopt;
     return files.first();
@@ -71,7 +78,7 @@ std::optional<ColourRef> QtDialogs::ChooseColour(ColourRef initial, CustomColour
         std::min<int>(QColorDialog::customCount(), static_cast<int>(custom.size()));
     for (int i = 0; i < slotCount; ++i) QColorDialog::setCustomColor(i, ColourFromRef(custom[i]));
     QColorDialog dialog(ColourFromRef(initial), Parent());
-    const bool accepted = dialog.exec() == QDialog::Accepted;
+    const bool accepted = Run(dialog) == QDialog::Accepted;
     for (int i = 0; i < slotCount; ++i) custom[i] = RefFromColour(QColorDialog::customColor(i));
     if (!accepted) return std::nullopt;
     return RefFromColour(dialog.selectedColor());
@@ -99,14 +106,15 @@ std::optional<QString> QtDialogs::SaveFile(const QString& title, const QString& 
 }
 
 std::optional<QString> QtDialogs::ChooseFolder(const QString& title, const QString& startFolder) {
-    const QString folder = QFileDialog::getExistingDirectory(Parent(), title, startFolder);
-    if (folder.isEmpty()) return std::nullopt;
-    return folder;
+    QFileDialog dialog(Parent(), title, startFolder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return RunFileDialog(dialog);
 }
 
 bool QtDialogs::PrintSetup(QPrinter& printer) {
     QPrintDialog dialog(&printer, Parent());
-    return dialog.exec() == QDialog::Accepted;
+    return Run(dialog) == QDialog::Accepted;
 }
 
 std::optional<MessageAnswer> QtDialogs::ShowMessage(const QString& title, const QString& text,
@@ -117,7 +125,11 @@ std::optional<MessageAnswer> QtDialogs::ShowMessage(const QString& title, const 
         continueButton = box.addButton("Continue", QMessageBox::AcceptRole);
         box.setDefaultButton(continueButton);
     }
-    box.exec();
+    // Escape and closing the box answer with its "no" button.
+    box.setEscapeButton(buttons == MessageButtons::YesNo ? QMessageBox::No
+                        : buttons == MessageButtons::Ok  ? QMessageBox::Ok
+                                                         : QMessageBox::Cancel);
+    Run(box);
     if (continueButton != nullptr && box.clickedButton() == continueButton) {
         return MessageAnswer::Continue;
     }

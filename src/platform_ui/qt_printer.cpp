@@ -32,6 +32,12 @@ PrinterPage QtPrinter::Page() const {
             printable.topLeft() - paper.topLeft()};
 }
 
+QString QtPrinter::Name() const {
+    if (!printer_) return {};
+    // A file printer has no name of its own: its file stands for it.
+    return printer_->printerName().isEmpty() ? printer_->outputFileName() : printer_->printerName();
+}
+
 QPaintDevice* QtPrinter::StartSheet(const QString& documentName) {
     if (!printer_) return nullptr;
     printer_->setDocName(documentName);

@@ -17,6 +17,7 @@ public:
     // whatever was picked there; one copy is printed, whatever the copy count.
     bool SetUp(bool landscape) override;
     PrinterPage Page() const override;
+    QString Name() const override;
     QPaintDevice* StartSheet(const QString& documentName) override;
 
 private:

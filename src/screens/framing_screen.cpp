@@ -16,6 +16,9 @@
 #include "platform/settings.h"
 #include "platform_ui/dialogs.h"
 #include "screens/canvas_window.h"
+#include "screens/output_notice.h"
+#include "screens/output_words.h"
+#include "screens/photo_folders.h"
 #include "skin/skin.h"
 #include "workspace/canvas_layout.h"
 #include "workspace/creation.h"
@@ -58,7 +61,8 @@ constexpr const char* kPhotoFilter =
     "All (*.*);;JPEG (*jpg);;Bitmap (*.bmp);;Tiff (*.tif);;PNG (*.png)";
 constexpr const char* kSaveJpegTitle = "Save as JPG";
 constexpr const char* kSoftPhotoTitle = "Photo resolution";
-constexpr const char* kJpegFilter = "JPG files (*.JPG)";
+// Names are case-sensitive here: each spelling a JPEG is commonly given.
+constexpr const char* kJpegFilter = "JPG files (*.JPG *.jpg *.jpeg)";
 constexpr const char* kJpegSuffix = "JPG";
 // Far more numbered files than anyone makes; the search stops there rather than run forever.
 constexpr int kMaxFallbackFiles = 100000;
@@ -90,6 +94,14 @@ QString FallbackJpegPath(const QString& installDirectory) {
 FramingScreen::FramingScreen(QWidget* backWindow)
     : SkinnedScreen(SkinScreen::Framing, "FRAME_WORK", "Aldervue Create", backWindow) {
     setAcceptDrops(true);
+    notice_ = new OutputNotice(this);
+    // Also while the canvas has the keyboard.
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    quit->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(quit, &QShortcut::activated, this, [this] {
+        SaveBeforeQuit();
+        platform::QuitProgram();
+    });
 }
 
 FramingScreen::~FramingScreen() = default;
@@ -116,7 +128,7 @@ void FramingScreen::MakeButtons() {
                   }});
     }
     AddButton("save_as", [this] { SaveAsJpeg(); });
-    AddButton("wallpaper", hook(context_->setWallpaper));
+    AddButton("wallpaper", [this] { SetWallpaper(); });
     AddButton("email", [this] { Email(); });
     AddButton("print", [this] { Print(); });
     AddButton("Grow",
@@ -291,14 +303,16 @@ void FramingScreen::ChooseMatteColour() {
 }
 
 void FramingScreen::LoadPhoto() {
-    QString startFolder;
+    QString photoFolderSetting;
     if (!photoFolderRead_) {
         photoFolderRead_ = true;
         if (context_->store.ExistedAtStart()) {
-            startFolder = QString::fromStdString(
+            photoFolderSetting = QString::fromStdString(
                 context_->store.ReadPath(platform::setting::kPhotoPath).value_or(std::string()));
         }
     }
+    const QString startFolder =
+        PhotoStartFolder(photoFolderSetting, lastPhotoFolder_, PicturesFolder());
     const std::optional<QString> chosen =
         context_->dialogs.OpenFile(kOpenPhotoTitle, startFolder, kPhotoFilter);
     if (chosen) LoadPhotoFile(*chosen);
@@ -312,6 +326,7 @@ bool FramingScreen::LoadPhotoFile(const QString& path) {
     // show.
     if (!photo.HasPicture()) return false;
     Creation& creation = context_->creation;
+    lastPhotoFolder_ = QFileInfo(path).absolutePath();
     RecordStep(
         context_->history,
         [&] {
@@ -375,21 +390,30 @@ void FramingScreen::SaveAsJpeg() {
     if (context_->settings.outputResolution == platform::kPrintResolution && !SoftPhotoAccepted()) {
         return;
     }
+    const QString startFolder = SaveStartFolder(
+        lastSaveFolder_, QString::fromStdString(context_->creation.photoPath), PicturesFolder());
     const std::optional<QString> chosen =
-        context_->dialogs.SaveFile(kSaveJpegTitle, QString(), kJpegFilter, kJpegSuffix);
+        context_->dialogs.SaveFile(kSaveJpegTitle, startFolder, kJpegFilter, kJpegSuffix);
+    if (chosen) lastSaveFolder_ = QFileInfo(*chosen).absolutePath();
     // Cancelled: the creation is saved all the same, under a numbered name.
     const QString path = chosen ? *chosen : FallbackJpegPath(context_->installDirectory);
-    if (!path.isEmpty() && context_->saveJpeg) context_->saveJpeg(path);
+    if (path.isEmpty() || !context_->saveJpeg) return;
+    notice_->Say(SavedJpegWords(context_->saveJpeg(path), !chosen));
+}
+
+void FramingScreen::SetWallpaper() {
+    if (context_->setWallpaper) notice_->Say(WallpaperWords(context_->setWallpaper()));
 }
 
 void FramingScreen::Print() {
     if (!SoftPhotoAccepted()) return;
-    if (context_->print) context_->print();
+    if (context_->print) notice_->Say(PrintWords(context_->print()));
 }
 
 void FramingScreen::Email() {
     const OutputResult copied =
         context_->copyToClipboard ? context_->copyToClipboard() : OutputResult::Made("nothing");
+    notice_->Say(ClipboardFailureWords(copied));
     // How to paste only follows a copy that is there to paste.
     const QString text =
         copied ? QString::fromUtf8(kEmailMessage)
@@ -415,6 +439,10 @@ void FramingScreen::Back() {
     ReleaseCreationImages(context_->creation);
     context_->canvas.hide();
     SwitchTo(ScreenId::MainMenu);
+}
+
+void FramingScreen::SaveBeforeQuit() {
+    if (context_ && isVisible() && context_->saveProject) context_->saveProject();
 }
 
 void FramingScreen::LeaveForFrameBrowser() {

@@ -18,6 +18,7 @@ namespace velmora {
 
 class CanvasWindow;
 class CreationHistory;
+class OutputNotice;
 struct Creation;
 struct FrameList;
 struct PackLayer;
@@ -35,7 +36,8 @@ extern const char* const kEmailMessage;
 
 // What the framing screen works with, owned by the App. The hooks stand for work of other
 // parts of the program; an empty hook does nothing. The outputs' hooks give their result (what
-// was made and where, or why not; the failure logged already), which the screen does not show.
+// was made and where, or why not; the failure logged already), which the screen says in its
+// notice (output_notice.h).
 struct FramingContext {
     ScreenKit kit;
     Creation& creation;
@@ -68,8 +70,9 @@ public:
 
     void Attach(FramingContext context);
 
-    // Load photo: the open dialog, and the photo it gives replaces the creation's, fitted to
-    // the frame's opening. The main menu runs it after starting a new creation.
+    // Load photo: the open dialog (opening where photo_folders.h says), and the photo it gives
+    // replaces the creation's, fitted to the frame's opening. The main menu runs it after
+    // starting a new creation.
     void LoadPhoto();
     // The loading part of Load photo, for a file named from elsewhere (the command line, a
     // drop): the picture in the file replaces the creation's photo, unflipped and fitted to the
@@ -81,6 +84,9 @@ public:
     // Undo and redo of the creation's last step; false when there is none.
     bool UndoStep();
     bool RedoStep();
+    // While this screen shows: the project saved as Back saves it, before the program ends.
+    // Ctrl+Q here does that and ends the program.
+    void SaveBeforeQuit();
     // While a held Rotate button turns the photo.
     bool RotateHolding() const { return rotateHolding_; }
 
@@ -114,8 +120,10 @@ private:
     // A photo too coarse for the print is named in a box; true when the person goes on
     // (or the photo is fine), false when they cancel.
     bool SoftPhotoAccepted();
-    // Save as JPG and Print each ask first when the photo would look soft.
+    // The save dialog (opening where photo_folders.h says); cancelled, the numbered file. It asks
+    // first when the photo would look soft.
     void SaveAsJpeg();
+    void SetWallpaper();
     void Print();
     void Email();
     void StepFrameBy(int direction);
@@ -128,6 +136,9 @@ private:
     bool photoFolderRead_ = false;
     // A step is open while the frame browser, opened from here, may choose another frame.
     bool frameBrowserStep_ = false;
+    QString lastPhotoFolder_;  // of the last photo loaded this run
+    QString lastSaveFolder_;   // of the last file chosen in the save dialog this run
+    OutputNotice* notice_ = nullptr;
 };
 
 // Where a cancelled Save as JPG puts the creation: the first install directory + FRAME_n.jpg

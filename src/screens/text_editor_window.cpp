@@ -1,5 +1,6 @@
 #include "screens/text_editor_window.h"
 
+#include <QCloseEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QSignalBlocker>
@@ -8,6 +9,7 @@
 
 #include "imaging/font_families.h"
 #include "platform_ui/dialogs.h"
+#include "platform_ui/escape_on_release.h"
 #include "screens/canvas_window.h"
 #include "skin/click_sound.h"
 #include "workspace/creation.h"
@@ -25,8 +27,8 @@ const char* const kNoFreeTextSlotMessage =
 TextEditorWindow::TextEditorWindow(QWidget* backWindow)
     : SkinnedScreen(SkinScreen::TextEditor, "DRAW_TEXT", kTextEditorTitle, backWindow,
                     Background::White) {
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setGeometry(kTextEditorPlace);
+    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
+    setFixedSize(kTextEditorSize);
     setCursor(Qt::ArrowCursor);
 
     fontList_ = new QListWidget(this);
@@ -50,6 +52,7 @@ TextEditorWindow::TextEditorWindow(QWidget* backWindow)
     QPalette palette = textField_->palette();
     palette.setColor(QPalette::Text, Qt::black);
     textField_->setPalette(palette);
+    escape_ = std::make_unique<platform::EscapeOnRelease>(*this, [this] { Cancel(); });
 }
 
 TextEditorWindow::~TextEditorWindow() = default;
@@ -93,6 +96,20 @@ void TextEditorWindow::Toggle(bool& toggle) {
     context_->kit.click.Play();
 }
 
+void TextEditorWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    Cancel();
+}
+
+void TextEditorWindow::PlaceOverBackWindow() {
+    const QWidget* back = parentWidget();
+    if (!back) return;
+    // The inside of the window over the inside of the back window, whatever their frames.
+    QRect place(QPoint(), size());
+    place.moveCenter(isWindow() ? back->mapToGlobal(back->rect().center()) : back->rect().center());
+    setGeometry(place);
+}
+
 void TextEditorWindow::Cancel() {
     hide();
     context_->canvas.Invalidate(false);
@@ -102,10 +119,13 @@ void TextEditorWindow::OpenTextEditor() {
     if (!context_) return;
     const TextObject* selected = SelectedTextObject(context_->creation);
     textField_->setPlainText(selected ? FieldTextFromStored(TextObjectText(*selected)) : QString());
+    if (!isVisible()) PlaceOverBackWindow();
     show();
     // Full screen makes it a child of the interface: above the screens there too. As its own
     // window it stays on top anyway.
     if (!isWindow()) raise();
+    activateWindow();
+    textField_->setFocus(Qt::ActiveWindowFocusReason);
     bold_ = false;
     italic_ = false;
     // Open already: the toggles' pictures go back to off.

@@ -1,20 +1,26 @@
 #pragma once
-// DRAW_TEXT, the text-object editor "Text Object": a topmost tool window owned by the back
-// window, where a text layer is written and given its face, bold, italic and colour. It has
-// the sorted list of the installed TrueType faces, the text field (a preview of the text in
-// the chosen face at 12.5 points, always black) and five skin buttons: OK writes the text
-// layer, Cancel closes without change, Colour picks the colour, Bold and Italic toggle. It is
-// not modal: the framing screen and the canvas stay usable while it is open, and OK writes
-// into the slot selected at that moment.
+// DRAW_TEXT, the text-object editor "Text Object": a topmost tool window with that title,
+// owned by the back window and opening centred over it, where a text layer is written and given its
+// face, bold, italic and colour. It has the sorted list of the installed TrueType faces, the text
+// field (a preview of the text in the chosen face at 12.5 points, always black) and five skin
+// buttons: OK writes the text layer, Cancel closes without change (as do Escape and closing the
+// window), Colour picks the colour, Bold and Italic toggle. The text field has the keyboard when it
+// opens. It is not modal: the framing screen and the canvas stay usable while it is open, and OK
+// writes into the slot selected at that moment.
 #include <QRect>
+#include <QSize>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "platform/colour_ref.h"
 #include "skin/skinned_screen.h"
 
 class QListWidget;
+namespace velmora::platform {
+class EscapeOnRelease;
+}
 class QTextEdit;
 
 namespace velmora {
@@ -27,8 +33,8 @@ namespace platform {
 class Dialogs;
 }
 
-// The editor's place on the screen.
-inline constexpr QRect kTextEditorPlace{24, 94, 412, 413};
+// The editor's size; it opens centred over the program window.
+inline constexpr QSize kTextEditorSize{412, 413};
 // The preview's size in the text field, whatever the text layer's real size.
 inline constexpr double kPreviewPointSize = 12.5;
 inline constexpr const char* kTextEditorTitle = "Text Object";
@@ -50,14 +56,15 @@ struct TextEditorContext {
 class TextEditorWindow : public SkinnedScreen {
     Q_OBJECT
 public:
-    // A tool window at kTextEditorPlace in screen coordinates.
+    // A tool window of kTextEditorSize.
     explicit TextEditorWindow(QWidget* backWindow);
     ~TextEditorWindow() override;
 
     void Attach(TextEditorContext context);
 
-    // Edit text: shows the editor for the selected text layer, or for a new one when none is
-    // selected. The toggles start off; the colour is the one chosen last.
+    // Edit text: shows the editor centred over the back window, the text field focused, for the
+    // selected text layer, or for a new one when none is selected. The toggles start off; the
+    // colour is the one chosen last.
     void OpenTextEditor();
     // Colour: the colour dialog, starting at the selected layer's colour (black for a new
     // one); a chosen colour is given to the text layer at OK, this time and later ones.
@@ -73,12 +80,17 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    // Closing the window (the window manager's close) is Cancel.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void MakeButtons();
     // Flips Bold or Italic on its press; the preview follows.
     void Toggle(bool& toggle);
     void Cancel();
+    // Centred over the back window: in its coordinates as its child (full screen), else on
+    // the screen.
+    void PlaceOverBackWindow();
     // Fills the list and selects the first face beginning with `face` (case ignored), else
     // the first one, without applying it to the preview.
     void FillFontList(const QString& face);
@@ -88,6 +100,7 @@ private:
     QString SelectedFace() const;
 
     std::optional<TextEditorContext> context_;
+    std::unique_ptr<platform::EscapeOnRelease> escape_;
     QListWidget* fontList_ = nullptr;
     QTextEdit* textField_ = nullptr;
     bool bold_ = false;

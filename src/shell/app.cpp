@@ -8,6 +8,7 @@
 #include "screens/main_menu_screen.h"
 #include "screens/options_screen.h"
 #include "screens/project_browser_screen.h"
+#include "shell/back_window.h"
 #include "shell/screen_contexts.h"
 #include "skin/skin.h"
 #include "skin/skin_paths.h"
@@ -58,6 +59,8 @@ std::unique_ptr<App> StartUp(const StartupPaths& paths, Services services) {
     app->windows = CreateWindows(app->settings.fullScreen != 0);
     RegisterScreens(*app);
     AttachScreens(*app);
+    // Closing the window on the framing screen keeps the creation, as Back would.
+    app->windows.back->SetLastWords([&w = app->windows] { w.framing->SaveBeforeQuit(); });
     ShowBackWindow(app->windows);
 
     app->splash = LoadSplash(app->installDirectory.path);

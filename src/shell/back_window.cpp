@@ -24,9 +24,14 @@ BackWindow::BackWindow(bool fullScreen) {
     setCursor(Qt::ArrowCursor);
 }
 
+void BackWindow::EndProgram() {
+    if (lastWords_) lastWords_();
+    platform::QuitProgram();
+}
+
 void BackWindow::closeEvent(QCloseEvent* event) {
     event->accept();
-    platform::QuitProgram();
+    EndProgram();
 }
 
 }  // namespace velmora

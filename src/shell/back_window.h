@@ -1,10 +1,12 @@
 #pragma once
 // FRAME_BACK, the back window: the 800 x 600 parent of the five screen windows. It paints
 // nothing of its own (its black class background shows only where no screen covers it), and
-// when the system closes it the program ends.
+// when the system closes it the program ends, after its last words (SetLastWords).
 #include "skin/screen_geometry.h"
 
 #include <QWidget>
+
+#include <functional>
 
 namespace velmora {
 
@@ -19,8 +21,16 @@ public:
     // Full screen: a frameless 800 x 600 widget that FullScreenView embeds and scales.
     explicit BackWindow(bool fullScreen);
 
+    // What runs when the window is closed, before the program ends: the framing screen's save.
+    void SetLastWords(std::function<void()> lastWords) { lastWords_ = std::move(lastWords); }
+    // The last words, then the end of the program; also when the full-screen view is closed.
+    void EndProgram();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::function<void()> lastWords_;
 };
 
 }  // namespace velmora

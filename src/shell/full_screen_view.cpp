@@ -57,7 +57,7 @@ double InterfaceScaleFor(const QSize& available) {
                     double(available.height()) / kInterfaceHeight);
 }
 
-FullScreenView::FullScreenView(BackWindow* backWindow) {
+FullScreenView::FullScreenView(BackWindow* backWindow) : backWindow_(backWindow) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(backWindow->windowTitle());
     auto* scene = new QGraphicsScene(0, 0, kInterfaceWidth, kInterfaceHeight, this);
@@ -93,7 +93,7 @@ void FullScreenView::FitInterface() {
 
 void FullScreenView::closeEvent(QCloseEvent* event) {
     event->accept();
-    platform::QuitProgram();
+    backWindow_->EndProgram();
 }
 
 }  // namespace velmora

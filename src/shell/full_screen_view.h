@@ -23,6 +23,9 @@ protected:
 
 private:
     void FitInterface();
+
+private:
+    BackWindow* backWindow_;  // embedded, so owned by the view
 };
 
 // The largest factor at which an 800 x 600 interface fits into the given size.

@@ -59,12 +59,10 @@ void ShowBackWindow(WindowSet& windows) {
 
 void CreateTextEditor(WindowSet& windows) {
     windows.textEditor = new TextEditorWindow(windows.back);
-    // Full screen: the back window covers the screen from (0, 0), so the editor's screen place
-    // is a place in the interface. It becomes a child above the screens there, scaled with the
-    // rest of the interface.
+    // Full screen: it becomes a child above the screens, scaled with the rest of the
+    // interface.
     if (windows.fullScreenView) {
         windows.textEditor->setWindowFlags(Qt::Widget);
-        windows.textEditor->setGeometry(kTextEditorPlace);
         windows.textEditor->raise();
     }
     windows.textEditor->hide();

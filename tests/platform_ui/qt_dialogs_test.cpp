@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -138,6 +139,54 @@ TEST(QtDialogsTest, ContinueOrCancelBox) {
     EXPECT_EQ(press("Continue"), MessageAnswer::Continue);
     EXPECT_EQ(shownButtons.size(), 2);
     EXPECT_EQ(press("Cancel"), MessageAnswer::Cancel);
+}
+
+// Escape as a key gives it: a press and a release, auto-repeated or not, to the focused widget.
+void SendEscape(QWidget& dialog, QEvent::Type type, bool autoRepeat) {
+    QWidget* target = dialog.focusWidget() ? dialog.focusWidget() : &dialog;
+    QKeyEvent key(type, Qt::Key_Escape, Qt::NoModifier, QString(), autoRepeat);
+    QCoreApplication::sendEvent(target, &key);
+}
+
+// A held key's repeats, then a press: the dialog stays up through them all and is answered
+// at the release, as its own Escape handling answers.
+template <typename T>
+void EscapeWhenShown(bool& upUntilRelease) {
+    upUntilRelease = false;
+    WhenShown<T>([&upUntilRelease](T& dialog) {
+        SendEscape(dialog, QEvent::KeyPress, true);
+        SendEscape(dialog, QEvent::KeyRelease, true);
+        SendEscape(dialog, QEvent::KeyPress, false);
+        upUntilRelease = dialog.isVisible();
+        SendEscape(dialog, QEvent::KeyRelease, false);
+    });
+}
+
+TEST(QtDialogsTest, EscapeAnswersEachDialogAtItsRelease) {
+    QTemporaryDir dir;
+    QtDialogs dialogs;
+    bool up = false;
+    EscapeWhenShown<QMessageBox>(up);
+    EXPECT_EQ(dialogs.ShowMessage("Delete", "Delete it?", MessageButtons::YesNo, MessageIcon::None),
+              MessageAnswer::No);
+    EXPECT_TRUE(up) << "delete box";
+    EscapeWhenShown<QMessageBox>(up);
+    EXPECT_EQ(dialogs.ShowMessage("E-mail", "Paste it.", MessageButtons::Ok, MessageIcon::None),
+              MessageAnswer::Ok);
+    EXPECT_TRUE(up) << "e-mail box";
+    EscapeWhenShown<QFileDialog>(up);
+    EXPECT_EQ(dialogs.OpenFile("Open photo", dir.path(), "Images (*.jpg)"), std::nullopt);
+    EXPECT_TRUE(up) << "open dialog";
+    EscapeWhenShown<QFileDialog>(up);
+    EXPECT_EQ(dialogs.SaveFile("Save", dir.path(), "JPG (*.jpg)", "jpg"), std::nullopt);
+    EXPECT_TRUE(up) << "save dialog";
+    EscapeWhenShown<QFileDialog>(up);
+    EXPECT_EQ(dialogs.ChooseFolder("Photo folder", dir.path()), std::nullopt);
+    EXPECT_TRUE(up) << "folder dialog";
+    CustomColours custom{};
+    EscapeWhenShown<QColorDialog>(up);
+    EXPECT_EQ(dialogs.ChooseColour(0, custom), std::nullopt);
+    EXPECT_TRUE(up) << "colour dialog";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The framing screen driven with the mouse and the keyboard as a person would: its buttons'
 // commands on the creation, the rotate hold, the dialogs it asks, the hooks it calls and the
 // undo history of its changes.
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -10,11 +11,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "frames/frame_list.h"
 #include "pack/pack_layer.h"
 #include "platform/settings.h"
 #include "screens/canvas_window.h"
 #include "screens/framing_screen.h"
+#include "screens/output_notice.h"
+#include "screens/output_words.h"
+#include "screens/photo_folders.h"
 #include "skin/screen_switcher.h"
 #include "support/counting_click_sound.h"
 #include "support/loop_watchdog.h"
@@ -43,7 +50,9 @@ constexpr QPoint k10x8(610, 35);
 constexpr QPoint k4x6(685, 35);
 constexpr QPoint k6x4(760, 35);
 constexpr QPoint kSaveAs(230, 525);
+constexpr QPoint kWallpaper(340, 525);
 constexpr QPoint kEmail(440, 525);
+constexpr QPoint kPrint(540, 525);
 constexpr QPoint kPickMatte(70, 140);
 constexpr QPoint kFlipH(70, 290);
 constexpr QPoint kLoadPhoto(740, 350);
@@ -267,12 +276,90 @@ TEST_F(FramingScreenTest, ACancelledSaveWritesTheNextNumberedFile) {
     Click(kSaveAs);
     EXPECT_EQ(savedJpegs_, QStringList{dir_.File("FRAME_2.jpg")});
     const test::DialogQuestion& asked = dialogs_.Questions().back();
-    EXPECT_EQ(asked.filter, "JPG files (*.JPG)");
+    EXPECT_EQ(asked.filter, "JPG files (*.JPG *.jpg *.jpeg)");
     EXPECT_EQ(asked.defaultSuffix, "JPG");
 
     dialogs_.AnswerSaveFile(dir_.File("beach.JPG"));
     Click(kSaveAs);
     EXPECT_EQ(savedJpegs_.back(), dir_.File("beach.JPG"));
+}
+
+// The save dialog opens in the photo's folder, then in the folder saved in last; with
+// neither, in Pictures (never the program's folder).
+TEST_F(FramingScreenTest, TheSaveDialogOpensWhereTheLastSaveOrThePhotoIs) {
+    QDir().mkpath(dir_.File("photos"));
+    QDir().mkpath(dir_.File("saved"));
+    dialogs_.Cancel(test::DialogKind::SaveFile);
+    Click(kSaveAs);
+    creation_.photoPath = dir_.File("photos/beach.png").toStdString();
+    dialogs_.AnswerSaveFile(dir_.File("saved/beach.jpg"));
+    Click(kSaveAs);
+    dialogs_.Cancel(test::DialogKind::SaveFile);
+    Click(kSaveAs);
+    const auto& asked = dialogs_.Questions();
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[0].startFolder, PicturesFolder());
+    EXPECT_EQ(asked[1].startFolder, dir_.File("photos"));
+    EXPECT_EQ(asked[2].startFolder, dir_.File("saved"));
+}
+
+// After each output, its word in the notice over the canvas, told to screen readers as an
+// alert named by it.
+TEST_F(FramingScreenTest, EachOutputLeavesItsWordInTheNotice) {
+    OutputResult printed = OutputResult::Made("the print");
+    printed.destination = "Office_Laser";
+    OutputResult cannotSet =
+        OutputResult::Failed("cannot set the wallpaper /w/wall.bmp: no way", "/w/wall.bmp");
+    cannotSet.unsupported = true;
+    FramingScreen screen(&back_);
+    screen.Attach(
+        {.kit = {skin_, click_, screens_},
+         .creation = creation_,
+         .canvas = *canvas_,
+         .packLayer = layer_,
+         .frames = frames_,
+         .dialogs = dialogs_,
+         .store = store_,
+         .settings = settings_,
+         .installDirectory = dir_.Path(),
+         .saveJpeg = [](const QString& path) { return OutputResult::Made("the JPEG", path); },
+         .setWallpaper = [&cannotSet] { return cannotSet; },
+         .copyToClipboard = [] { return OutputResult::Failed("the clipboard is gone"); },
+         .print = [&printed] { return printed; }});
+    screen.resize(800, 600);
+    screen.show();
+    Settle();
+    OutputNotice* notice = screen.findChild<OutputNotice*>("outputNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->isVisible());
+    struct Case {
+        QPoint button;
+        std::function<void()> answer;
+        QString said;
+    };
+    const std::vector<Case> cases = {
+        {kSaveAs, [this] { dialogs_.AnswerSaveFile(dir_.File("beach.jpg")); },
+         "Saved beach.jpg in " + FolderInWords(dir_.Path())},
+        {kSaveAs, [this] { dialogs_.Cancel(test::DialogKind::SaveFile); },
+         "Saved as FRAME_0.jpg in " + FolderInWords(dir_.Path())},
+        {kWallpaper, [] {},
+         "This desktop cannot be set from Velmora; the picture is at /w/wall.bmp"},
+        {kPrint, [] {}, "Sent to Office_Laser"},
+        {kEmail, [this] { dialogs_.AnswerMessage(platform::MessageAnswer::Ok); },
+         "Not copied: the clipboard is gone"},
+    };
+    for (const Case& c : cases) {
+        c.answer();
+        QTest::mousePress(&screen, Qt::LeftButton, {}, c.button);
+        QTest::mouseRelease(&screen, Qt::LeftButton, {}, c.button);
+        Settle();
+        EXPECT_TRUE(notice->isVisible()) << c.said.toStdString();
+        EXPECT_EQ(notice->Text(), c.said);
+        QAccessibleInterface* told = QAccessible::queryAccessibleInterface(notice);
+        ASSERT_NE(told, nullptr);
+        EXPECT_EQ(told->role(), QAccessible::AlertMessage);
+        EXPECT_EQ(told->text(QAccessible::Name), c.said);
+    }
 }
 
 TEST_F(FramingScreenTest, PickMatteChoosesTheColourUnlessATextIsActive) {
@@ -396,10 +483,11 @@ TEST_F(FramingScreenTest, ADroppedPhotoLoadsAsLoadPhotoWouldAndOtherDropsAreIgno
 }
 
 TEST_F(FramingScreenTest, TheFirstPhotoDialogOpensInThePhotoFolder) {
+    QDir().mkpath(dir_.File("photos"));
     {
         platform::SettingsStore before(dir_.File("settings2.ini"));
         before.EnsureExists();
-        before.WriteText(platform::setting::kPhotoPath, "/home/me/Pictures");
+        before.WriteText(platform::setting::kPhotoPath, dir_.File("photos").toStdString());
     }
     // The store notes at its making whether the file existed.
     platform::SettingsStore existing(dir_.File("settings2.ini"));
@@ -413,15 +501,22 @@ TEST_F(FramingScreenTest, TheFirstPhotoDialogOpensInThePhotoFolder) {
                    .store = existing,
                    .settings = settings_,
                    .installDirectory = dir_.Path()});
+    const QString photo = dir_.File("holiday/beach.png");
+    QDir().mkpath(dir_.File("holiday"));
+    ASSERT_TRUE(test::SolidImage(6, 4, Qt::green).Picture().save(photo));
     dialogs_.Cancel(test::DialogKind::OpenFile);
     dialogs_.Cancel(test::DialogKind::OpenFile);
-    screen.LoadPhoto();
-    screen.LoadPhoto();
-    ASSERT_EQ(dialogs_.Questions().size(), 2u);
-    EXPECT_EQ(dialogs_.Questions()[0].startFolder, "/home/me/Pictures");
-    EXPECT_EQ(dialogs_.Questions()[0].filter,
-              "All (*.*);;JPEG (*jpg);;Bitmap (*.bmp);;Tiff (*.tif);;PNG (*.png)");
-    EXPECT_EQ(dialogs_.Questions()[1].startFolder, "");
+    dialogs_.AnswerOpenFile(photo);
+    dialogs_.Cancel(test::DialogKind::OpenFile);
+    for (int i = 0; i < 4; ++i) screen.LoadPhoto();
+    const auto& asked = dialogs_.Questions();
+    ASSERT_EQ(asked.size(), 4u);
+    EXPECT_EQ(asked[0].startFolder, dir_.File("photos"));
+    EXPECT_EQ(asked[0].filter, "All (*.*);;JPEG (*jpg);;Bitmap (*.bmp);;Tiff (*.tif);;PNG (*.png)");
+    // Later: the last photo's folder, and before any photo of this run, Pictures.
+    EXPECT_EQ(asked[1].startFolder, PicturesFolder());
+    EXPECT_EQ(asked[2].startFolder, PicturesFolder());
+    EXPECT_EQ(asked[3].startFolder, dir_.File("holiday"));
 }
 
 TEST_F(FramingScreenTest, BackSavesTheProjectReleasesTheImagesAndShowsTheMenu) {

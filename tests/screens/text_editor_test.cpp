@@ -8,6 +8,8 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "platform_ui/dialogs.h"
 #include "screens/canvas_window.h"
@@ -301,6 +303,39 @@ TEST_F(TextEditorTest, CancelClosesWithoutChange) {
     Click(On("cancel"));
     EXPECT_FALSE(editor_->isVisible());
     EXPECT_EQ(EncodeTextObject(creation_.textObjects[1]), before);
+}
+
+// Escape (at its release) and closing the window cancel as the Cancel button does.
+TEST_F(TextEditorTest, EscapeAndClosingTheWindowCancel) {
+    creation_.textObjects[1] = InUse(10, 20, "kept", kFaces[0]);
+    creation_.selectedText = 1;
+    const TextObjectRecord before = EncodeTextObject(creation_.textObjects[1]);
+    const std::vector<std::function<void()>> ways = {
+        [this] {
+            QTest::keyPress(editor_->TextField(), Qt::Key_Escape);
+            EXPECT_TRUE(editor_->isVisible()) << "closed at the press";
+            QTest::keyRelease(editor_->TextField(), Qt::Key_Escape);
+        },
+        [this] { editor_->close(); },
+    };
+    for (size_t way = 0; way < ways.size(); ++way) {
+        Open();
+        Type(" typed");
+        ways[way]();
+        Settle();
+        EXPECT_FALSE(editor_->isVisible()) << way;
+        EXPECT_EQ(EncodeTextObject(creation_.textObjects[1]), before) << way;
+    }
+}
+
+TEST_F(TextEditorTest, OpensTitledCentredOverTheBackWindowWithTheTextFieldFocused) {
+    back_.move(100, 50);
+    Settle();
+    Open();
+    EXPECT_EQ(editor_->windowTitle(), "Text Object");
+    EXPECT_EQ(editor_->size(), kTextEditorSize);
+    EXPECT_EQ(editor_->geometry().center(), back_.geometry().center());
+    EXPECT_EQ(editor_->focusWidget(), editor_->TextField());
 }
 
 TEST_F(TextEditorTest, AColourChosenThenCancelledIsUsedAtTheNextOk) {

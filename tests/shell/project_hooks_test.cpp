@@ -8,12 +8,17 @@
 #include <QImage>
 #include <QTest>
 
+#include <functional>
+#include <vector>
+
 #include "projects/project_file_io.h"
 #include "projects/project_paths.h"
 #include "screens/canvas_window.h"
 #include "screens/framing_screen.h"
 #include "screens/main_menu_screen.h"
 #include "screens/project_browser_screen.h"
+#include "shell/back_window.h"
+#include "support/loop_watchdog.h"
 #include "support/settle.h"
 #include "workspace/print_size.h"
 
@@ -94,6 +99,43 @@ TEST_F(ProjectHooksTest, BackFromTheFramingScreenSavesTheProjectAsTheRendererDra
     EXPECT_EQ(app.settingsStore.ReadNumber(platform::setting::kCurrentFrame), 7);
     EXPECT_EQ(app.projectPreview.Picture().Width(), 600);
     EXPECT_EQ(ReadProjectFile(ProjectFilePath(install, 7)).project->header.matteColour, kMatte);
+}
+
+// Closing the window, or Ctrl+Q, on the framing screen saves the project as Back does, then
+// ends the program; closing it elsewhere saves nothing.
+TEST_F(ProjectHooksTest, ClosingTheWindowOnTheFramingScreenKeepsTheCreation) {
+    App& app = StartWithProject7();
+    const QString install = world_.ExecutableFolder() + "/";
+    const QString file = ProjectFilePath(install, 7);
+    app.creation.matteColour = 0x00123456;
+    {
+        test::LoopWatchdog watchdog;
+        app.windows.back->close();
+        EXPECT_EQ(RunMessageLoop(), 0);
+    }
+    EXPECT_EQ(ReadProjectFile(file).project->header.matteColour, kMatte)
+        << "saved from the main menu";
+
+    app.windows.back->show();
+    Click(app.windows.mainMenu, kContinue);
+    ASSERT_EQ(app.screens.Current(), ScreenId::Framing);
+    const std::vector<std::function<void()>> ways = {
+        [&app] { app.windows.back->close(); },
+        [&app] { QTest::keyClick(app.windows.canvas, Qt::Key_Q, Qt::ControlModifier); },
+    };
+    for (size_t way = 0; way < ways.size(); ++way) {
+        app.creation.matteColour = kMatte + static_cast<uint32_t>(way) + 1;
+        app.windows.back->show();
+        app.windows.canvas->setFocus();
+        Settle();
+        // The program's end is asked for: the loop started next ends at once.
+        test::LoopWatchdog watchdog;
+        ways[way]();
+        EXPECT_EQ(RunMessageLoop(), 0) << way;
+        const std::optional<ProjectFile> saved = ReadProjectFile(file).project;
+        ASSERT_TRUE(saved.has_value()) << way;
+        EXPECT_EQ(saved->header.matteColour, app.creation.matteColour) << way;
+    }
 }
 
 TEST_F(ProjectHooksTest, ViewProjectsListsTheProjectsAndAClickOpensOne) {

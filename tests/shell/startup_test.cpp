@@ -150,16 +150,17 @@ TEST(StartUp, FullScreenTextEditorShowsInsideTheScaledInterface) {
     TextEditorWindow* editor = app.windows.textEditor;
     EXPECT_FALSE(editor->isWindow());
     EXPECT_EQ(editor->parentWidget(), app.windows.back);
-    EXPECT_EQ(editor->geometry(), QRect(24, 94, 412, 413));
     EXPECT_TRUE(editor->isHidden());
 
-    // Shown, it covers the main menu there: its white background is on the display.
-    editor->show();
+    // Opened, it covers the main menu, centred in the interface: its white background is on
+    // the display.
+    editor->OpenTextEditor();
     QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(editor->geometry(), QRect(194, 93, 412, 413));
     FullScreenView* view = app.windows.fullScreenView;
     const QImage shot = view->grab().toImage();
     EXPECT_EQ(shot.pixelColor(view->mapFromScene(QPointF(230.5, 300.5))), Qt::white);
-    EXPECT_EQ(shot.pixelColor(view->mapFromScene(QPointF(600.5, 300.5))), Qt::black);
+    EXPECT_EQ(shot.pixelColor(view->mapFromScene(QPointF(700.5, 300.5))), Qt::black);
 }
 
 }  // namespace

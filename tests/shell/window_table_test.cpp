@@ -50,7 +50,8 @@ TEST(WindowTable, EveryWindowHasItsClassTitleParentPlaceAndVisibility) {
          Qt::black},
         {"OPTIONS", "Options Window", "FRAME_BACK", {0, 0, 800, 600}, false, Qt::black},
         {"FRAME_DRAW_AREA", "", "FRAME_WORK", {219, 50, 400, 500}, false, Qt::white},
-        {"DRAW_TEXT", "Text Object", "FRAME_BACK", {24, 94, 412, 413}, false, Qt::white},
+        // Placed as it opens (centred over the back window).
+        {"DRAW_TEXT", "Text Object", "FRAME_BACK", {0, 0, 412, 413}, false, Qt::white},
     };
     for (const WindowRow& row : rows) {
         SCOPED_TRACE(row.className);

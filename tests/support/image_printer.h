@@ -18,6 +18,7 @@ public:
         return accepts;
     }
     platform::PrinterPage Page() const override { return page_; }
+    QString Name() const override { return name; }
     QPaintDevice* StartSheet(const QString& documentName) override {
         documents.append(documentName);
         const QSize printable(page_.paper.width() - 2 * page_.printableOffset.x(),
@@ -29,7 +30,8 @@ public:
         return &sheet;
     }
 
-    bool accepts = true;    // false: the person cancels the print dialog
+    bool accepts = true;  // false: the person cancels the print dialog
+    QString name = "Test printer";
     QStringList setUps;     // "landscape" or "portrait", one for each dialog shown
     QStringList documents;  // the document name of each sheet started
     QImage sheet;           // the last sheet
