@@ -55,9 +55,10 @@ void DrawLandscape(QPainter& p, const QRectF& photo) {
     p.restore();
 }
 
-QImage DrawSplash() {
-    QImage image = StudioWall(QSize(800, 600), kSplashSeed);
+QImage DrawSplash(int scale) {
+    QImage image = StudioWall(QSize(800, 600), kSplashSeed, scale);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
 
     const QRectF mat(86, 128, 324, 256);

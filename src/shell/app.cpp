@@ -58,7 +58,8 @@ std::unique_ptr<App> StartUp(const StartupPaths& paths, Services services) {
     AttachScreens(*app);
     ShowBackWindow(app->windows);
 
-    app->splash = LoadSplash(app->installDirectory.path);
+    app->splash = LoadSplash(app->installDirectory.path,
+                             SkinScaleFor(app->windows.mainMenu->devicePixelRatioF()));
     CreateTextEditor(app->windows);
     AttachTextEditor(*app);
     app->creation.printSize = kPrintSize6x4;

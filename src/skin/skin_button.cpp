@@ -46,7 +46,7 @@ void SkinButtons::Draw(QPainter& painter) const {
 void SkinButtons::ShowPressedPicture(const SkinButton& button) {
     if (!button.pictures || !button.pictures->pressed.HasPicture()) return;
     const Image& pressed = button.pictures->pressed;
-    const QRect area(button.position, QSize(pressed.Width(), pressed.Height()));
+    const QRect area(button.position, pressed.ShownSize());
     window_.DrawNow(area, [&](QPainter& painter) {
         DrawImageAt(painter, pressed, button.position.x(), button.position.y());
     });
