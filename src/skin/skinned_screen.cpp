@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -155,17 +154,40 @@ void SkinnedScreen::FocusButton(int button) {
     QAccessible::updateAccessibility(&event);
 }
 
-bool SkinnedScreen::focusNextPrevChild(bool next) {
-    // A text field of the screen keeps Tab's usual way between fields.
-    if (qobject_cast<QLineEdit*>(focusWidget()) != nullptr) {
-        return SurfaceWindow::focusNextPrevChild(next);
+std::vector<QWidget*> SkinnedScreen::KeyboardWindows() const {
+    std::vector<QWidget*> windows;
+    for (QWidget* w = nextInFocusChain(); w != nullptr && w != this; w = w->nextInFocusChain()) {
+        if (isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus) != 0) {
+            windows.push_back(w);
+        }
     }
+    return windows;
+}
+
+bool SkinnedScreen::focusNextPrevChild(bool next) {
+    // One round: the screen's own child windows that take the keyboard (the canvas, text and
+    // number fields, the typeface list) in their usual order, then the buttons.
+    const std::vector<QWidget*> windows = KeyboardWindows();
     const std::vector<int> buttons = KeyboardOrder();
-    if (buttons.empty()) return SurfaceWindow::focusNextPrevChild(next);
-    const int count = static_cast<int>(buttons.size());
-    int at = hasFocus() ? KeyboardFocus() : -1;
+    const int count = static_cast<int>(windows.size() + buttons.size());
+    if (count == 0) return SurfaceWindow::focusNextPrevChild(next);
+    int at = -1;
+    if (hasFocus() && KeyboardFocus() >= 0) {
+        at = static_cast<int>(windows.size()) + KeyboardFocus();
+    } else {
+        const auto found = std::find(windows.begin(), windows.end(), focusWidget());
+        if (found != windows.end()) at = static_cast<int>(found - windows.begin());
+    }
     at = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
-    FocusButton(buttons[static_cast<size_t>(at)]);
+    if (at < static_cast<int>(windows.size())) {
+        keyboardButton_ = -1;
+        windows[static_cast<size_t>(at)]->setFocus(next ? Qt::TabFocusReason
+                                                        : Qt::BacktabFocusReason);
+        Invalidate(false);
+    } else {
+        FocusButton(buttons[static_cast<size_t>(at) - windows.size()]);
+    }
     return true;
 }
 

@@ -47,9 +47,10 @@ public:
     SkinScreen Screen() const { return screen_; }
     const ScreenLayout& Layout() const { return LayoutOf(screen_); }
 
-    // The keyboard's way through the buttons: Tab and Shift+Tab step through the buttons shown
-    // now, from top to bottom and left to right, and Enter (or Return) clicks the one stepped
-    // to, which a dotted ring marks. Positions below are in that order.
+    // The keyboard's way through the buttons: Tab and Shift+Tab step through the screen's own
+    // child windows that take the keyboard, then the buttons shown now, from top to bottom and
+    // left to right, and round again; Enter (or Return) clicks the button stepped to, which a
+    // dotted ring marks. Positions below are in the buttons' order.
     int KeyboardButtonCount() const;
     QString KeyboardButtonWords(int order) const;
     // Where the button answers a press on the screen (inside its press area's bounds).
@@ -95,6 +96,8 @@ protected:
 private:
     // Indexes into the button set, in keyboard order.
     std::vector<int> KeyboardOrder() const;
+    // The child windows that Tab reaches before the buttons.
+    std::vector<QWidget*> KeyboardWindows() const;
     void FocusButton(int button);
 
     SkinScreen screen_;

@@ -428,6 +428,11 @@ TEST_F(FramingScreenTest, TabFromTheCanvasReachesTheButtonsAndEnterClicksOne) {
     Settle();
     ASSERT_TRUE(framing_->hasFocus());
     EXPECT_EQ(framing_->KeyboardButtonWords(framing_->KeyboardFocus()), "Print format 8x10");
+    // Back before the first button is the canvas again, and on from it the first button.
+    QTest::keyClick(framing_, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(canvas_->hasFocus());
+    EXPECT_EQ(framing_->KeyboardFocus(), -1);
+    QTest::keyClick(canvas_, Qt::Key_Tab);
     QTest::keyClick(framing_, Qt::Key_Tab);
     QTest::keyClick(framing_, Qt::Key_Return);
     Settle();
