@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "skin_layout/interface_size.h"
+
 namespace velmora::art {
 
 namespace {
@@ -16,6 +18,7 @@ constexpr QSize kOutput(98, 31);
 constexpr QSize kWeb(204, 30);
 constexpr QSize kChoice(44, 40);
 constexpr QSize kMode(38, 40);
+constexpr QSize kPictureSize(58, 40);
 
 constexpr ButtonArt kArt[] = {
     // main menu
@@ -74,6 +77,8 @@ constexpr ButtonArt kArt[] = {
     {"rotation_3", "3\u00b0", Icon::None, kChoice, 16},
     {"rotation_4", "4\u00b0", Icon::None, kChoice, 16},
     {"rotation_5", "5\u00b0", Icon::None, kChoice, 16},
+    {"picture_screen", "Screen", Icon::None, kPictureSize, 14},
+    {"picture_print", "Print", Icon::None, kPictureSize, 14},
     // text-object editor
     {"cancel", "", Icon::Cross, QSize(41, 44)},
     {"ok", "OK", Icon::Check, QSize(96, 96), 22},
@@ -83,7 +88,7 @@ constexpr ButtonArt kArt[] = {
 };
 
 // A button the table does not know yet: a plain plate as large as its press area.
-constexpr ButtonArt kPlain{"", "", Icon::None, QSize(800, 600)};
+constexpr ButtonArt kPlain{"", "", Icon::None, kInterfaceSize};
 
 QRect Inside(const HitRect& area) {
     return QRect(QPoint(area.left + 1, area.top + 1), QPoint(area.right - 1, area.bottom - 1));

@@ -4,14 +4,14 @@
 
 #include <cstdint>
 
-#include "packmaker/little_endian.h"
+#include "platform/little_endian.h"
 
 namespace velmora::art {
 
 // A chunk: four-letter id, size, body, padded to an even size.
 inline void PutChunk(QByteArray& out, const char id[4], const QByteArray& body) {
     out.append(id, 4);
-    PutU32(out, static_cast<uint32_t>(body.size()));
+    platform::AppendLe32(out, static_cast<uint32_t>(body.size()));
     out.append(body);
     if (body.size() % 2) out.append('\0');
 }

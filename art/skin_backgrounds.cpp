@@ -99,6 +99,14 @@ void Options(QPainter& p) {
                 Qt::AlignCenter);
     RowTitle(p, 196, "Grow step", "Size change for each Grow or Shrink");
     RowTitle(p, 285, "Rotation step", "Degrees for each step of Turn");
+    // The picture size of Save as JPG: a column of its own, its two choices under its title
+    // with the resolution each gives.
+    DrawCaption(p, QRectF(640, 196, 156, 22), "Picture size", 18, true, Tone::Cream,
+                Qt::AlignCenter);
+    DrawCaption(p, QRectF(640, 218, 156, 18), "Of the JPGs you save", 13, false, Tone::CreamDim,
+                Qt::AlignCenter);
+    DrawCaption(p, QRectF(646, 290, 70, 16), "100 ppi", 13, false, Tone::CreamDim, Qt::AlignCenter);
+    DrawCaption(p, QRectF(718, 290, 70, 16), "300 ppi", 13, false, Tone::CreamDim, Qt::AlignCenter);
     RowTitle(p, 386, "Screen mode", "Takes effect at the next start");
     DrawCaption(p, QRectF(326, 398, 84, 20), "Full screen", 14, false, Tone::Cream);
     DrawCaption(p, QRectF(458, 398, 84, 20), "Windowed", 14, false, Tone::Cream);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/little_endian.h"
 #include "riff_bytes.h"
 #include "style.h"
 
@@ -76,36 +77,36 @@ QByteArray CurFile(const QImage& frame, int hotspot) {
         const QRgb* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
         QByteArray bits(maskStride, '\0');
         for (int x = 0; x < side; ++x) {
-            PutU32(pixels, row[x]);  // little-endian ARGB32 is B, G, R, A
+            platform::AppendLe32(pixels, row[x]);  // little-endian ARGB32 is B, G, R, A
             if (qAlpha(row[x]) == 0)
                 bits[x / 8] = static_cast<char>(bits[x / 8] | (0x80 >> (x % 8)));
         }
         mask.append(bits);
     }
     QByteArray image;
-    PutU32(image, 40);
-    PutU32(image, side);
-    PutU32(image, side * 2);  // colour and mask heights together
-    PutU16(image, 1);
-    PutU16(image, 32);
-    PutU32(image, 0);  // no compression
-    PutU32(image, static_cast<uint32_t>(pixels.size() + mask.size()));
-    for (int i = 0; i < 4; ++i) PutU32(image, 0);
+    platform::AppendLe32(image, 40);
+    platform::AppendLe32(image, side);
+    platform::AppendLe32(image, side * 2);  // colour and mask heights together
+    platform::AppendLe16(image, 1);
+    platform::AppendLe16(image, 32);
+    platform::AppendLe32(image, 0);  // no compression
+    platform::AppendLe32(image, static_cast<uint32_t>(pixels.size() + mask.size()));
+    for (int i = 0; i < 4; ++i) platform::AppendLe32(image, 0);
     image.append(pixels);
     image.append(mask);
 
     QByteArray cur;
-    PutU16(cur, 0);
-    PutU16(cur, 2);  // cursor
-    PutU16(cur, 1);  // one image
+    platform::AppendLe16(cur, 0);
+    platform::AppendLe16(cur, 2);  // cursor
+    platform::AppendLe16(cur, 1);  // one image
     cur.append(static_cast<char>(side));
     cur.append(static_cast<char>(side));
     cur.append('\0');  // no palette
     cur.append('\0');
-    PutU16(cur, static_cast<uint16_t>(hotspot));
-    PutU16(cur, static_cast<uint16_t>(hotspot));
-    PutU32(cur, static_cast<uint32_t>(image.size()));
-    PutU32(cur, 22);  // the image follows this 6 + 16 byte directory
+    platform::AppendLe16(cur, static_cast<uint16_t>(hotspot));
+    platform::AppendLe16(cur, static_cast<uint16_t>(hotspot));
+    platform::AppendLe32(cur, static_cast<uint32_t>(image.size()));
+    platform::AppendLe32(cur, 22);  // the image follows this 6 + 16 byte directory
     cur.append(image);
     return cur;
 }
@@ -121,15 +122,15 @@ std::vector<QImage> DrawCursorFrames(int scale) {
 QByteArray MakeWaitCursor(int scale) {
     const int side = kCursorSide * scale;
     QByteArray header;
-    PutU32(header, 36);
-    PutU32(header, kCursorFrames);  // frames
-    PutU32(header, kCursorFrames);  // steps
-    PutU32(header, side);
-    PutU32(header, side);
-    PutU32(header, 32);  // bits per pixel
-    PutU32(header, 1);   // planes
-    PutU32(header, kCursorJiffies);
-    PutU32(header, 1);  // frames are icon resources
+    platform::AppendLe32(header, 36);
+    platform::AppendLe32(header, kCursorFrames);  // frames
+    platform::AppendLe32(header, kCursorFrames);  // steps
+    platform::AppendLe32(header, side);
+    platform::AppendLe32(header, side);
+    platform::AppendLe32(header, 32);  // bits per pixel
+    platform::AppendLe32(header, 1);   // planes
+    platform::AppendLe32(header, kCursorJiffies);
+    platform::AppendLe32(header, 1);  // frames are icon resources
     QByteArray frames("fram");
     for (const QImage& frame : DrawCursorFrames(scale))
         PutChunk(frames, "icon", CurFile(frame, kCursorHotspot * scale));

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/little_endian.h"
 #include "riff_bytes.h"
 
 namespace velmora::art {
@@ -41,18 +42,18 @@ QByteArray MakeClickWave() {
     const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
     QByteArray wave;
     wave.append("RIFF");
-    PutU32(wave, 36 + dataBytes);
+    platform::AppendLe32(wave, 36 + dataBytes);
     wave.append("WAVEfmt ");
-    PutU32(wave, 16);
-    PutU16(wave, 1);  // PCM
-    PutU16(wave, 1);  // mono
-    PutU32(wave, kClickRate);
-    PutU32(wave, kClickRate * 2);  // bytes per second
-    PutU16(wave, 2);               // block align
-    PutU16(wave, 16);              // bits per sample
+    platform::AppendLe32(wave, 16);
+    platform::AppendLe16(wave, 1);  // PCM
+    platform::AppendLe16(wave, 1);  // mono
+    platform::AppendLe32(wave, kClickRate);
+    platform::AppendLe32(wave, kClickRate * 2);  // bytes per second
+    platform::AppendLe16(wave, 2);               // block align
+    platform::AppendLe16(wave, 16);              // bits per sample
     wave.append("data");
-    PutU32(wave, dataBytes);
-    for (int16_t s : samples) PutU16(wave, static_cast<uint16_t>(s));
+    platform::AppendLe32(wave, dataBytes);
+    for (int16_t s : samples) platform::AppendLe16(wave, static_cast<uint16_t>(s));
     return wave;
 }
 

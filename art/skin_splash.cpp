@@ -6,6 +6,7 @@
 #include <QRadialGradient>
 
 #include "skin_base.h"
+#include "skin_layout/interface_size.h"
 #include "style.h"
 
 namespace velmora::art {
@@ -56,7 +57,7 @@ void DrawLandscape(QPainter& p, const QRectF& photo) {
 }
 
 QImage DrawSplash(int scale) {
-    QImage image = StudioWall(QSize(800, 600), kSplashSeed, scale);
+    QImage image = StudioWall(kInterfaceSize, kSplashSeed, scale);
     QPainter p(&image);
     p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
@@ -74,9 +75,9 @@ QImage DrawSplash(int scale) {
     DrawCaption(p, QRectF(460, 292, 330, 32), "Photo framing studio", 22, false, Tone::Cream);
 
     // The light band along the bottom carries the version line.
-    const QRectF band(0, 560, 800, 40);
+    const QRectF band(0, kInterfaceHeight - 40, kInterfaceWidth, 40);
     p.fillRect(band, ToneColour(Tone::Paper));
-    p.fillRect(QRectF(0, 560, 800, 2), ToneColour(Tone::Brass));
+    p.fillRect(QRectF(0, band.top(), kInterfaceWidth, 2), ToneColour(Tone::Brass));
     LabelStyle note;
     note.pixelSize = 15;
     note.ink = Tone::Ink;

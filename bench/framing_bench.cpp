@@ -24,6 +24,7 @@
 #include "skin/click_sound.h"
 #include "skin/screen_switcher.h"
 #include "skin/skin.h"
+#include "skin_layout/interface_size.h"
 #include "workspace/creation.h"
 
 namespace velmora {
@@ -94,7 +95,7 @@ void BM_RotateHoldThreeSeconds(benchmark::State& state) {
     platform::SettingsStore store(QString("/nonexistent/velmora-bench.ini"));
     platform::StartupSettings settings;
     QWidget back;
-    back.resize(800, 600);
+    back.resize(kInterfaceSize);
     auto* framing = new FramingScreen(&back);
     auto* canvas = new CanvasWindow(framing);
     canvas->setGeometry(164, 82, 500, 400);

@@ -33,11 +33,10 @@ const QString& InstallOf(const benchmark::State& state) {
 template <typename Decode>
 void FillPage(benchmark::State& state, Decode decode) {
     const QString& install = InstallOf(state);
-    const QString folder = velmora::ProjectFolderPath(install);
     for (auto _ : state) {
         const QStringList names = velmora::ListProjectPictures(install);
         for (int cell = 0; cell < velmora::kProjectPageCells; ++cell) {
-            velmora::Image picture = decode(folder + names.value(cell));
+            velmora::Image picture = decode(velmora::ProjectPath(install, names.value(cell)));
             if (!picture.HasPicture()) state.SkipWithError("decode failed");
             benchmark::DoNotOptimize(picture.Picture().constBits());
         }
@@ -47,11 +46,10 @@ void FillPage(benchmark::State& state, Decode decode) {
 // As the browser fills a page: the six cells decoded side by side.
 void PageAsTheBrowserFillsIt(benchmark::State& state) {
     const QString& install = InstallOf(state);
-    const QString folder = velmora::ProjectFolderPath(install);
     for (auto _ : state) {
         QStringList paths;
         for (const QString& name : velmora::ListProjectPictures(install).mid(0, 6)) {
-            paths << folder + name;
+            paths << velmora::ProjectPath(install, name);
         }
         const std::vector<velmora::Image> cells = velmora::DecodeProjectCellPictures(paths);
         for (const velmora::Image& cell : cells) {

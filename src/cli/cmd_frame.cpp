@@ -16,9 +16,9 @@ int RunFrame(const QStringList& args) {
         return Usage(kFrameUsage);
     }
     const platform::SettingsStore settings(platform::SettingsStore::DefaultPath());
-    const int quality =
-        request->quality.value_or(platform::ReadStartupSettings(settings).compValue);
-    return FramePhotos(*request, quality);
+    const platform::StartupSettings startup = platform::ReadStartupSettings(settings);
+    return FramePhotos(*request, request->quality.value_or(startup.compValue),
+                       request->ppi.value_or(startup.outputResolution));
 }
 
 }  // namespace velmora::cli

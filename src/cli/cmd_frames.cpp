@@ -6,7 +6,7 @@
 #include "frames/frame_archive.h"
 #include "frames/frame_pack.h"
 #include "frames/pack_list.h"
-#include "pack/install_path.h"
+#include "platform/data_path.h"
 
 namespace velmora::cli {
 
@@ -18,8 +18,8 @@ int RunFrames(const QStringList& args) {
     const PackOpenResult opened =
         ListPackFrames(*pack->library.layer, frames, kPackListFolder, pack->name);
     if (opened != PackOpenResult::Opened) {
-        const QString archive = JoinInstallPath(pack->library.layer->installDirectory,
-                                                {kPackListFolder, args[0], kFrameArchiveFile});
+        const QString archive = platform::DataPath(pack->library.layer->installDirectory,
+                                                   {kPackListFolder, args[0], kFrameArchiveFile});
         return Fail(PakOpenFailure(archive, opened));
     }
     if (frames.Count() == 0) Note("the pack " + args[0] + " has no frames");

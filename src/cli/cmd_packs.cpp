@@ -6,7 +6,7 @@
 #include "cli/pack_argument.h"
 #include "frames/frame_pack.h"
 #include "frames/pack_list.h"
-#include "pack/install_path.h"
+#include "platform/data_path.h"
 
 namespace velmora::cli {
 
@@ -14,7 +14,7 @@ int RunPacks(const QStringList& args) {
     if (!args.isEmpty()) return Usage("packs");
     FrameLibrary library(PrepareInstallDirectory());
     const QString& install = library.layer->installDirectory;
-    const QString folder = JoinInstallPath(install, {kPackListFolder});
+    const QString folder = platform::DataPath(install, {kPackListFolder});
     // The program shows an empty list for a folder it cannot list; here that is an error.
     if (!QFileInfo(install).isDir()) {
         return Fail("no frame packs found: the install directory " + install + " does not exist");

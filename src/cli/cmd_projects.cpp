@@ -26,7 +26,8 @@ int TextsInUse(const ProjectFile& project) {
 
 int RunProjects(const QStringList& args) {
     if (!args.isEmpty()) return Usage("projects");
-    const QString folder = ProjectFolderPath(ResolveInstallDirectory().path);
+    const QString install = ResolveInstallDirectory().path;
+    const QString folder = ProjectFolderPath(install);
     const std::map<QString, ProjectFiles> projects = ProjectsIn(folder);
     if (projects.empty()) {
         std::fprintf(stderr, "velmora-cli: no projects in %s\n", qPrintable(folder));
@@ -37,7 +38,8 @@ int RunProjects(const QStringList& args) {
         const std::optional<int32_t> number = ProjectNumberOfFileName(name + ".alv");
         QStringList fields = {name, number ? QString::number(*number) : "-"};
         const ProjectFileReading reading =
-            hasProjectFile ? ReadProjectFile(folder + files.projectFile) : ProjectFileReading{};
+            hasProjectFile ? ReadProjectFile(ProjectPath(install, files.projectFile))
+                           : ProjectFileReading{};
         if (reading.project) {
             const ProjectHeader& h = reading.project->header;
             fields << FindPrintSize(h.printSize)->name << QString::fromStdString(h.packName)

@@ -1,10 +1,12 @@
-// velmora-cli render FILE OUT.jpg|OUT.bmp: a project file opened as the program opens a
-// project, into a fresh creation, and saved as the program saves the creation: as its JPEG, or
-// as the wallpaper's BMP.
+// velmora-cli render FILE OUT.jpg [--ppi 100|300] | FILE OUT.bmp: a project file opened as the
+// program opens a project, into a fresh creation, and saved as the program saves the creation:
+// as its JPEG (at the OutputResolution setting unless --ppi says), or as the wallpaper's BMP.
 #include <memory>
+#include <optional>
 
 #include "cli/cli.h"
 #include "cli/commands.h"
+#include "cli/frame_arguments.h"
 #include "cli/pack_argument.h"
 #include "cli/project_argument.h"
 #include "output/save_creation_jpeg.h"
@@ -20,14 +22,21 @@ namespace velmora::cli {
 
 namespace {
 
-constexpr const char* kRenderUsage = "render FILE OUT.jpg|OUT.bmp";
+constexpr const char* kRenderUsage = "render FILE OUT.jpg [--ppi 100|300] | FILE OUT.bmp";
 
 }  // namespace
 
 int RunRender(const QStringList& args) {
-    if (args.size() != 2) return Usage(kRenderUsage);
+    if (args.size() != 2 && args.size() != 4) return Usage(kRenderUsage);
     const bool bmp = args[1].endsWith(".bmp", Qt::CaseInsensitive);
     if (!bmp && !args[1].endsWith(".jpg", Qt::CaseInsensitive)) return Usage(kRenderUsage);
+    std::optional<int32_t> ppi;
+    if (args.size() == 4) {
+        // The wallpaper's BMP has one size only.
+        if (bmp || args[2] != "--ppi") return Usage(kRenderUsage);
+        ppi = PictureResolutionNamed(args[3]);
+        if (!ppi) return Usage(kRenderUsage);
+    }
     const QString path = ProjectFileArgument(args[0]);
     if (!ReadReportedProjectFile(path).project) return kExitFailure;
 
@@ -53,9 +62,11 @@ int RunRender(const QStringList& args) {
         std::fprintf(stderr, "velmora-cli: the frame %s of pack %s is not installed\n",
                      creation->frameName.c_str(), creation->packName.c_str());
     }
-    const int quality = platform::ReadStartupSettings(settings).compValue;
-    const OutputResult written = bmp ? RenderCreationToBmp(*creation, args[1])
-                                     : SaveCreationJpeg(*creation, args[1], quality);
+    const platform::StartupSettings startup = platform::ReadStartupSettings(settings);
+    const OutputResult written =
+        bmp ? RenderCreationToBmp(*creation, args[1])
+            : SaveCreationJpeg(*creation, args[1], startup.compValue, nullptr,
+                               ppi.value_or(startup.outputResolution));
     if (!written) return Fail("cannot write " + written.path);
     return kExitOk;
 }

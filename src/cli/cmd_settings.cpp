@@ -65,6 +65,7 @@ int RunSettings(const QStringList& args) {
     out += NumberLine(setting::kVertPct, number(setting::kVertPct, kNeutralPercent));
     out += TextLine(store, setting::kWebSite);
     out += TextLine(store, setting::kWallpaperPath);
+    out += NumberLine(setting::kOutputResolution, startup.outputResolution);
     const platform::InstallDirectory directory = ResolveInstallDirectory();
     out += Line("InstallDirectory", directory.path);
     out += Line("SharedDirectory", directory.sharedPath);

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "imaging/image.h"
+#include "platform/settings.h"
 #include "workspace/print_size.h"
 
 namespace velmora::cli {
@@ -90,6 +91,10 @@ bool TakeOption(const QString& name, const QString& value, FrameRequest& request
         request.text = value;
     } else if (name == "--font") {
         request.font = value;
+    } else if (name == "--ppi") {
+        const std::optional<int32_t> ppi = PictureResolutionNamed(value);
+        if (!ppi) return refuse("100 or 300");
+        request.ppi = *ppi;
     } else if (name == "--quality") {
         bool ok = false;
         const int quality = value.toInt(&ok);
@@ -103,6 +108,12 @@ bool TakeOption(const QString& name, const QString& value, FrameRequest& request
 }
 
 }  // namespace
+
+std::optional<int32_t> PictureResolutionNamed(const QString& text) {
+    if (text == "100") return platform::kScreenResolution;
+    if (text == "300") return platform::kPrintResolution;
+    return std::nullopt;
+}
 
 std::optional<FrameRequest> ParseFrameArguments(const QStringList& args, QString* error) {
     FrameRequest request;

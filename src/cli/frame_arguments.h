@@ -14,7 +14,8 @@ namespace velmora::cli {
 inline constexpr const char* kFrameUsage =
     "frame PHOTO... --pack NAME --frame NAME --out DIR [--format 8X10|10X8|4X6|6X4] "
     "[--matte #RRGGBB] [--zoom Z] [--rotate DEG] [--offset X,Y] [--flip h|v|hv] "
-    "[--text TEXT [--font FACE] [--text-colour #RRGGBB] [--text-at X,Y]] [--quality N]";
+    "[--text TEXT [--font FACE] [--text-colour #RRGGBB] [--text-at X,Y]] [--quality N] "
+    "[--ppi 100|300]";
 
 struct FrameRequest {
     QStringList photos;
@@ -33,7 +34,11 @@ struct FrameRequest {
     uint32_t textColour = 0;       // black
     std::optional<QPoint> textAt;  // left, top; none: centred as a new text object is
     std::optional<int> quality;    // none: the CompValue setting
+    std::optional<int32_t> ppi;    // none: the OutputResolution setting
 };
+
+// The value of --ppi: 100 or 300, or none for anything else.
+std::optional<int32_t> PictureResolutionNamed(const QString& text);
 
 // The request, or none with the reason in *error.
 std::optional<FrameRequest> ParseFrameArguments(const QStringList& args, QString* error);

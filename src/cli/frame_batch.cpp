@@ -18,6 +18,7 @@
 
 #include "cli/cli.h"
 #include "cli/frame_preparation.h"
+#include "output/photo_resolution.h"
 #include "output/save_creation_jpeg.h"
 #include "output/saved_picture_photo.h"
 #include "workspace/photo_placement.h"
@@ -43,6 +44,14 @@ public:
     void Framed() {
         const std::lock_guard lock(mutex_);
         ++handled_;
+        ShowProgress();
+    }
+
+    // A remark on a photo that is framed all the same; counts nothing.
+    void Warned(const QString& warning) {
+        const std::lock_guard lock(mutex_);
+        ClearProgress();
+        Note("warning: " + warning);
         ShowProgress();
     }
 
@@ -101,10 +110,18 @@ std::vector<PhotoJob> PlanJobs(const FrameRequest& request) {
     return jobs;
 }
 
+// What reading a photo gave: the picture, perhaps reduced, and the photo's full size.
+struct ReadPhoto {
+    Image picture;
+    QSize fullSize;
+};
+
 // The photo loaded into the prepared creation as the program loads one, placed as asked and
-// saved; the reason when it is not.
-QString FrameOnePhoto(const FrameRequest& request, Creation creation, Image photo,
-                      const PhotoJob& job, int quality) {
+// saved; the reason when it is not. At the print resolution a photo too coarse for the print
+// is warned of first.
+QString FrameOnePhoto(const FrameRequest& request, Creation creation, ReadPhoto read,
+                      const PhotoJob& job, int quality, int32_t ppi, BatchReport& report) {
+    Image photo = std::move(read.picture);
     if (!photo.HasPicture()) return job.photo + ": cannot be read as a picture";
     creation.photoPath = QFile::encodeName(QFileInfo(job.photo).absoluteFilePath()).toStdString();
     SetCreationPhoto(creation, std::move(photo));
@@ -114,7 +131,11 @@ QString FrameOnePhoto(const FrameRequest& request, Creation creation, Image phot
     creation.photoY = request.offset.y();
     if (request.flipHorizontal) FlipPhoto(creation, FlipDirection::Horizontal);
     if (request.flipVertical) FlipPhoto(creation, FlipDirection::Vertical);
-    const OutputResult saved = SaveCreationJpeg(creation, job.output, quality);
+    if (ppi == platform::kPrintResolution) {
+        const std::optional<QString> warning = SoftPrintWarning(creation, read.fullSize);
+        if (warning) report.Warned(job.photo + ": " + *warning);
+    }
+    const OutputResult saved = SaveCreationJpeg(creation, job.output, quality, nullptr, ppi);
     return saved ? QString() : saved.path + ": cannot be written";
 }
 
@@ -124,7 +145,7 @@ QString FramedPhotoPath(const QString& outDir, const QString& photo) {
     return QDir(outDir).filePath(QFileInfo(photo).completeBaseName() + "_framed.jpg");
 }
 
-int FramePhotos(const FrameRequest& request, int quality) {
+int FramePhotos(const FrameRequest& request, int quality, int32_t ppi) {
     const std::vector<PhotoJob> jobs = PlanJobs(request);
     BatchReport report(static_cast<int>(jobs.size()));
     // Reading a photo needs only the format, the layout and the zoom, so the photos start
@@ -137,14 +158,17 @@ int FramePhotos(const FrameRequest& request, int quality) {
     QThreadPool photoPool;
     photoPool.setMaxThreadCount(QThread::idealThreadCount());
     QFuture<void> framing = QtConcurrent::map(&photoPool, jobs, [&](const PhotoJob& job) {
-        Image photo =
-            job.refusal.isEmpty() ? DecodePhotoForSavedPicture(job.photo, laidOut) : Image();
+        ReadPhoto photo;
+        if (job.refusal.isEmpty()) {
+            photo.picture = DecodePhotoForSavedPicture(job.photo, laidOut, ppi, &photo.fullSize);
+        }
         // Each photo gets its own copy of the creation; frame and text are shared read-only.
         const std::optional<Creation>& creation = prepared.get();
         if (!creation) return;  // the reason is printed already
-        const QString reason = job.refusal.isEmpty() ? FrameOnePhoto(request, *creation,
-                                                                     std::move(photo), job, quality)
-                                                     : job.refusal;
+        const QString reason =
+            job.refusal.isEmpty()
+                ? FrameOnePhoto(request, *creation, std::move(photo), job, quality, ppi, report)
+                : job.refusal;
         if (reason.isEmpty()) {
             report.Framed();
         } else {

@@ -25,7 +25,7 @@ static const std::vector<Command> kCommands = {
     {"frame", velmora::cli::kFrameUsage, velmora::cli::RunFrame},
     {"projects", "projects", velmora::cli::RunProjects},
     {"project", "project show FILE", velmora::cli::RunProject},
-    {"render", "render FILE OUT.jpg|OUT.bmp", velmora::cli::RunRender},
+    {"render", "render FILE OUT.jpg [--ppi 100|300] | FILE OUT.bmp", velmora::cli::RunRender},
     {"dib", "dib FILE", velmora::cli::RunDib},
 };
 

@@ -5,7 +5,7 @@
 
 #include "cli/cli.h"
 #include "frames/pack_list.h"
-#include "pack/install_path.h"
+#include "platform/data_path.h"
 
 namespace velmora::cli {
 
@@ -21,8 +21,8 @@ std::optional<PackArgument> InstalledPackArgument(const QString& name) {
         return std::nullopt;
     }
     const QString install = PrepareInstallDirectory();
-    const QString packs = JoinInstallPath(install, {kPackListFolder});
-    if (!QFileInfo::exists(JoinInstallPath(packs, {name}))) {
+    const QString packs = platform::DataPath(install, {kPackListFolder});
+    if (!QFileInfo::exists(platform::DataPath(packs, {name}))) {
         Fail("no pack named " + name + " in " + packs);
         return std::nullopt;
     }

@@ -32,16 +32,18 @@ std::map<QString, ProjectFiles> ProjectsIn(const QString& folder) {
 
 QString ProjectFileArgument(const QString& file) {
     if (file.contains('/') || QFileInfo::exists(file)) return file;
-    const QString folder = ProjectFolderPath(ResolveInstallDirectory().path);
+    const QString install = ResolveInstallDirectory().path;
     const bool hasSuffix =
         QFileInfo(file).suffix().compare(kProjectFileSuffix, Qt::CaseInsensitive) == 0;
-    if (hasSuffix || QFileInfo::exists(folder + file)) return folder + file;
-    const std::map<QString, ProjectFiles> projects = ProjectsIn(folder);
+    const QString named = ProjectPath(install, file);
+    if (hasSuffix || QFileInfo::exists(named)) return named;
+    const std::map<QString, ProjectFiles> projects = ProjectsIn(ProjectFolderPath(install));
     const auto project = projects.find(file);
     if (project == projects.end() || project->second.projectFile.isEmpty()) {
-        return folder + file + "." + kProjectFileSuffix;  // named in the reason it is missing
+        // Named in the reason it is missing.
+        return ProjectPath(install, file + "." + kProjectFileSuffix);
     }
-    return folder + project->second.projectFile;
+    return ProjectPath(install, project->second.projectFile);
 }
 
 ProjectFileReading ReadReportedProjectFile(const QString& path) {

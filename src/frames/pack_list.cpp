@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "frames/frame_names.h"
-#include "pack/install_path.h"
 #include "pack/pack_names.h"
+#include "platform/data_path.h"
 #include "platform/file_names.h"
 
 namespace velmora {
@@ -32,7 +32,7 @@ std::vector<std::string> PackFolderNames(const QString& folder) {
 }
 
 Image MakeLabel(const QString& installDirectory, const std::string& packName) {
-    const QString path = JoinInstallPath(
+    const QString path = platform::DataPath(
         installDirectory, {kPackListFolder, PathComponent(QByteArrayView(packName)), "tag.bmp"});
     const Image tag = DecodeImageFile(path);
     Image label = MakeThumbnail(tag, kThumbnailWidth, kThumbnailHeight);
@@ -48,7 +48,7 @@ bool IsPackName(QByteArrayView name) {
 
 void ListFramePacks(PackList& list, const QString& installDirectory) {
     list.packs.clear();
-    const QString folder = JoinInstallPath(installDirectory, {kPackListFolder});
+    const QString folder = platform::DataPath(installDirectory, {kPackListFolder});
     for (std::string& name : PackFolderNames(folder)) {
         Image label = MakeLabel(installDirectory, name);
         list.packs.push_back({std::move(name), std::move(label)});

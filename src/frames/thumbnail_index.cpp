@@ -10,8 +10,8 @@
 #include "frames/frame_names.h"
 #include "frames/pack_list.h"
 #include "frames/thumbnail_file.h"
-#include "pack/install_path.h"
 #include "pack/pack_layer.h"
+#include "platform/data_path.h"
 
 namespace velmora {
 
@@ -43,7 +43,7 @@ bool CreateFolderNow(const QString& path) {
 QString ThumbnailPath(const QString& indexFolder, QByteArrayView frameName) {
     const std::optional<QByteArray> fileName = ThumbnailFileName(frameName);
     if (!fileName) return {};
-    return indexFolder + "/" + PathComponent(*fileName);
+    return platform::DataPath(indexFolder, {PathComponent(*fileName)});
 }
 
 void BuildIndex(PackLayer& layer, FrameList& frames, const std::string& packName,
@@ -82,7 +82,7 @@ void LoadIndex(FrameList& frames, const QString& indexFolder) {
 }  // namespace
 
 QString IndexFolderPath(const QString& installDirectory, const std::string& packName) {
-    return JoinInstallPath(
+    return platform::DataPath(
         installDirectory, {kPackListFolder, PathComponent(QByteArrayView(packName)), kIndexFolder});
 }
 

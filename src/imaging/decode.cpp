@@ -3,6 +3,7 @@
 #include "imaging/image.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QImageReader>
 
 #include "platform/regular_file.h"
@@ -46,6 +47,14 @@ void ConvertToDrawingFormat(QImage& picture) {
                                                 : QImage::Format_RGB32);
 }
 
+// Pictures are drawn as sRGB, so one with an embedded colour profile (a camera's wide-gamut
+// photo) is converted to sRGB first; without the conversion its colours look dull.
+void ConvertToSrgb(QImage& picture) {
+    const QColorSpace space = picture.colorSpace();
+    if (!space.isValid() || space == QColorSpace(QColorSpace::SRgb)) return;
+    picture.convertToColorSpace(QColorSpace::SRgb);
+}
+
 QSize Upright(const QSize& stored, const QImageReader& reader) {
     return reader.transformation().testFlag(QImageIOHandler::TransformationRotate90)
                ? stored.transposed()
@@ -85,6 +94,7 @@ Image DecodeFromDevice(QIODevice* device, const PictureBound& bound,
     QImage picture;
     if (!reader.read(&picture) || picture.isNull()) return Image::Failed();
     if (!WithinBound(picture.size(), bound)) return Image::Failed();
+    ConvertToSrgb(picture);
     ConvertToDrawingFormat(picture);
     return Image(std::move(picture));
 }

@@ -1,5 +1,7 @@
 #include "imaging/image.h"
 
+#include <QColorSpace>
+
 namespace velmora {
 
 Image::Image(QImage picture) : picture_(std::move(picture)) {
@@ -40,6 +42,8 @@ Image NewArgbBitmap(int width, int height) {
     QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
     if (picture.isNull()) return Image::Failed();
     picture.fill(Qt::transparent);
+    // Every picture is drawn in sRGB; a file written from this one says so.
+    picture.setColorSpace(QColorSpace::SRgb);
     return Image(std::move(picture));
 }
 

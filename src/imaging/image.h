@@ -63,10 +63,11 @@ struct PictureBound {
 };
 
 // Decodes a picture file by its content (JPEG, PNG, BMP, TIFF, GIF, WebP; the name does not
-// matter), applying its EXIF orientation, all eight values. A file that is not a regular file
-// (a folder, a named pipe), cannot be decoded, is of another format, holds more bytes than the
-// bound, or whose header claims more pixels or a longer side than the bound, gives
-// Image::Failed(); the size is checked before pixels are allocated.
+// matter), applying its EXIF orientation, all eight values, and converting a picture with an
+// embedded colour profile to sRGB, the colours everything is drawn in. A file that is not a
+// regular file (a folder, a named pipe), cannot be decoded, is of another format, holds more
+// bytes than the bound, or whose header claims more pixels or a longer side than the bound,
+// gives Image::Failed(); the size is checked before pixels are allocated.
 Image DecodeImageFile(const QString& path, const PictureBound& bound = {});
 Image DecodeImageBytes(const QByteArray& bytes, const PictureBound& bound = {});
 
@@ -91,7 +92,8 @@ void MirrorImage(Image& image, FlipDirection direction);
 // A new Image of exactly width x height, aspect not kept (smooth scaling).
 Image MakeThumbnail(const Image& source, int width, int height);
 
-// A new 32-bit ARGB bitmap of the given size, fully transparent.
+// A new 32-bit ARGB bitmap of the given size, fully transparent, marked sRGB, so a JPEG or PNG
+// written from it carries the sRGB profile.
 Image NewArgbBitmap(int width, int height);
 
 // Draws the picture scaled into the rectangle, smoothly filtered; nothing without picture.

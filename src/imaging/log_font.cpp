@@ -1,6 +1,7 @@
 #include "imaging/log_font.h"
 
 #include "imaging/ansi.h"
+#include "platform/little_endian.h"
 
 #include <QFontMetricsF>
 
@@ -10,17 +11,6 @@
 
 namespace velmora {
 namespace {
-
-void Put32(uint8_t* out, int32_t value) {
-    const auto bits = static_cast<uint32_t>(value);
-    for (int i = 0; i < 4; ++i) out[i] = uint8_t(bits >> (8 * i));
-}
-
-int32_t Get32(const uint8_t* in) {
-    uint32_t bits = 0;
-    for (int i = 0; i < 4; ++i) bits |= uint32_t(in[i]) << (8 * i);
-    return static_cast<int32_t>(bits);
-}
 
 double CellHeight(const QFont& font) {
     const QFontMetricsF metrics(font);
@@ -59,11 +49,11 @@ QFont::Weight WeightOf(int32_t weight) {
 
 LogFontRecord EncodeLogFont(const LogFont& font) {
     LogFontRecord out{};
-    Put32(&out[0], font.height);
-    Put32(&out[4], font.width);
-    Put32(&out[8], font.escapement);
-    Put32(&out[12], font.orientation);
-    Put32(&out[16], font.weight);
+    platform::WriteLeI32(out, 0, font.height);
+    platform::WriteLeI32(out, 4, font.width);
+    platform::WriteLeI32(out, 8, font.escapement);
+    platform::WriteLeI32(out, 12, font.orientation);
+    platform::WriteLeI32(out, 16, font.weight);
     const uint8_t bytes[] = {font.italic,  font.underline,     font.strikeOut,
                              font.charSet, font.outPrecision,  font.clipPrecision,
                              font.quality, font.pitchAndFamily};
@@ -75,11 +65,11 @@ LogFontRecord EncodeLogFont(const LogFont& font) {
 std::optional<LogFont> DecodeLogFont(std::span<const uint8_t> bytes) {
     if (bytes.size() != kLogFontSize) return std::nullopt;
     LogFont font;
-    font.height = Get32(&bytes[0]);
-    font.width = Get32(&bytes[4]);
-    font.escapement = Get32(&bytes[8]);
-    font.orientation = Get32(&bytes[12]);
-    font.weight = Get32(&bytes[16]);
+    font.height = platform::ReadLeI32(bytes, 0);
+    font.width = platform::ReadLeI32(bytes, 4);
+    font.escapement = platform::ReadLeI32(bytes, 8);
+    font.orientation = platform::ReadLeI32(bytes, 12);
+    font.weight = platform::ReadLeI32(bytes, 16);
     font.italic = bytes[20];
     font.underline = bytes[21];
     font.strikeOut = bytes[22];

@@ -9,6 +9,7 @@
 #include "output/draw_creation.h"
 #include "output/render_targets.h"
 #include "platform/clipboard.h"
+#include "platform/data_path.h"
 #include "platform/log_categories.h"
 #include "workspace/creation.h"
 
@@ -65,7 +66,8 @@ OutputResult CopyCreationToClipboard(Creation& creation, platform::Clipboard& cl
                                      const QString& installDirectory,
                                      ReducedPhotoCache* photoCache) {
     return Logged(lcClipboard(),
-                  PlaceCopy(creation, clipboard, installDirectory + kClipFileName, photoCache));
+                  PlaceCopy(creation, clipboard,
+                            platform::DataPath(installDirectory, {kClipFileName}), photoCache));
 }
 
 }  // namespace velmora

@@ -1,22 +1,13 @@
 #include "output/dib_header.h"
 
-#include <QtEndian>
 #include <cstdlib>
 #include <limits>
+
+#include "platform/little_endian.h"
 
 namespace velmora {
 
 namespace {
-
-template <typename T>
-T Field(QByteArrayView bytes, int offset) {
-    return qFromLittleEndian<T>(bytes.data() + offset);
-}
-
-template <typename T>
-void Store(T value, char* bytes, int offset) {
-    qToLittleEndian<T>(value, bytes + offset);
-}
 
 uint16_t CountOfBitCount(uint16_t bitCount) {
     switch (bitCount) {
@@ -35,45 +26,46 @@ uint16_t CountOfBitCount(uint16_t bitCount) {
 
 DibHeader ParseDibHeader(QByteArrayView bytes) {
     DibHeader header;
-    header.size = Field<uint32_t>(bytes, 0);
-    header.width = Field<int32_t>(bytes, 4);
-    header.height = Field<int32_t>(bytes, 8);
-    header.planes = Field<uint16_t>(bytes, 12);
-    header.bitCount = Field<uint16_t>(bytes, 14);
-    header.compression = Field<uint32_t>(bytes, 16);
-    header.imageSize = Field<uint32_t>(bytes, 20);
-    header.xPelsPerMeter = Field<int32_t>(bytes, 24);
-    header.yPelsPerMeter = Field<int32_t>(bytes, 28);
-    header.colorsUsed = Field<uint32_t>(bytes, 32);
-    header.colorsImportant = Field<uint32_t>(bytes, 36);
+    header.size = platform::ReadLe32(bytes, 0);
+    header.width = platform::ReadLeI32(bytes, 4);
+    header.height = platform::ReadLeI32(bytes, 8);
+    header.planes = platform::ReadLe16(bytes, 12);
+    header.bitCount = platform::ReadLe16(bytes, 14);
+    header.compression = platform::ReadLe32(bytes, 16);
+    header.imageSize = platform::ReadLe32(bytes, 20);
+    header.xPelsPerMeter = platform::ReadLeI32(bytes, 24);
+    header.yPelsPerMeter = platform::ReadLeI32(bytes, 28);
+    header.colorsUsed = platform::ReadLe32(bytes, 32);
+    header.colorsImportant = platform::ReadLe32(bytes, 36);
     return header;
 }
 
-void StoreDibHeader(const DibHeader& header, char* bytes) {
-    Store(header.size, bytes, 0);
-    Store(header.width, bytes, 4);
-    Store(header.height, bytes, 8);
-    Store(header.planes, bytes, 12);
-    Store(header.bitCount, bytes, 14);
-    Store(header.compression, bytes, 16);
-    Store(header.imageSize, bytes, 20);
-    Store(header.xPelsPerMeter, bytes, 24);
-    Store(header.yPelsPerMeter, bytes, 28);
-    Store(header.colorsUsed, bytes, 32);
-    Store(header.colorsImportant, bytes, 36);
+void StoreDibHeader(const DibHeader& header, char* start) {
+    const std::span<char> bytes(start, kDibInfoHeaderSize);
+    platform::WriteLe32(bytes, 0, header.size);
+    platform::WriteLeI32(bytes, 4, header.width);
+    platform::WriteLeI32(bytes, 8, header.height);
+    platform::WriteLe16(bytes, 12, header.planes);
+    platform::WriteLe16(bytes, 14, header.bitCount);
+    platform::WriteLe32(bytes, 16, header.compression);
+    platform::WriteLe32(bytes, 20, header.imageSize);
+    platform::WriteLeI32(bytes, 24, header.xPelsPerMeter);
+    platform::WriteLeI32(bytes, 28, header.yPelsPerMeter);
+    platform::WriteLe32(bytes, 32, header.colorsUsed);
+    platform::WriteLe32(bytes, 36, header.colorsImportant);
 }
 
 uint16_t DibColorCount(QByteArrayView header) {
-    if (Field<uint32_t>(header, 0) == kDibCoreHeaderSize) {
-        return CountOfBitCount(Field<uint16_t>(header, 10));
+    if (platform::ReadLe32(header, 0) == kDibCoreHeaderSize) {
+        return CountOfBitCount(platform::ReadLe16(header, 10));
     }
-    const uint32_t colorsUsed = Field<uint32_t>(header, 32);
+    const uint32_t colorsUsed = platform::ReadLe32(header, 32);
     if (colorsUsed != 0) return static_cast<uint16_t>(colorsUsed);
-    return CountOfBitCount(Field<uint16_t>(header, 14));
+    return CountOfBitCount(platform::ReadLe16(header, 14));
 }
 
 uint32_t DibColorTableSize(QByteArrayView header) {
-    const uint32_t entrySize = Field<uint32_t>(header, 0) == kDibCoreHeaderSize ? 3 : 4;
+    const uint32_t entrySize = platform::ReadLe32(header, 0) == kDibCoreHeaderSize ? 3 : 4;
     return DibColorCount(header) * entrySize;
 }
 
@@ -91,10 +83,10 @@ QByteArray BmpFileOfDib(const QByteArray& packedDib) {
     QByteArray file(kBmpFileHeaderSize, '\0');
     file[0] = 'B';
     file[1] = 'M';
-    Store(static_cast<uint32_t>(kBmpFileHeaderSize + packedDib.size()), file.data(), 2);
+    platform::WriteLe32(file, 2, static_cast<uint32_t>(kBmpFileHeaderSize + packedDib.size()));
     const uint32_t pixelOffset =
         kBmpFileHeaderSize + kDibInfoHeaderSize + DibColorTableSize(packedDib);
-    Store(pixelOffset, file.data(), 10);
+    platform::WriteLe32(file, 10, pixelOffset);
     return file + packedDib;
 }
 

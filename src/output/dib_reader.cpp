@@ -1,10 +1,11 @@
 #include "output/dib_reader.h"
 
 #include <QFile>
-#include <QtEndian>
+#include <array>
 #include <memory>
 
 #include "output/dib_header.h"
+#include "platform/little_endian.h"
 #include "platform/regular_file.h"
 
 namespace velmora {
@@ -17,10 +18,10 @@ constexpr int kCoreRewind = kDibInfoHeaderSize - kDibCoreHeaderSize;
 // The 40-byte header a 12-byte core header stands for; `colorCount` fills both colour fields.
 DibHeader ConvertCoreHeader(QByteArrayView core, uint16_t colorCount) {
     DibHeader header;
-    header.width = qFromLittleEndian<uint16_t>(core.data() + 4);
-    header.height = qFromLittleEndian<uint16_t>(core.data() + 6);
-    header.planes = qFromLittleEndian<uint16_t>(core.data() + 8);
-    header.bitCount = qFromLittleEndian<uint16_t>(core.data() + 10);
+    header.width = platform::ReadLe16(core, 4);
+    header.height = platform::ReadLe16(core, 6);
+    header.planes = platform::ReadLe16(core, 8);
+    header.bitCount = platform::ReadLe16(core, 10);
     header.colorsUsed = colorCount;
     header.colorsImportant = colorCount;
     return header;
@@ -97,11 +98,11 @@ std::optional<QByteArray> ReadDibInfo(QIODevice& file, DibRefusal* why) {
     const int64_t start = file.pos();
     const int64_t fileSize = file.size();
 
-    char fileHeader[kTypeAndFileFields] = {};
-    file.read(fileHeader, kTypeAndFileFields);
+    std::array<char, kTypeAndFileFields> fileHeader{};
+    file.read(fileHeader.data(), fileHeader.size());
     int64_t pixelOffset = 0;
     if (fileHeader[0] == 'B' && fileHeader[1] == 'M') {
-        pixelOffset = qFromLittleEndian<uint32_t>(fileHeader + 10);
+        pixelOffset = platform::ReadLe32(fileHeader, 10);
     } else if (!file.seek(start)) {
         return Refuse(DibRefusal::CannotOpen, why);
     }
@@ -111,7 +112,7 @@ std::optional<QByteArray> ReadDibInfo(QIODevice& file, DibRefusal* why) {
         return Refuse(DibRefusal::HeaderCutShort, why);
     }
     const uint16_t colorCount = DibColorCount(raw);
-    const uint32_t headerSize = qFromLittleEndian<uint32_t>(raw.constData());
+    const uint32_t headerSize = platform::ReadLe32(raw, 0);
     DibHeader header;
     if (headerSize == kDibCoreHeaderSize) {
         header = ConvertCoreHeader(raw, colorCount);

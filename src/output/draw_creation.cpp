@@ -20,13 +20,14 @@ QTransform TurnAbout(const QPoint& centre, double degrees) {
 }
 
 void DrawPhoto(QPainter& painter, const QImage& photo, const PhotoLayout& layout,
-               ReducedPhotoCache* cache) {
-    const QImage reduced =
-        cache ? cache->Reduced(photo, layout.rect.size()) : ReducePhoto(photo, layout.rect.size());
+               const QSize& pictureSize, ReducedPhotoCache* cache) {
+    const QSize drawn = layout.rect.size();
+    const QImage resampled = cache ? cache->Resampled(photo, drawn, pictureSize)
+                                   : ResamplePhoto(photo, drawn, pictureSize);
     painter.save();
     painter.setWorldTransform(TurnAbout(layout.centre, layout.rotation), true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.drawImage(layout.rect, reduced);
+    painter.drawImage(layout.rect, resampled);
     painter.restore();
 }
 
@@ -48,7 +49,8 @@ std::vector<RefittedTextBox> DrawCreation(QPainter& painter, const Creation& cre
     if (target.clipToArea) painter.setClipRect(target.area, Qt::ReplaceClip);
     FillRectColourRef(painter, target.area, creation.matteColour);
     if (layout.photo) {
-        DrawPhoto(painter, creation.photo.Picture(), *layout.photo, target.photoCache);
+        DrawPhoto(painter, creation.photo.Picture(), *layout.photo, target.area.size(),
+                  target.photoCache);
     }
     if (layout.frame) DrawFrame(painter, *layout.frame, target.frameOpacity);
 

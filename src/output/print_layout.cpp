@@ -1,6 +1,7 @@
 #include "output/print_layout.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/settings.h"
 #include "workspace/print_size.h"
@@ -14,6 +15,25 @@ namespace {
 int Pixels(double value) {
     constexpr double kLimit = 1 << 30;
     return int(std::clamp(value, -kLimit, kLimit));
+}
+
+// The nominal size scaled down to fit the available area with its proportions kept: the side
+// that limits takes the available length, the other its share of it.
+QSize FittedSize(QSize nominal, QSize available) {
+    // Compared and scaled as whole products, so an exact share gives an exact side.
+    const double across = double(available.width()) * nominal.height();
+    const double down = double(available.height()) * nominal.width();
+    if (across <= down) {
+        return QSize(available.width(), Pixels(across / nominal.width()));
+    }
+    return QSize(Pixels(down / nominal.height()), available.height());
+}
+
+// Printer pixels as inches to the nearest hundredth, a half rounded up, in whole numbers so that
+// 11985 pixels at 1200 dpi (9.9875 inches) says "9.99".
+QString Inches(int pixels, int dotsPerInch) {
+    const int64_t hundredths = (int64_t{pixels} * 200 + dotsPerInch) / (int64_t{2} * dotsPerInch);
+    return QString("%1.%2").arg(hundredths / 100).arg(hundredths % 100, 2, 10, QChar('0'));
 }
 
 }  // namespace
@@ -45,9 +65,13 @@ std::optional<PrintLayout> ComputePrintLayout(const PrintSizeInfo& format, bool 
 
     int width = Pixels(format.widthInches * printerDpiX);
     int height = Pixels(format.heightInches * printerDpiY);
+    if (width <= 0 || height <= 0 || availW <= 0 || availH <= 0) return std::nullopt;
+    std::optional<PrintFit> fit;
     if (width > availW || height > availH) {
-        width = availW;
-        height = availH;
+        fit = PrintFit{QSize(availW, availH),
+                       FittedSize(QSize(width, height), QSize(availW, availH))};
+        width = fit->fitted.width();
+        height = fit->fitted.height();
     }
     const double horzFactor = calibration.horzPct * 0.01;
     const double vertFactor = calibration.vertPct * 0.01;
@@ -61,7 +85,20 @@ std::optional<PrintLayout> ComputePrintLayout(const PrintSizeInfo& format, bool 
     layout.scaleY = double(height) / canvas.height();
     layout.fontHeightFactor = layout.scaleY - format.printFontAdjust * vertFactor;
     layout.fontWidthFactor = layout.scaleX - format.printFontAdjust * horzFactor;
+    layout.fit = fit;
     return layout;
+}
+
+QString PrintFitNotice(const PrintSizeInfo& format, const PrintFit& fit, QSize dotsPerInch) {
+    if (dotsPerInch.width() <= 0 || dotsPerInch.height() <= 0) return {};
+    return QString(
+               "The printable area of this sheet is %1 x %2 in; the %3 x %4 in print is made "
+               "%5 x %6 in.")
+        .arg(Inches(fit.available.width(), dotsPerInch.width()),
+             Inches(fit.available.height(), dotsPerInch.height()),
+             QString::number(format.widthInches), QString::number(format.heightInches),
+             Inches(fit.fitted.width(), dotsPerInch.width()),
+             Inches(fit.fitted.height(), dotsPerInch.height()));
 }
 
 }  // namespace velmora

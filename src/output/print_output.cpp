@@ -21,7 +21,7 @@ OutputResult NotPrinted(const QString& why) {
 // PrintCreation, its failure not logged yet.
 OutputResult PrintSheet(const Creation& creation, platform::Printer& printer,
                         const platform::SettingsStore& store, QSizeF screenDpi,
-                        ReducedPhotoCache* photoCache) {
+                        ReducedPhotoCache* photoCache, const PrintNotice& notice) {
     const PrintCalibration calibration = ReadPrintCalibration(store);
     const PrintSizeInfo* format = FindPrintSize(creation.printSize);
     if (format == nullptr) {
@@ -30,10 +30,12 @@ OutputResult PrintSheet(const Creation& creation, platform::Printer& printer,
     if (!printer.SetUp(creation.landscape)) {
         return NotPrinted("the print dialog was cancelled or the printer cannot be used");
     }
+    const platform::PrinterPage page = printer.Page();
     const std::optional<PrintLayout> layout = ComputePrintLayout(
-        *format, creation.landscape, QSize(creation.canvasWidth, creation.canvasHeight),
-        printer.Page(), screenDpi, calibration);
+        *format, creation.landscape, QSize(creation.canvasWidth, creation.canvasHeight), page,
+        screenDpi, calibration);
     if (!layout) return NotPrinted("the calibrated print rectangle has no area");
+    if (layout->fit && notice) notice(PrintFitNotice(*format, *layout->fit, page.dotsPerInch));
 
     QPaintDevice* sheet = printer.StartSheet(kPrintDocumentName);
     if (sheet == nullptr) return NotPrinted("printing cannot start on the printer");
@@ -50,8 +52,8 @@ OutputResult PrintSheet(const Creation& creation, platform::Printer& printer,
 
 OutputResult PrintCreation(const Creation& creation, platform::Printer& printer,
                            const platform::SettingsStore& store, QSizeF screenDpi,
-                           ReducedPhotoCache* photoCache) {
-    return Logged(lcPrint(), PrintSheet(creation, printer, store, screenDpi, photoCache));
+                           ReducedPhotoCache* photoCache, const PrintNotice& notice) {
+    return Logged(lcPrint(), PrintSheet(creation, printer, store, screenDpi, photoCache, notice));
 }
 
 }  // namespace velmora

@@ -2,6 +2,9 @@
 // The creation printed at its true size on one sheet, on a printer picked in the print dialog,
 // shifted and stretched by the four calibration values (print_layout.h).
 #include <QSizeF>
+#include <QString>
+
+#include <functional>
 
 #include "platform/output_result.h"
 
@@ -18,13 +21,19 @@ class SettingsStore;
 // The print job's document name.
 inline constexpr const char* kPrintDocumentName = "Velmora";
 
+// Tells the person something about the print before its sheet is printed; printing goes on
+// afterwards.
+using PrintNotice = std::function<void(const QString& text)>;
+
 // Reads the calibration values afresh, lets the person set up the printer (the paper turned
 // as the format's `landscape` says), lays the creation out on its page with the screen's
-// resolution `screenDpi` (the canvas window's) and prints it on one sheet. Cancelling the
-// dialog, or a print rectangle with no area, prints nothing and starts no job. Made: "the print"
-// (no file); a failure, a cancelled dialog too, is logged in velmora.print.
+// resolution `screenDpi` (the canvas window's) and prints it on one sheet. A print made smaller
+// to fit the sheet's printable area is told through `notice` once, before the sheet is printed
+// (PrintFitNotice). Cancelling the dialog, or a print rectangle with no area, prints nothing
+// and starts no job. Made: "the print" (no file); a failure, a cancelled dialog too, is logged
+// in velmora.print.
 OutputResult PrintCreation(const Creation& creation, platform::Printer& printer,
                            const platform::SettingsStore& store, QSizeF screenDpi,
-                           ReducedPhotoCache* photoCache = nullptr);
+                           ReducedPhotoCache* photoCache = nullptr, const PrintNotice& notice = {});
 
 }  // namespace velmora

@@ -1,8 +1,8 @@
 #pragma once
-// The photo is drawn from a copy reduced to the size at which it is drawn, so that a photo
-// drawn far below its pixel size averages its pixels instead of sampling a few of them (which
-// shows as moire on fine patterns). The turn is then drawn from that copy with a smooth
-// transform.
+// The photo is drawn from a copy resampled to the size at which it is drawn, so that a photo
+// drawn far below its pixel size is filtered instead of sampled (which shows as moire on fine
+// patterns) and a photo drawn above it is enlarged sharply. The turn is then drawn from that copy
+// with a smooth transform.
 #include <QImage>
 #include <QSize>
 
@@ -11,19 +11,22 @@
 
 namespace velmora {
 
-// The photo reduced with an area-averaging filter to the drawn size. A side that the photo has
-// no more pixels of than drawn is not enlarged (the painter stretches it); a photo that is
-// nowhere reduced is returned as it is.
-QImage ReducePhoto(const QImage& photo, const QSize& drawnSize);
+// The photo resampled (ResamplePicture) to the size it is drawn at on a picture of pictureSize;
+// a photo drawn at its own size is returned as it is. A photo drawn more than twice the
+// picture's size on either side (a canvas zoomed far in, most of the photo never seen), or to
+// more than kMaxResampledPixels, is only reduced on the sides it has more pixels of, and the
+// painter stretches the rest.
+inline constexpr int64_t kMaxResampledPixels = 40'000'000;
+QImage ResamplePhoto(const QImage& photo, const QSize& drawnSize, const QSize& pictureSize);
 
-// Keeps the last few reduced copies of one photo, each for one size. A copy is used only while
+// Keeps the last few resampled copies of one photo, each for one size. A copy is used only while
 // the photo's pixels are those it was made from: replacing the photo or changing its pixels (a
 // flip mirrors them) gives the picture a new cache key, and the next draw drops the stale
 // copies. One cache per thread.
 class ReducedPhotoCache {
 public:
-    // The photo reduced to the drawn size, from the cache when it holds that copy.
-    QImage Reduced(const QImage& photo, const QSize& drawnSize);
+    // ResamplePhoto, from the cache when it holds that copy.
+    QImage Resampled(const QImage& photo, const QSize& drawnSize, const QSize& pictureSize);
 
     // How many copies are held.
     int Count() const { return static_cast<int>(entries_.size()); }
@@ -31,7 +34,7 @@ public:
 private:
     struct Entry {
         int64_t photoKey;
-        QSize drawnSize;
+        QSize size;
         QImage copy;
     };
     // The canvas, the saved picture and the outputs each draw at their own size.

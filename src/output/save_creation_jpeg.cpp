@@ -10,11 +10,21 @@
 
 namespace velmora {
 
-Image RenderSavedPicture(const Creation& creation, ReducedPhotoCache* photoCache) {
-    const OutputGeometry* geometry = FindOutputGeometry(creation.printSize);
+namespace {
+
+constexpr double kMetersPerInch = 0.0254;
+
+}  // namespace
+
+Image RenderSavedPicture(const Creation& creation, ReducedPhotoCache* photoCache, int32_t ppi) {
+    const OutputGeometry* geometry = FindOutputGeometry(creation.printSize, ppi);
     if (geometry == nullptr) return Image::Failed();
     Image bitmap = NewArgbBitmap(geometry->size.width(), geometry->size.height());
     if (!bitmap.HasPicture()) return bitmap;
+    // Qt's JPEG writer stores these as the JFIF density in dots per inch.
+    const int dotsPerMeter = qRound(geometry->ppi / kMetersPerInch);
+    bitmap.Picture().setDotsPerMeterX(dotsPerMeter);
+    bitmap.Picture().setDotsPerMeterY(dotsPerMeter);
     RenderTarget target = SavedPictureTarget(*geometry);
     target.photoCache = photoCache;
     QPainter painter(&bitmap.Picture());
@@ -23,11 +33,11 @@ Image RenderSavedPicture(const Creation& creation, ReducedPhotoCache* photoCache
 }
 
 OutputResult SaveCreationJpeg(const Creation& creation, const QString& path, int quality,
-                              ReducedPhotoCache* photoCache) {
-    const Image picture = RenderSavedPicture(creation, photoCache);
+                              ReducedPhotoCache* photoCache, int32_t ppi) {
+    const Image picture = RenderSavedPicture(creation, photoCache, ppi);
     if (!picture.HasPicture()) {
-        return Logged(lcOutput(),
-                      OutputResult::Failed(UndrawnPictureReason(creation.printSize, path), path));
+        return Logged(lcOutput(), OutputResult::Failed(
+                                      UndrawnPictureReason(creation.printSize, path, ppi), path));
     }
     OutputResult written = EncodeImage(picture, path, "image/jpeg", quality);
     if (written) written.made = "the JPEG";

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "platform/data_folders.h"
+#include "platform/data_path.h"
 #include "platform/settings.h"
 
 namespace velmora {
@@ -11,7 +12,7 @@ namespace velmora {
 QString WallpaperSettingPath(const platform::SettingsStore& store) {
     const std::optional<std::string> stored = store.ReadText(platform::setting::kWallpaperPath);
     if (stored && !stored->empty()) return QFile::decodeName(QByteArray::fromStdString(*stored));
-    return platform::UserDataFolder() + "FrameWallpaper.bmp";
+    return platform::DataPath(platform::UserDataFolder(), {"FrameWallpaper.bmp"});
 }
 
 QString WallpaperTwinPath(const QString& settingPath) {

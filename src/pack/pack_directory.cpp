@@ -1,13 +1,14 @@
 // OpenPackArchive: the start signature, the end record search, the central directory walk.
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <vector>
 
-#include "pack/install_path.h"
-#include "pack/pack_bytes.h"
 #include "pack/pack_file.h"
 #include "pack/pack_layer.h"
+#include "platform/data_path.h"
+#include "platform/little_endian.h"
 
 namespace velmora {
 
@@ -45,13 +46,13 @@ PackOpenResult ReadEndRecord(const PackFile& file, EndRecord& end) {
     if (file.Size() < kEndRecordBytes) return PackOpenResult::TooShort;
     const std::optional<uint64_t> position = FindEndRecord(file);
     if (!position) return PackOpenResult::NoEndRecord;
-    unsigned char record[kEndRecordBytes];
-    if (!file.ReadExactly(*position, record, kEndRecordBytes)) {
+    std::array<unsigned char, kEndRecordBytes> record;
+    if (!file.ReadExactly(*position, record.data(), record.size())) {
         return PackOpenResult::TruncatedDirectory;
     }
     end.position = *position;
-    end.entryCount = ReadLe16(record + 10);
-    end.directoryStart = ReadLe32(record + 16);
+    end.entryCount = platform::ReadLe16(record, 10);
+    end.directoryStart = platform::ReadLe32(record, 16);
     // The directory lies before its end record, 46 bytes at least per entry; checked before
     // anything is allocated for the entries.
     if (end.directoryStart > end.position) return PackOpenResult::DirectoryOutsideFile;
@@ -65,33 +66,33 @@ PackOpenResult ReadEntries(const PackFile& file, const EndRecord& end,
                            std::vector<PackEntry>& entries) {
     entries.assign(end.entryCount, PackEntry{});
     uint64_t position = end.directoryStart;
-    unsigned char header[kCentralHeaderBytes];
+    std::array<unsigned char, kCentralHeaderBytes> header;
     char name[kPackMaxNameLength + 1];
     for (uint32_t index = 0; index < entries.size(); ++index) {
         PackEntry& entry = entries[index];
         entry.directoryIndex = index;
-        if (!file.ReadExactly(position, header, kCentralHeaderBytes)) {
+        if (!file.ReadExactly(position, header.data(), header.size())) {
             return PackOpenResult::TruncatedDirectory;
         }
-        const uint16_t method = ReadLe16(header + 10);
+        const uint16_t method = platform::ReadLe16(header, 10);
         if (method != 0 && method != 8) return PackOpenResult::UnsupportedMethod;
-        const uint16_t nameLength = ReadLe16(header + 28);
+        const uint16_t nameLength = platform::ReadLe16(header, 28);
         if (nameLength > kPackMaxNameLength) return PackOpenResult::NameTooLong;
         if (!file.ReadExactly(position + kCentralHeaderBytes, name, nameLength)) {
             return PackOpenResult::TruncatedDirectory;
         }
         name[nameLength] = '\0';
         entry.method = method;
-        entry.compressedSize = ReadLe32(header + 20);
-        entry.uncompressedSize = ReadLe32(header + 24);
-        entry.localHeaderOffset = ReadLe32(header + 42);
+        entry.compressedSize = platform::ReadLe32(header, 20);
+        entry.uncompressedSize = platform::ReadLe32(header, 24);
+        entry.localHeaderOffset = platform::ReadLe32(header, 42);
         // A name is its bytes up to the first NUL, if it holds one.
         const QByteArrayView stored(name, qsizetype(std::strlen(name)));
         std::memcpy(entry.name.data(), stored.data(),
                     std::min<size_t>(stored.size(), kPackNameKeptBytes));
         entry.nameHash = PackNameHash(stored);
-        position +=
-            kCentralHeaderBytes + nameLength + ReadLe16(header + 30) + ReadLe16(header + 32);
+        position += kCentralHeaderBytes + nameLength + platform::ReadLe16(header, 30) +
+                    platform::ReadLe16(header, 32);
     }
     return PackOpenResult::Opened;
 }
@@ -130,7 +131,7 @@ QString DescribePackOpenResult(PackOpenResult result) {
 
 PackOpenResult OpenPackArchive(PackLayer& layer, const QString& folder, const QString& file) {
     auto archive = std::make_unique<PackArchive>();
-    archive->path = JoinInstallPath(layer.installDirectory, {folder, file});
+    archive->path = platform::DataPath(layer.installDirectory, {folder, file});
     archive->file = PackFile::Open(archive->path);
     if (!archive->file) return PackOpenResult::CannotOpenFile;
     EndRecord end;

@@ -2,9 +2,9 @@
 #include <QByteArray>
 #include <QFile>
 
-#include "pack/install_path.h"
 #include "pack/pack_layer.h"
 #include "pack/temp_file.h"
+#include "platform/data_path.h"
 
 namespace velmora {
 
@@ -21,7 +21,7 @@ Image DecodePackImage(PackLayer& layer, QByteArrayView entryName, const QString&
     ReadPackEntry(layer, bytes.data(), entry.size, entry.slot);
     ClosePackEntry(layer, entry.slot);
 
-    const QString path = JoinInstallPath(layer.installDirectory, {tempName});
+    const QString path = platform::DataPath(layer.installDirectory, {tempName});
     Image result;
     if (WriteTempFile(path, bytes)) {
         bytes.clear();

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <vector>
 
-#include "pack/pack_bytes.h"
 #include "pack/pack_file.h"
 #include "pack/pack_layer.h"
+#include "platform/little_endian.h"
 
 namespace velmora {
 
@@ -115,12 +115,12 @@ uint32_t SkipDeflated(PackStream& stream, uint32_t count) {
 
 // Reads the local header; the entry's data follows its name and extra field.
 std::optional<uint64_t> DataStart(const PackFile& file, const PackEntry& entry) {
-    unsigned char header[kLocalHeaderBytes];
-    if (!file.ReadExactly(entry.localHeaderOffset, header, kLocalHeaderBytes)) {
+    std::array<unsigned char, kLocalHeaderBytes> header;
+    if (!file.ReadExactly(entry.localHeaderOffset, header.data(), header.size())) {
         return std::nullopt;
     }
-    return entry.localHeaderOffset + kLocalHeaderBytes + ReadLe16(header + 26) +
-           ReadLe16(header + 28);
+    return entry.localHeaderOffset + kLocalHeaderBytes + platform::ReadLe16(header, 26) +
+           platform::ReadLe16(header, 28);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <QPainter>
 
 #include "packmaker/frame_formats.h"
-#include "packmaker/little_endian.h"
 #include "packmaker/studio_look.h"
+#include "platform/little_endian.h"
 
 namespace velmora {
 
@@ -66,20 +66,20 @@ QByteArray EncodeBmp24(const QImage& image) {
     const int headerBytes = 14 + 40;
     const uint32_t pixelBytes = static_cast<uint32_t>(stride * height);
     QByteArray out("BM");
-    PutU32(out, headerBytes + pixelBytes);  // file size
-    PutU32(out, 0);                         // reserved
-    PutU32(out, headerBytes);               // where the pixels start
-    PutU32(out, 40);                        // BITMAPINFOHEADER
-    PutU32(out, static_cast<uint32_t>(width));
-    PutU32(out, static_cast<uint32_t>(height));  // positive: rows bottom-up
-    PutU16(out, 1);                              // planes
-    PutU16(out, 24);                             // bits per pixel
-    PutU32(out, 0);                              // no compression
-    PutU32(out, pixelBytes);
-    PutU32(out, 2835);  // 72 dots per inch
-    PutU32(out, 2835);
-    PutU32(out, 0);  // colours used
-    PutU32(out, 0);  // important colours
+    platform::AppendLe32(out, headerBytes + pixelBytes);  // file size
+    platform::AppendLe32(out, 0);                         // reserved
+    platform::AppendLe32(out, headerBytes);               // where the pixels start
+    platform::AppendLe32(out, 40);                        // BITMAPINFOHEADER
+    platform::AppendLe32(out, static_cast<uint32_t>(width));
+    platform::AppendLe32(out, static_cast<uint32_t>(height));  // positive: rows bottom-up
+    platform::AppendLe16(out, 1);                              // planes
+    platform::AppendLe16(out, 24);                             // bits per pixel
+    platform::AppendLe32(out, 0);                              // no compression
+    platform::AppendLe32(out, pixelBytes);
+    platform::AppendLe32(out, 2835);  // 72 dots per inch
+    platform::AppendLe32(out, 2835);
+    platform::AppendLe32(out, 0);  // colours used
+    platform::AppendLe32(out, 0);  // important colours
     out.resize(headerBytes + pixelBytes, '\0');
     for (int y = 0; y < height; ++y) {
         const uchar* in = rgb.constScanLine(height - 1 - y);

@@ -7,24 +7,14 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/little_endian.h"
+
 namespace velmora::platform {
 namespace {
 
 constexpr int kMaxChunks = 64;       // top-level chunks of one file
 constexpr int kMaxIconSide = 256;    // ICO and CUR images are at most 256 x 256
 constexpr int kDefaultJiffies = 10;  // a sixtieth of a second each
-
-std::optional<uint32_t> U32(QByteArrayView bytes, qsizetype at) {
-    if (at < 0 || bytes.size() < 4 || at > bytes.size() - 4) return std::nullopt;
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + at);
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-
-std::optional<uint16_t> U16(QByteArrayView bytes, qsizetype at) {
-    if (at < 0 || bytes.size() < 2 || at > bytes.size() - 2) return std::nullopt;
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + at);
-    return static_cast<uint16_t>(p[0] | p[1] << 8);
-}
 
 struct Chunk {
     QByteArrayView id;
@@ -37,7 +27,7 @@ std::optional<std::vector<Chunk>> SplitChunks(QByteArrayView bytes, int maxChunk
     std::vector<Chunk> chunks;
     qsizetype position = 0;
     while (bytes.size() - position >= 8) {
-        const uint32_t length = *U32(bytes, position + 4);
+        const uint32_t length = ReadLe32(bytes, position + 4);
         const qsizetype bodyStart = position + 8;
         if (length > static_cast<uint64_t>(bytes.size() - bodyStart)) return std::nullopt;
         if (static_cast<int>(chunks.size()) >= maxChunks) return std::nullopt;
@@ -65,33 +55,25 @@ QImage DecodeSmallImage(const QByteArray& bytes, const char* format) {
 QByteArray SingleIconFile(QByteArrayView entry, QByteArrayView dib) {
     QByteArray file;
     file.reserve(22 + dib.size());
-    const auto put16 = [&file](uint16_t v) {
-        file.append(static_cast<char>(v & 0xFF));
-        file.append(static_cast<char>(v >> 8));
-    };
-    const auto put32 = [&](uint32_t v) {
-        put16(static_cast<uint16_t>(v & 0xFFFF));
-        put16(static_cast<uint16_t>(v >> 16));
-    };
-    put16(0);
-    put16(1);                                       // icon
-    put16(1);                                       // one image
+    AppendLe16(file, 0);
+    AppendLe16(file, 1);                            // icon
+    AppendLe16(file, 1);                            // one image
     file.append(entry.sliced(0, 4).toByteArray());  // width, height, colours, reserved
-    put16(1);                                       // planes
-    put16(0);                                       // bit count: taken from the DIB
-    put32(static_cast<uint32_t>(dib.size()));
-    put32(22);
+    AppendLe16(file, 1);                            // planes
+    AppendLe16(file, 0);                            // bit count: taken from the DIB
+    AppendLe32(file, static_cast<uint32_t>(dib.size()));
+    AppendLe32(file, 22);
     file.append(dib.toByteArray());
     return file;
 }
 
 bool IsDib(QByteArrayView dib) {
-    const std::optional<uint32_t> headerSize = U32(dib, 0);
+    const std::optional<uint32_t> headerSize = TryReadLe32(dib, 0);
     if (!headerSize || *headerSize < 40 || *headerSize > static_cast<uint64_t>(dib.size())) {
         return false;
     }
-    const auto width = static_cast<int32_t>(*U32(dib, 4));
-    const auto height = static_cast<int32_t>(*U32(dib, 8));  // image and mask: twice the height
+    const auto width = static_cast<int32_t>(ReadLe32(dib, 4));
+    const auto height = static_cast<int32_t>(ReadLe32(dib, 8));  // image and mask: twice the height
     return width > 0 && width <= kMaxIconSide && height > 0 && height <= 2 * kMaxIconSide;
 }
 
@@ -99,19 +81,19 @@ bool IsDib(QByteArrayView dib) {
 
 std::optional<AniFrame> ReadIconFrame(const QByteArray& bytes) {
     const QByteArrayView view(bytes);
-    const std::optional<uint16_t> reserved = U16(view, 0);
-    const std::optional<uint16_t> type = U16(view, 2);
-    const std::optional<uint16_t> count = U16(view, 4);
+    const std::optional<uint16_t> reserved = TryReadLe16(view, 0);
+    const std::optional<uint16_t> type = TryReadLe16(view, 2);
+    const std::optional<uint16_t> count = TryReadLe16(view, 4);
     if (!reserved || !type || !count || *reserved != 0 || (*type != 1 && *type != 2) ||
         *count == 0 || view.size() < 6 + 16) {
         return std::nullopt;
     }
     // The first image of the directory.
     const QByteArrayView entry = view.sliced(6, 16);
-    const uint16_t hotX = *U16(entry, 4);
-    const uint16_t hotY = *U16(entry, 6);
-    const uint32_t length = *U32(entry, 8);
-    const uint32_t offset = *U32(entry, 12);
+    const uint16_t hotX = ReadLe16(entry, 4);
+    const uint16_t hotY = ReadLe16(entry, 6);
+    const uint32_t length = ReadLe32(entry, 8);
+    const uint32_t offset = ReadLe32(entry, 12);
     if (length == 0 || offset > static_cast<uint64_t>(view.size()) ||
         length > static_cast<uint64_t>(view.size() - offset)) {
         return std::nullopt;
@@ -139,7 +121,7 @@ std::optional<AniCursor> ReadAniCursor(const QByteArray& bytes) {
         return std::nullopt;
     }
     // A RIFF size past the end is taken as "to the end"; chunk sizes are checked strictly.
-    const uint64_t riffLength = std::min<uint64_t>(*U32(view, 4), view.size() - 8);
+    const uint64_t riffLength = std::min<uint64_t>(ReadLe32(view, 4), view.size() - 8);
     if (riffLength < 4) return std::nullopt;
     const std::optional<std::vector<Chunk>> chunks =
         SplitChunks(view.sliced(12, static_cast<qsizetype>(riffLength - 4)), kMaxChunks);
@@ -155,13 +137,13 @@ std::optional<AniCursor> ReadAniCursor(const QByteArray& bytes) {
         if (chunk.id == QByteArrayView("anih")) {
             if (chunk.body.size() < 36) return std::nullopt;
             haveHeader = true;
-            if (*U32(chunk.body, 28) > 0) jiffies = *U32(chunk.body, 28);
+            if (ReadLe32(chunk.body, 28) > 0) jiffies = ReadLe32(chunk.body, 28);
         } else if (chunk.id == QByteArrayView("rate") || chunk.id == QByteArrayView("seq ")) {
             const qsizetype steps = chunk.body.size() / 4;
             if (steps > kMaxAniSteps) return std::nullopt;
             std::vector<uint32_t>& target = chunk.id == QByteArrayView("rate") ? rates : sequence;
             target.clear();
-            for (qsizetype i = 0; i < steps; ++i) target.push_back(*U32(chunk.body, i * 4));
+            for (qsizetype i = 0; i < steps; ++i) target.push_back(ReadLe32(chunk.body, i * 4));
         } else if (chunk.id == QByteArrayView("LIST") && chunk.body.startsWith("fram")) {
             if (haveFrames) return std::nullopt;
             haveFrames = true;

@@ -114,6 +114,9 @@ StartupSettings ReadStartupSettings(const SettingsStore& store) {
     const int32_t rotStep = store.ReadNumber(setting::kRotStep).value_or(3);
     result.rotStep = rotStep < 1 ? 3 : rotStep;
     result.currentFrame = store.ReadNumber(setting::kCurrentFrame).value_or(0);
+    const int32_t resolution = store.ReadNumber(setting::kOutputResolution).value_or(0);
+    result.outputResolution =
+        resolution == kScreenResolution ? kScreenResolution : kPrintResolution;
     return result;
 }
 

@@ -31,7 +31,13 @@ inline constexpr const char* kHorzPct = "HORZ_PCT";
 inline constexpr const char* kVertPct = "VERT_PCT";
 inline constexpr const char* kWebSite = "WebSite";
 inline constexpr const char* kWallpaperPath = "WallpaperPath";
+inline constexpr const char* kOutputResolution = "OutputResolution";
 }  // namespace setting
+
+// The two picture sizes of Save as JPG, in pixels per inch of the print format: the screen
+// size and the print size.
+inline constexpr int32_t kScreenResolution = 100;
+inline constexpr int32_t kPrintResolution = 300;
 
 inline constexpr size_t kMaxSettingText = 259;
 
@@ -67,6 +73,7 @@ struct StartupSettings {
     int32_t growStep = 3;    // below 1 reads 3
     int32_t rotStep = 3;     // below 1 reads 3
     int32_t currentFrame = 0;
+    int32_t outputResolution = kPrintResolution;  // 100 or 300; any other value reads 300
 };
 StartupSettings ReadStartupSettings(const SettingsStore& store);
 

@@ -3,7 +3,6 @@
 // message boxes. QtDialogs shows the real dialogs; tests answer through a scripted twin.
 #include <QString>
 
-#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -13,11 +12,10 @@ class QPrinter;
 
 namespace velmora::platform {
 
-using CustomColours = std::array<ColourRef, 16>;
-
-enum class MessageButtons { Ok, OkCancel, YesNo };
+// ContinueCancel: a warning the person may go on past ("Continue") or stop at ("Cancel").
+enum class MessageButtons { Ok, OkCancel, YesNo, ContinueCancel };
 enum class MessageIcon { None, Information, Warning, Question, Critical };
-enum class MessageAnswer { Ok, Cancel, Yes, No };
+enum class MessageAnswer { Ok, Cancel, Yes, No, Continue };
 
 class Dialogs {
 public:

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -55,6 +56,8 @@ QMessageBox::StandardButtons QtButtons(MessageButtons buttons) {
             return QMessageBox::Ok | QMessageBox::Cancel;
         case MessageButtons::YesNo:
             return QMessageBox::Yes | QMessageBox::No;
+        case MessageButtons::ContinueCancel:
+            return QMessageBox::Cancel;  // Continue is a button of its own (no standard one)
         case MessageButtons::Ok:
             break;
     }
@@ -109,7 +112,15 @@ bool QtDialogs::PrintSetup(QPrinter& printer) {
 std::optional<MessageAnswer> QtDialogs::ShowMessage(const QString& title, const QString& text,
                                                     MessageButtons buttons, MessageIcon icon) {
     QMessageBox box(QtIcon(icon), title, text, QtButtons(buttons), Parent());
+    QPushButton* continueButton = nullptr;
+    if (buttons == MessageButtons::ContinueCancel) {
+        continueButton = box.addButton("Continue", QMessageBox::AcceptRole);
+        box.setDefaultButton(continueButton);
+    }
     box.exec();
+    if (continueButton != nullptr && box.clickedButton() == continueButton) {
+        return MessageAnswer::Continue;
+    }
     switch (box.standardButton(box.clickedButton())) {
         case QMessageBox::Ok:
             return MessageAnswer::Ok;

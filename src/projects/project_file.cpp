@@ -1,13 +1,13 @@
 #include "projects/project_file.h"
 
 #include <QByteArrayView>
-#include <QtEndian>
 #include <algorithm>
 #include <bit>
 #include <cmath>
 
 #include "frames/frame_names.h"
 #include "frames/pack_list.h"
+#include "platform/little_endian.h"
 #include "workspace/print_size.h"
 
 namespace velmora {
@@ -34,14 +34,8 @@ static_assert(kPhotoPathAt + kPhotoPathField == kPrintSizeAt);
 static_assert(kPackNameAt + kPackNameField == kFlipHorizontalAt);
 static_assert(kRotationAt + 4 == kProjectHeaderSize);
 
-uint32_t ReadU32(std::span<const uint8_t> bytes, size_t at) {
-    return qFromLittleEndian<uint32_t>(bytes.data() + at);
-}
-int32_t ReadI32(std::span<const uint8_t> bytes, size_t at) {
-    return static_cast<int32_t>(ReadU32(bytes, at));
-}
 float ReadF32(std::span<const uint8_t> bytes, size_t at) {
-    return std::bit_cast<float>(ReadU32(bytes, at));
+    return std::bit_cast<float>(platform::ReadLe32(bytes, at));
 }
 // The bytes up to the field's NUL, or the whole field when it has none.
 std::string ReadText(std::span<const uint8_t> bytes, size_t at, size_t field) {
@@ -50,14 +44,8 @@ std::string ReadText(std::span<const uint8_t> bytes, size_t at, size_t field) {
     return std::string(begin, end);
 }
 
-void WriteU32(std::span<uint8_t> bytes, size_t at, uint32_t value) {
-    qToLittleEndian(value, bytes.data() + at);
-}
-void WriteI32(std::span<uint8_t> bytes, size_t at, int32_t value) {
-    WriteU32(bytes, at, static_cast<uint32_t>(value));
-}
 void WriteF32(std::span<uint8_t> bytes, size_t at, float value) {
-    WriteU32(bytes, at, std::bit_cast<uint32_t>(value));
+    platform::WriteLe32(bytes, at, std::bit_cast<uint32_t>(value));
 }
 // The text and its terminator; a text the field cannot hold is left empty. The rest of the
 // field stays zero.
@@ -73,7 +61,7 @@ QString Shown(const std::string& text) {
 // The colour field's low byte, as the program has always read it.
 uint32_t ColourByte(std::span<const uint8_t> bytes, size_t at, const char* name,
                     QStringList& mended) {
-    const int32_t value = ReadI32(bytes, at);
+    const int32_t value = platform::ReadLeI32(bytes, at);
     const uint32_t low = static_cast<uint32_t>(value) & 0xFFu;
     if (value < 0 || value > 255)
         mended << QString("%1 %2 read as %3").arg(name).arg(value).arg(low);
@@ -110,17 +98,17 @@ ProjectFileBytes EncodeProjectFile(const ProjectFile& project) {
     const ProjectHeader& h = project.header;
     WriteText(bytes, kFrameNameAt, kFrameNameField, h.frameName);
     WriteText(bytes, kPhotoPathAt, kPhotoPathField, h.photoPath);
-    WriteI32(bytes, kPrintSizeAt, h.printSize);
-    WriteI32(bytes, kPhotoXAt, h.photoX);
-    WriteI32(bytes, kPhotoYAt, h.photoY);
+    platform::WriteLeI32(bytes, kPrintSizeAt, h.printSize);
+    platform::WriteLeI32(bytes, kPhotoXAt, h.photoX);
+    platform::WriteLeI32(bytes, kPhotoYAt, h.photoY);
     WriteF32(bytes, kZoomAt, h.zoom);
-    WriteI32(bytes, kFramePositionAt, h.framePosition);
-    WriteU32(bytes, kRedAt, h.matteColour & 0xFFu);
-    WriteU32(bytes, kGreenAt, (h.matteColour >> 8) & 0xFFu);
-    WriteU32(bytes, kBlueAt, (h.matteColour >> 16) & 0xFFu);
+    platform::WriteLeI32(bytes, kFramePositionAt, h.framePosition);
+    platform::WriteLe32(bytes, kRedAt, h.matteColour & 0xFFu);
+    platform::WriteLe32(bytes, kGreenAt, (h.matteColour >> 8) & 0xFFu);
+    platform::WriteLe32(bytes, kBlueAt, (h.matteColour >> 16) & 0xFFu);
     WriteText(bytes, kPackNameAt, kPackNameField, h.packName);
-    WriteI32(bytes, kFlipHorizontalAt, h.flipHorizontal ? 1 : 0);
-    WriteI32(bytes, kFlipVerticalAt, h.flipVertical ? 1 : 0);
+    platform::WriteLeI32(bytes, kFlipHorizontalAt, h.flipHorizontal ? 1 : 0);
+    platform::WriteLeI32(bytes, kFlipVerticalAt, h.flipVertical ? 1 : 0);
     WriteF32(bytes, kRotationAt, h.rotation);
     for (size_t slot = 0; slot < project.textObjects.size(); ++slot) {
         const TextObjectRecord record = EncodeTextObject(project.textObjects[slot]);
@@ -138,7 +126,7 @@ ProjectFileReading DecodeProjectFile(std::span<const uint8_t> bytes) {
             QString("is %1 bytes long, not %2").arg(bytes.size()).arg(kProjectFileSize);
         return reading;
     }
-    const int32_t printSize = ReadI32(bytes, kPrintSizeAt);
+    const int32_t printSize = platform::ReadLeI32(bytes, kPrintSizeAt);
     if (FindPrintSize(printSize) == nullptr) {
         reading.refusal = QString("print size %1 is none of 1, 4, 8 and 16").arg(printSize);
         return reading;
@@ -150,18 +138,18 @@ ProjectFileReading DecodeProjectFile(std::span<const uint8_t> bytes) {
                               "frameName", mended);
     h.photoPath = ReadText(bytes, kPhotoPathAt, kPhotoPathField);
     h.printSize = printSize;
-    h.photoX = ReadI32(bytes, kPhotoXAt);
-    h.photoY = ReadI32(bytes, kPhotoYAt);
+    h.photoX = platform::ReadLeI32(bytes, kPhotoXAt);
+    h.photoY = platform::ReadLeI32(bytes, kPhotoYAt);
     h.zoom = BoundedZoom(ReadF32(bytes, kZoomAt), mended);
-    h.framePosition = ReadI32(bytes, kFramePositionAt);
+    h.framePosition = platform::ReadLeI32(bytes, kFramePositionAt);
     const uint32_t red = ColourByte(bytes, kRedAt, "red", mended);
     const uint32_t green = ColourByte(bytes, kGreenAt, "green", mended);
     const uint32_t blue = ColourByte(bytes, kBlueAt, "blue", mended);
     h.matteColour = red | green << 8 | blue << 16;
     h.packName =
         CheckedName(ReadText(bytes, kPackNameAt, kPackNameField), IsPackName, "packName", mended);
-    h.flipHorizontal = ReadI32(bytes, kFlipHorizontalAt) != 0;
-    h.flipVertical = ReadI32(bytes, kFlipVerticalAt) != 0;
+    h.flipHorizontal = platform::ReadLeI32(bytes, kFlipHorizontalAt) != 0;
+    h.flipVertical = platform::ReadLeI32(bytes, kFlipVerticalAt) != 0;
     h.rotation = FiniteOr(ReadF32(bytes, kRotationAt), 0.0f, "rotation", mended);
     for (size_t slot = 0; slot < project.textObjects.size(); ++slot) {
         project.textObjects[slot] = *DecodeTextObject(

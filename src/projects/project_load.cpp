@@ -61,7 +61,7 @@ bool LoadProject(ProjectWorld& world, const QString& fileName) {
     if (number) world.projectNumber.value = *number;
     world.projectNumber.own = false;
     if (!IsPlainFileName(QFile::encodeName(fileName))) return false;
-    if (!LoadProjectFile(world, ProjectFolderPath(world.packLayer.installDirectory) + fileName)) {
+    if (!LoadProjectFile(world, ProjectPath(world.packLayer.installDirectory, fileName))) {
         return false;
     }
     world.projectNumber.own = number.has_value();

@@ -9,6 +9,8 @@
 
 #include "frames/frame_loading.h"
 #include "imaging/image.h"
+#include "output/photo_resolution.h"
+#include "platform/data_path.h"
 #include "platform/pump.h"
 #include "platform/settings.h"
 #include "platform_ui/dialogs.h"
@@ -52,6 +54,7 @@ constexpr const char* kOpenPhotoTitle = "Load photo";
 constexpr const char* kPhotoFilter =
     "All (*.*);;JPEG (*jpg);;Bitmap (*.bmp);;Tiff (*.tif);;PNG (*.png)";
 constexpr const char* kSaveJpegTitle = "Save as JPG";
+constexpr const char* kSoftPhotoTitle = "Photo resolution";
 constexpr const char* kJpegFilter = "JPG files (*.JPG)";
 constexpr const char* kJpegSuffix = "JPG";
 // Far more numbered files than anyone makes; the search stops there rather than run forever.
@@ -75,7 +78,7 @@ constexpr FormatButton kFormatButtons[] = {{"8x10", kPrintSize8x10},
 QString FallbackJpegPath(const QString& installDirectory) {
     // An existing file is never replaced, even one that cannot be read.
     for (int n = 0; n < kMaxFallbackFiles; ++n) {
-        const QString path = installDirectory + QString("FRAME_%1.jpg").arg(n);
+        const QString path = platform::DataPath(installDirectory, {QString("FRAME_%1.jpg").arg(n)});
         if (!QFileInfo::exists(path)) return path;
     }
     return {};
@@ -111,7 +114,7 @@ void FramingScreen::MakeButtons() {
     AddButton("save_as", [this] { SaveAsJpeg(); });
     AddButton("wallpaper", hook(context_->setWallpaper));
     AddButton("email", [this] { Email(); });
-    AddButton("print", hook(context_->print));
+    AddButton("print", [this] { Print(); });
     AddButton("Grow",
               [this] { Resize(kFontGrowStep, context_->settings.growStep * kZoomStepUnit); });
     AddButton("Shrink",
@@ -282,12 +285,29 @@ void FramingScreen::dropEvent(QDropEvent* event) {
     context_->canvas.setFocus(Qt::OtherFocusReason);
 }
 
+bool FramingScreen::SoftPhotoAccepted() {
+    const std::optional<QString> warning = SoftPrintWarning(context_->creation);
+    if (!warning) return true;
+    return context_->dialogs.ShowMessage(
+               kSoftPhotoTitle, *warning, platform::MessageButtons::ContinueCancel,
+               platform::MessageIcon::Warning) == platform::MessageAnswer::Continue;
+}
+
 void FramingScreen::SaveAsJpeg() {
+    // Only a picture of the print size shows the photo's pixels as the print would.
+    if (context_->settings.outputResolution == platform::kPrintResolution && !SoftPhotoAccepted()) {
+        return;
+    }
     const std::optional<QString> chosen =
         context_->dialogs.SaveFile(kSaveJpegTitle, QString(), kJpegFilter, kJpegSuffix);
     // Cancelled: the creation is saved all the same, under a numbered name.
     const QString path = chosen ? *chosen : FallbackJpegPath(context_->installDirectory);
     if (!path.isEmpty() && context_->saveJpeg) context_->saveJpeg(path);
+}
+
+void FramingScreen::Print() {
+    if (!SoftPhotoAccepted()) return;
+    if (context_->print) context_->print();
 }
 
 void FramingScreen::Email() {

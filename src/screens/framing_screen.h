@@ -41,10 +41,11 @@ struct FramingContext {
     const FrameList& frames;
     platform::Dialogs& dialogs;
     const platform::SettingsStore& store;       // PhotoPath, read at the first photo of a run
-    const platform::StartupSettings& settings;  // GrowStep and RotStep in effect
+    const platform::StartupSettings& settings;  // GrowStep, RotStep and OutputResolution in effect
     QString installDirectory;                   // ends with "/"
 
-    std::function<OutputResult(const QString& path)> saveJpeg;  // the creation as a JPEG at path
+    // The creation as a JPEG at path, at the OutputResolution in effect.
+    std::function<OutputResult(const QString& path)> saveJpeg;
     std::function<OutputResult()> saveProject;  // Back: the project under its number
     std::function<OutputResult()> setWallpaper;
     std::function<OutputResult()> copyToClipboard;
@@ -94,7 +95,12 @@ private:
     void Resize(int fontStep, double zoomStep);
     void ChooseFormat(int32_t printSizeCode);
     void ChooseMatteColour();
+    // A photo too coarse for the print is named in a box; true when the person goes on
+    // (or the photo is fine), false when they cancel.
+    bool SoftPhotoAccepted();
+    // Save as JPG and Print each ask first when the photo would look soft.
     void SaveAsJpeg();
+    void Print();
     void Email();
     void StepFrameBy(int direction);
     void Back();

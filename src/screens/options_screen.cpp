@@ -144,6 +144,19 @@ void OptionsScreen::MakeButtons() {
     // the repaint after a choice shows it.
     stepRow("rotation_", settings.rotStep, platform::setting::kRotStep,
             {.feedback = PressFeedback::None, .redrawOnRelease = false});
+    // The picture size: the setting reads as one of its two values, so one is always lit.
+    const auto pictureSize = [&](const char* name, int32_t ppi) {
+        AddButton(name,
+                  [this, ppi] {
+                      Choose(context_->settings.outputResolution,
+                             platform::setting::kOutputResolution, ppi);
+                  },
+                  {.look = [&settings, ppi] {
+                      return ChoiceLook(true, settings.outputResolution == ppi);
+                  }});
+    };
+    pictureSize("picture_screen", platform::kScreenResolution);
+    pictureSize("picture_print", platform::kPrintResolution);
 }
 
 void OptionsScreen::PaintScreen(QPainter& painter) {

@@ -1,8 +1,9 @@
 #pragma once
 // OPTIONS, the options screen "Options Window": where the settings are changed. Everything is
-// drawn from skin pictures; the labels are part of the background. The four groups (screen
-// mode, JPEG quality, grow step, rotation step) show their current choice lit; choices made
-// with buttons are stored at once, the four print-calibration fields when Done is pressed.
+// drawn from skin pictures; the labels are part of the background. The five groups (screen
+// mode, JPEG quality, grow step, rotation step, picture size) show their current choice lit;
+// choices made with buttons are stored at once, the four print-calibration fields when Done is
+// pressed.
 #include "skin/skinned_screen.h"
 
 #include <QString>
@@ -34,8 +35,8 @@ inline constexpr const char* kPhotoFolderTitle = "Select Default Photo Directory
 struct OptionsContext {
     ScreenKit kit;
     platform::SettingsStore& store;
-    // The in-memory settings: quality and steps take effect at once, FullScreen at the next
-    // start.
+    // The in-memory settings: quality, steps and picture size take effect at once, FullScreen
+    // at the next start.
     platform::StartupSettings& settings;
     const WebSite& webSite;
     platform::Dialogs& dialogs;

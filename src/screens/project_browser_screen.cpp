@@ -65,8 +65,8 @@ void ProjectBrowserScreen::MakeButtons() {
     }
 }
 
-QString ProjectBrowserScreen::FolderPath() const {
-    return ProjectFolderPath(context_->world.packLayer.installDirectory);
+QString ProjectBrowserScreen::PathOf(const QString& fileName) const {
+    return ProjectPath(context_->world.packLayer.installDirectory, fileName);
 }
 
 QString ProjectBrowserScreen::CellName(int cell) const {
@@ -90,7 +90,7 @@ void ProjectBrowserScreen::FillCells() {
         Cell& cell = cells_[static_cast<size_t>(k)];
         cell.picture.Reset();
         cell.name = projects_.value(pageStart_ + k);
-        paths << (cell.name.isEmpty() ? QString() : FolderPath() + cell.name);
+        paths << (cell.name.isEmpty() ? QString() : PathOf(cell.name));
     }
     std::vector<Image> pictures = DecodeProjectCellPictures(paths);
     for (size_t k = 0; k < cells_.size(); ++k) cells_[k].picture = std::move(pictures[k]);
@@ -189,8 +189,8 @@ void ProjectBrowserScreen::DeleteProject(const QString& pictureName) {
     // The preview may be of the project deleted; it is loaded again afterwards, if still there.
     world.preview.Release();
     ReleaseCells();
-    QFile::remove(FolderPath() + ProjectFileNameOfPicture(pictureName));
-    QFile::remove(FolderPath() + pictureName);
+    QFile::remove(PathOf(ProjectFileNameOfPicture(pictureName)));
+    QFile::remove(PathOf(pictureName));
     FillProjectList();
     world.preview.Load(world.packLayer.installDirectory, world.projectNumber.value);
 }

@@ -80,7 +80,7 @@ private:
     void OpenProject(int cell);
     void AskToDelete(int cell);
     void DeleteProject(const QString& pictureName);
-    QString FolderPath() const;
+    QString PathOf(const QString& fileName) const;  // in the project folder
 
     std::optional<ProjectBrowserContext> context_;
     QStringList projects_;

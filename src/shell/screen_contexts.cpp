@@ -6,6 +6,7 @@
 #include "output/save_creation_jpeg.h"
 #include "output/wallpaper_file.h"
 #include "output/wallpaper_output.h"
+#include "platform_ui/dialogs.h"
 #include "projects/project_load.h"
 #include "projects/project_save.h"
 #include "projects/project_world.h"
@@ -22,6 +23,8 @@ namespace velmora {
 
 namespace {
 
+constexpr const char* kPrintNoticeTitle = "Print size";
+
 // What opening (and saving) a project works with. The frame browser's notice shows when
 // opening a project's pack builds its index; the browser is attached first.
 ProjectWorld ProjectWorldOf(App& app) {
@@ -34,7 +37,8 @@ ProjectWorld ProjectWorldOf(App& app) {
             .indexFeedback = app.windows.frameBrowser->IndexFeedbackOf()};
 }
 
-// The project's JPEG as Save as JPG writes it: the saved picture at the CompValue quality.
+// The project's JPEG: the saved picture at the CompValue quality, always at the screen
+// resolution, the size the project browser, the main menu and other programs read.
 CreationJpegWriter ProjectJpegWriter(App& app) {
     return [&app](const Creation& creation, const QString& path) {
         return SaveCreationJpeg(creation, path, app.settings.compValue, &app.photoCache);
@@ -97,8 +101,8 @@ void AttachScreens(App& app) {
         .installDirectory = app.installDirectory.path,
         .saveJpeg =
             [&app](const QString& path) {
-                return SaveCreationJpeg(app.creation, path, app.settings.compValue,
-                                        &app.photoCache);
+                return SaveCreationJpeg(app.creation, path, app.settings.compValue, &app.photoCache,
+                                        app.settings.outputResolution);
             },
         .saveProject =
             [&app] {
@@ -119,8 +123,13 @@ void AttachScreens(App& app) {
         .print =
             [&app, &w] {
                 const QSizeF screenDpi(w.canvas->logicalDpiX(), w.canvas->logicalDpiY());
+                const auto tell = [&app](const QString& text) {
+                    app.services.dialogs->ShowMessage(kPrintNoticeTitle, text,
+                                                      platform::MessageButtons::Ok,
+                                                      platform::MessageIcon::Information);
+                };
                 return PrintCreation(app.creation, *app.services.printer, app.settingsStore,
-                                     screenDpi, &app.photoCache);
+                                     screenDpi, &app.photoCache, tell);
             },
         .openTextEditor =
             [&w] {

@@ -1,12 +1,10 @@
 #pragma once
-// Every screen window fills the 800 x 600 back window.
+// Every screen window fills the back window, at the interface size.
 #include <QWidget>
 
-namespace velmora {
+#include "skin_layout/interface_size.h"
 
-// The interface's size: the back window's client area, drawn scaled in full screen.
-inline constexpr int kInterfaceWidth = 800;
-inline constexpr int kInterfaceHeight = 600;
+namespace velmora {
 
 inline void PlaceAsScreen(QWidget& screen) {
     screen.setGeometry(0, 0, kInterfaceWidth, kInterfaceHeight);

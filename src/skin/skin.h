@@ -52,7 +52,7 @@ private:
 // The largest skin picture (the splash too). Screens are at most 800 x 600 and draw pictures at
 // their own size, so a larger picture shows nothing more: a side over 1024, more pixels than
 // 1024 x 768 or a file over 16 MiB is not decoded but treated as unreadable. The whole skin,
-// 124 pictures and the splash, thus holds at most 375 MiB of pixels, whatever Game.Pak holds.
+// 128 pictures and the splash, thus holds at most 387 MiB of pixels, whatever Game.Pak holds.
 inline constexpr PictureBound kSkinPictureBound{
     .maxSide = 1024, .maxPixels = 1024 * 768, .maxBytes = 16 * 1024 * 1024};
 // The same bound for the files of a scale (skin_layout.h): the side and the pixels grow with

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QString>
 
+#include "platform/data_path.h"
 #include "skin_layout/skin_layout.h"
 
 namespace velmora {
@@ -15,10 +16,10 @@ inline constexpr const char* kWaitCursorFile = "wait3d.ani";
 // Scratch file through which skin pictures are decoded from the archive.
 inline constexpr const char* kSkinScratchFile = "temp.img";
 
-// install directory + "GameArt/" + name. The folder is always spelled "GameArt": file systems
+// install directory, "GameArt", name. The folder is always spelled "GameArt": file systems
 // here tell case apart, so every skin file is found in the one folder the art is installed in.
 inline QString SkinFilePath(const QString& installDirectory, const QString& name) {
-    return installDirectory + kSkinFolder + "/" + name;
+    return platform::DataPath(installDirectory, {kSkinFolder, name});
 }
 
 // The loose skin file of that scale (SkinFileAtScale) when it is there, else the plain one.

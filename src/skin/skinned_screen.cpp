@@ -15,6 +15,7 @@
 #include "skin/screen_switcher.h"
 #include "skin/skin.h"
 #include "skin/skin_accessible.h"
+#include "skin_layout/interface_size.h"
 
 namespace velmora {
 
@@ -26,7 +27,7 @@ SkinnedScreen::SkinnedScreen(SkinScreen screen, const char* className, const cha
     InstallSkinAccessibility();
     // Reached by Tab only: a click keeps the keyboard where it was (on the canvas, say).
     setFocusPolicy(Qt::TabFocus);
-    if (Layout().size == QSize(kInterfaceWidth, kInterfaceHeight)) {
+    if (Layout().size == kInterfaceSize) {
         PlaceAsScreen(*this);
     } else {
         resize(Layout().size);

@@ -2,6 +2,7 @@
 
 #include <QUrl>
 
+#include "platform/data_path.h"
 #include "platform/settings.h"
 #include "platform/web_opener.h"
 
@@ -26,7 +27,8 @@ QString WebPagePath(WebPage page) {
 }
 
 QString DefaultWebSiteAddress(const QString& installDirectory) {
-    return QUrl::fromLocalFile(installDirectory + kHelpFolder).toString(QUrl::FullyEncoded);
+    return QUrl::fromLocalFile(platform::DataPath(installDirectory, {kHelpFolder}))
+        .toString(QUrl::FullyEncoded);
 }
 
 WebSite::WebSite(const platform::SettingsStore& settings, QString installDirectory,

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "skin_layout/interface_size.h"
+
 namespace velmora {
 
 namespace {
@@ -100,6 +102,9 @@ constexpr ButtonLayout kOptions[] = {
     LitPressedAs(Same("rotation_3", 452, 286, {452, 286, 497, 329}), "rotate_3_over.png"),
     LitPressedAs(Same("rotation_4", 514, 286, {514, 286, 560, 329}), "rotate_4_over.png"),
     LitPressedAs(Same("rotation_5", 573, 286, {573, 286, 620, 329}), "rotate_5_over.png"),
+    // The picture size of Save as JPG, in the column right of the step rows.
+    Lit(Same("picture_screen", 650, 244, {650, 244, 712, 286})),
+    Lit(Same("picture_print", 722, 244, {722, 244, 784, 286})),
 };
 
 constexpr ButtonLayout kTextEditor[] = {
@@ -110,14 +115,12 @@ constexpr ButtonLayout kTextEditor[] = {
     Same("color", 344, 214, {344, 214, 406, 270}),
 };
 
-constexpr QSize kInterface(800, 600);
-
 const std::array<ScreenLayout, 6> kScreens = {{
-    {S::MainMenu, "main_bg.png", kInterface, kMainMenu},
-    {S::Framing, "FramePhoto_bg.png", kInterface, kFraming},
-    {S::FrameBrowser, "view_frames_bg.png", kInterface, kFrameBrowser},
-    {S::ProjectBrowser, "view_projects_bg.png", kInterface, kProjectBrowser},
-    {S::Options, "options_bg.png", kInterface, kOptions},
+    {S::MainMenu, "main_bg.png", kInterfaceSize, kMainMenu},
+    {S::Framing, "FramePhoto_bg.png", kInterfaceSize, kFraming},
+    {S::FrameBrowser, "view_frames_bg.png", kInterfaceSize, kFrameBrowser},
+    {S::ProjectBrowser, "view_projects_bg.png", kInterfaceSize, kProjectBrowser},
+    {S::Options, "options_bg.png", kInterfaceSize, kOptions},
     {S::TextEditor, "pop_font_bg.png", QSize(412, 413), kTextEditor},
 }};
 

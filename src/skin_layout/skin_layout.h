@@ -13,6 +13,8 @@
 
 namespace velmora {
 
+// The skinned screens: the five screen windows, switched one at a time (the skin's ScreenId has
+// the same values), and the text editor that opens over the framing screen, last.
 enum class SkinScreen { MainMenu, Framing, FrameBrowser, ProjectBrowser, Options, TextEditor };
 
 // A button area with exclusive bounds: left < x < right and top < y < bottom.
@@ -74,7 +76,7 @@ struct SkinFile {
     int button = -1;                           // Normal and Pressed: index in the screen's buttons
 };
 
-// All 124 picture files in load order: the common row (the screen backgrounds but the text
+// All 128 picture files in load order: the common row (the screen backgrounds but the text
 // editor's, then the loading and delete pictures), then screen by screen the buttons' pairs,
 // the text editor's background before its buttons. The Back pair appears once per screen
 // that has it.

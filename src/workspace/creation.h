@@ -7,16 +7,13 @@
 #include <string>
 
 #include "imaging/image.h"
+#include "platform/colour_ref.h"
 #include "workspace/print_size.h"
 #include "workspace/text_object.h"
 
 namespace velmora {
 
 inline constexpr int kTextSlotCount = 25;
-inline constexpr int kCustomColourCount = 16;
-
-using CustomColours = std::array<uint32_t, kCustomColourCount>;
-
 struct Creation {
     // Photo.
     Image photo;            // owned; none when no photo is loaded
@@ -42,8 +39,8 @@ struct Creation {
 
     // Custom colours of the two colour dialogs; they start black, live for the run and are
     // never stored.
-    CustomColours matteCustomColours{};
-    CustomColours textCustomColours{};
+    platform::CustomColours matteCustomColours{};
+    platform::CustomColours textCustomColours{};
 
     // Text layers.
     std::array<TextObject, kTextSlotCount> textObjects{};  // drawn in slot order

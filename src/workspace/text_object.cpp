@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/little_endian.h"
+
 namespace velmora {
 
 namespace {
@@ -25,23 +27,6 @@ constexpr size_t kPaddingAt = 1126;
 static_assert(kFontAt + kLogFontSize == kTextAt);
 static_assert(kTextAt + kTextFieldSize == kColourAt);
 static_assert(kPaddingAt + 2 == kTextObjectSize);
-
-uint32_t ReadU32(std::span<const uint8_t> bytes, size_t at) {
-    return static_cast<uint32_t>(bytes[at]) | static_cast<uint32_t>(bytes[at + 1]) << 8 |
-           static_cast<uint32_t>(bytes[at + 2]) << 16 | static_cast<uint32_t>(bytes[at + 3]) << 24;
-}
-
-int32_t ReadI32(std::span<const uint8_t> bytes, size_t at) {
-    return static_cast<int32_t>(ReadU32(bytes, at));
-}
-
-void WriteU32(std::span<uint8_t> bytes, size_t at, uint32_t value) {
-    for (size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
-}
-
-void WriteI32(std::span<uint8_t> bytes, size_t at, int32_t value) {
-    WriteU32(bytes, at, static_cast<uint32_t>(value));
-}
 
 template <typename T, size_t N>
 void ReadBytes(std::span<const uint8_t> bytes, size_t at, std::array<T, N>& out) {
@@ -74,17 +59,17 @@ void StoreBoundedText(std::array<char, N>& field, std::string_view text, size_t 
 TextObjectRecord EncodeTextObject(const TextObject& object) {
     TextObjectRecord record{};
     std::span<uint8_t> bytes(record);
-    WriteI32(bytes, kStateAt, object.state);
+    platform::WriteLeI32(bytes, kStateAt, object.state);
     WriteBytes(bytes, kUnused4At, object.unused4);
-    WriteI32(bytes, kLeftAt, object.left);
-    WriteI32(bytes, kTopAt, object.top);
-    WriteI32(bytes, kRightAt, object.right);
-    WriteI32(bytes, kBottomAt, object.bottom);
+    platform::WriteLeI32(bytes, kLeftAt, object.left);
+    platform::WriteLeI32(bytes, kTopAt, object.top);
+    platform::WriteLeI32(bytes, kRightAt, object.right);
+    platform::WriteLeI32(bytes, kBottomAt, object.bottom);
     WriteBytes(bytes, kUnused24At, object.unused24);
-    WriteI32(bytes, kReserved32At, object.reserved32);
+    platform::WriteLeI32(bytes, kReserved32At, object.reserved32);
     WriteBytes(bytes, kFontAt, EncodeLogFont(object.font));
     WriteBytes(bytes, kTextAt, object.text);
-    WriteU32(bytes, kColourAt, object.colour);
+    platform::WriteLe32(bytes, kColourAt, object.colour);
     bytes[kReserved1124At] = object.reserved1124;
     bytes[kReserved1125At] = object.reserved1125;
     WriteBytes(bytes, kPaddingAt, object.padding1126);
@@ -94,17 +79,17 @@ TextObjectRecord EncodeTextObject(const TextObject& object) {
 std::optional<TextObject> DecodeTextObject(std::span<const uint8_t> bytes) {
     if (bytes.size() != kTextObjectSize) return std::nullopt;
     TextObject object;
-    object.state = ReadI32(bytes, kStateAt);
+    object.state = platform::ReadLeI32(bytes, kStateAt);
     ReadBytes(bytes, kUnused4At, object.unused4);
-    object.left = ReadI32(bytes, kLeftAt);
-    object.top = ReadI32(bytes, kTopAt);
-    object.right = ReadI32(bytes, kRightAt);
-    object.bottom = ReadI32(bytes, kBottomAt);
+    object.left = platform::ReadLeI32(bytes, kLeftAt);
+    object.top = platform::ReadLeI32(bytes, kTopAt);
+    object.right = platform::ReadLeI32(bytes, kRightAt);
+    object.bottom = platform::ReadLeI32(bytes, kBottomAt);
     ReadBytes(bytes, kUnused24At, object.unused24);
-    object.reserved32 = ReadI32(bytes, kReserved32At);
+    object.reserved32 = platform::ReadLeI32(bytes, kReserved32At);
     object.font = *DecodeLogFont(bytes.subspan(kFontAt, kLogFontSize));
     ReadBytes(bytes, kTextAt, object.text);
-    object.colour = ReadU32(bytes, kColourAt);
+    object.colour = platform::ReadLe32(bytes, kColourAt);
     object.reserved1124 = bytes[kReserved1124At];
     object.reserved1125 = bytes[kReserved1125At];
     ReadBytes(bytes, kPaddingAt, object.padding1126);

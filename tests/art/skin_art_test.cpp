@@ -130,7 +130,7 @@ protected:
 
 TEST_F(SkinArtTest, PackFindsAndDecodesEveryName) {
     const QStringList names = SkinFileNames();
-    ASSERT_EQ(names.size(), 124);
+    ASSERT_EQ(names.size(), 128);
     for (const QString& name : names) {
         EXPECT_TRUE(FindPackEntry(*layer_, name.toUtf8()).has_value()) << qPrintable(name);
         EXPECT_FALSE(Picture(name).isNull()) << qPrintable(name);
@@ -308,13 +308,22 @@ TEST_F(SkinArtTest, OptionsBackgroundCarriesTheScreensLabels) {
         const char* what;
         QRect area;
     } labels[] = {
-        {"JPEG quality row", {40, 106, 260, 40}},      {"grow step row", {40, 196, 260, 40}},
-        {"rotation step row", {40, 285, 260, 40}},     {"screen mode row", {40, 386, 230, 40}},
-        {"full screen", {324, 396, 84, 24}},           {"windowed", {456, 396, 84, 24}},
-        {"default photo folder", {560, 412, 156, 20}}, {"web row", {40, 477, 38, 33}},
-        {"print calibration", {20, 530, 142, 24}},     {"horizontal offset", {148, 511, 80, 18}},
-        {"vertical offset", {248, 511, 80, 18}},       {"horizontal scale", {422, 511, 80, 18}},
+        {"JPEG quality row", {40, 106, 260, 40}},
+        {"grow step row", {40, 196, 260, 40}},
+        {"rotation step row", {40, 285, 260, 40}},
+        {"screen mode row", {40, 386, 230, 40}},
+        {"full screen", {324, 396, 84, 24}},
+        {"windowed", {456, 396, 84, 24}},
+        {"default photo folder", {560, 412, 156, 20}},
+        {"web row", {40, 477, 38, 33}},
+        {"print calibration", {20, 530, 142, 24}},
+        {"horizontal offset", {148, 511, 80, 18}},
+        {"vertical offset", {248, 511, 80, 18}},
+        {"horizontal scale", {422, 511, 80, 18}},
         {"vertical scale", {562, 511, 80, 18}},
+        {"picture size row", {640, 196, 156, 40}},
+        {"100 ppi", {646, 290, 70, 16}},
+        {"300 ppi", {718, 290, 70, 16}},
     };
     for (const auto& label : labels) EXPECT_GT(TextPixels(options, label.area), 40) << label.what;
     // The fields themselves sit in plain sockets, free of text.

@@ -61,9 +61,11 @@ bool Near(const QColor& actual, const QColor& expected) {
 
 class FrameCommand : public ::testing::Test {
 protected:
+    // Pictures at the screen resolution unless a test says otherwise: small and quick.
     FrameCommand() {
-        test::WriteFileBytes(config_.filePath("velmora/settings.ini"),
-                             "[General]\nInstallPath=" + install_.Path().toUtf8() + "\n");
+        test::WriteFileBytes(
+            config_.filePath("velmora/settings.ini"),
+            "[General]\nInstallPath=" + install_.Path().toUtf8() + "\nOutputResolution=100\n");
         // Small frames: every format stretches its frame over the saved picture.
         for (const auto& [format, size] :
              {std::pair("8X10", QSize(80, 100)), std::pair("10X8", QSize(100, 80)),
@@ -260,6 +262,45 @@ TEST_F(FrameCommand, QualityComesFromTheSettings) {
         sizes.push_back(fromSetting.size());
     }
     EXPECT_LT(sizes[0], sizes[1]);
+}
+
+// The picture size: the OutputResolution setting, 300 when none is stored, unless --ppi says;
+// at 300 a photo too coarse for the print is framed with a warning, at 100 without one.
+TEST_F(FrameCommand, PictureSizeFromTheSettingOrPpiAndTheWarningOfACoarsePhoto) {
+    // 64 x 32 pixels over 10 inches: 6 pixels an inch.
+    const QString photo = Photo("p.png", test::EncodeWithQt(test::QuadrantPicture(), "png"));
+    const QString warning =
+        "velmora-cli: warning: " + photo +
+        ": This photo prints at 6 pixels per inch at 10 x 8 in and may look soft.";
+    struct Case {
+        const char* what;
+        const char* setting;  // the OutputResolution line, or none
+        QStringList ppi;
+        QSize size;
+        bool warns;
+    };
+    for (const Case& c :
+         {Case{"the setting's 100", "100", {}, QSize(1000, 800), false},
+          Case{"no setting: 300", nullptr, {}, QSize(3000, 2400), true},
+          Case{"--ppi over the setting", "100", {"--ppi", "300"}, QSize(3000, 2400), true},
+          Case{"--ppi 100", nullptr, {"--ppi", "100"}, QSize(1000, 800), false}}) {
+        SCOPED_TRACE(c.what);
+        QByteArray settings = "[General]\nInstallPath=" + install_.Path().toUtf8() + "\n";
+        if (c.setting) settings += QByteArray("OutputResolution=") + c.setting + "\n";
+        test::WriteFileBytes(config_.filePath("velmora/settings.ini"), settings);
+        QFile::remove(Out("p_framed.jpg"));
+        const test::ProgramRun run =
+            Run(QStringList{photo, "--pack", "Wood", "--frame", "oak", "--out", Out()} + c.ppi);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.err.trimmed(), c.warns ? warning : QString());
+        EXPECT_EQ(DecodeImageFile(Out("p_framed.jpg")).Picture().size(), c.size);
+    }
+    for (const char* bad : {"200", "print", ""}) {
+        const test::ProgramRun run =
+            Run({photo, "--pack", "Wood", "--frame", "oak", "--out", Out(), "--ppi", bad});
+        EXPECT_EQ(run.exitCode, 2) << bad;
+        EXPECT_TRUE(run.err.contains("--ppi takes 100 or 300")) << run.err.toStdString();
+    }
 }
 
 TEST_F(FrameCommand, NamesFramesAsTheFramesCommandListsThem) {

@@ -221,18 +221,33 @@ TEST_F(ProjectCommands, RenderWritesTheJpegTheProgramWouldSave) {
     ASSERT_TRUE(LoadProject(world, "frame_00007.alv"));
     ASSERT_TRUE(program.creation.photo.HasPicture());
     ASSERT_TRUE(FrameImageOf(program.creation, kPrintSize10x8)->HasPicture());
-    ASSERT_TRUE(SaveCreationJpeg(program.creation, install_.File("program.jpg"), 30));
+    // Without an OutputResolution setting, at the print resolution; --ppi says otherwise. (The
+    // print-size cases come first: text drawn here at another size first can come out a few
+    // pixels different, Qt's glyph caches being warm.)
+    struct Case {
+        QStringList ppi;
+        int32_t programPpi;
+        QSize size;
+    };
+    for (const Case& c :
+         {Case{{}, 300, QSize(3000, 2400)}, Case{{"--ppi", "300"}, 300, QSize(3000, 2400)},
+          Case{{"--ppi", "100"}, 100, QSize(1000, 800)}}) {
+        SCOPED_TRACE(c.programPpi);
+        ASSERT_TRUE(SaveCreationJpeg(program.creation, install_.File("program.jpg"), 30, nullptr,
+                                     c.programPpi));
 
-    const test::ProgramRun run = Run({"render", "frame_00007.alv", install_.File("cli.jpg")});
+        const test::ProgramRun run =
+            Run(QStringList{"render", "frame_00007.alv", install_.File("cli.jpg")} + c.ppi);
 
-    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
-    const Image rendered = DecodeImageFile(install_.File("cli.jpg"));
-    EXPECT_EQ(rendered.Picture().size(), QSize(1000, 800)) << "the 10X8 output";
-    QFile cli(install_.File("cli.jpg"));
-    QFile reference(install_.File("program.jpg"));
-    ASSERT_TRUE(cli.open(QIODevice::ReadOnly) && reference.open(QIODevice::ReadOnly));
-    EXPECT_EQ(cli.readAll(), reference.readAll());
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+        const Image rendered = DecodeImageFile(install_.File("cli.jpg"));
+        EXPECT_EQ(rendered.Picture().size(), c.size) << "the 10X8 output";
+        QFile cli(install_.File("cli.jpg"));
+        QFile reference(install_.File("program.jpg"));
+        ASSERT_TRUE(cli.open(QIODevice::ReadOnly) && reference.open(QIODevice::ReadOnly));
+        EXPECT_EQ(cli.readAll(), reference.readAll());
+    }
 
     // .bmp: the wallpaper's render, the format's output size as a BMP.
     const test::ProgramRun bmp = Run({"render", "frame_00007.alv", install_.File("cli.bmp")});
@@ -257,12 +272,20 @@ TEST_F(ProjectCommands, RenderSaysWhatIsMissingAndWhyAProjectDoesNotOpen) {
     EXPECT_TRUE(
         withoutPhoto.err.contains("the frame oak.png of pack Classic Wood is not installed"))
         << withoutPhoto.err.toStdString();
-    EXPECT_EQ(DecodeImageFile(install_.File("out.jpg")).Width(), 1000);
+    EXPECT_EQ(DecodeImageFile(install_.File("out.jpg")).Width(), 3000);
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_TRUE(refused.err.contains("is 5 bytes long, not 29012")) << refused.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(install_.File("x.jpg")));
     EXPECT_EQ(Run({"render", "frame_00007.alv", install_.File("out.png")}).exitCode, 2);
     EXPECT_EQ(Run({"render", "frame_00007.alv"}).exitCode, 2);
+    for (const QStringList& ppi :
+         QList<QStringList>{{"out.jpg", "--ppi", "200"},
+                            {"out.jpg", "--dpi", "300"},
+                            {"out.jpg", "--ppi"},
+                            {"out.bmp", "--ppi", "300"}}) {  // the wallpaper's BMP has one size
+        EXPECT_EQ(Run(QStringList{"render", "frame_00007.alv"} + ppi).exitCode, 2)
+            << ppi.join(' ').toStdString();
+    }
 }
 
 // A file that cannot be written ends the command with the one line naming it; the reason the

@@ -56,12 +56,13 @@ TEST_F(SettingsCommand, WithoutSettingsFileShowsDefaultsAndTheProgramFolder) {
     EXPECT_EQ(names, QStringList({"FullScreen", "CompValue", "GrowStep", "RotStep", "InstallPath",
                                   "CurrentFrame", "FrameCount", "PhotoPath", "HORZ_OFF", "VERT_OFF",
                                   "HORZ_PCT", "VERT_PCT", "WebSite", "WallpaperPath",
-                                  "InstallDirectory", "SharedDirectory"}));
+                                  "OutputResolution", "InstallDirectory", "SharedDirectory"}));
     const QMap<QString, QString> v = Values(run.out);
     const QMap<QString, QString> expected = {
-        {"FullScreen", "0"}, {"CompValue", "30"},   {"GrowStep", "3"},   {"RotStep", "3"},
-        {"InstallPath", ""}, {"CurrentFrame", "0"}, {"FrameCount", "0"}, {"PhotoPath", ""},
-        {"HORZ_OFF", "0"},   {"VERT_OFF", "0"},     {"HORZ_PCT", "100"}, {"VERT_PCT", "100"}};
+        {"FullScreen", "0"},        {"CompValue", "30"},   {"GrowStep", "3"},   {"RotStep", "3"},
+        {"InstallPath", ""},        {"CurrentFrame", "0"}, {"FrameCount", "0"}, {"PhotoPath", ""},
+        {"HORZ_OFF", "0"},          {"VERT_OFF", "0"},     {"HORZ_PCT", "100"}, {"VERT_PCT", "100"},
+        {"OutputResolution", "300"}};
     for (auto it = expected.begin(); it != expected.end(); ++it) {
         EXPECT_EQ(v.value(it.key()), it.value()) << it.key().toStdString();
     }
@@ -85,7 +86,8 @@ TEST_F(SettingsCommand, ShowsStoredValuesWithTheirClamps) {
         "CurrentFrame=41\n"
         "PhotoPath=/home/ann/Pictures\n"
         "HORZ_OFF=-12\n"
-        "VERT_PCT=97\n");
+        "VERT_PCT=97\n"
+        "OutputResolution=150\n");
     const velmora::test::ProgramRun run = Run({"settings"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QMap<QString, QString> v = Values(run.out);
@@ -102,17 +104,20 @@ TEST_F(SettingsCommand, ShowsStoredValuesWithTheirClamps) {
     EXPECT_EQ(v.value("VERT_OFF"), "0");
     EXPECT_EQ(v.value("HORZ_PCT"), "100");
     EXPECT_EQ(v.value("VERT_PCT"), "97");
+    EXPECT_EQ(v.value("OutputResolution"), "300");  // neither 100 nor 300: the print size
     // The settings file existed, so the install directory is InstallPath.
     EXPECT_EQ(v.value("InstallDirectory"), "/opt/velmora/");
 }
 
 TEST_F(SettingsCommand, KeepsValuesAboveTheClamps) {
-    WriteSettings("[General]\nCompValue=250\nGrowStep=7\nRotStep=1\nFrameCount=9\n");
+    WriteSettings(
+        "[General]\nCompValue=250\nGrowStep=7\nRotStep=1\nFrameCount=9\nOutputResolution=100\n");
     const QMap<QString, QString> v = Values(Run({"settings"}).out);
     EXPECT_EQ(v.value("CompValue"), "250");
     EXPECT_EQ(v.value("GrowStep"), "7");
     EXPECT_EQ(v.value("RotStep"), "1");
     EXPECT_EQ(v.value("FrameCount"), "9");
+    EXPECT_EQ(v.value("OutputResolution"), "100");
     // The file exists but names no install path: the program folder stays in use.
     EXPECT_EQ(v.value("InstallDirectory"), QFileInfo(VELMORA_CLI).absolutePath() + "/");
 }

@@ -18,6 +18,8 @@
 #   velmora_dialog TITLE [s]        wait for the program's dialog of that title and give it the
 #                                   keyboard; sets DIALOG_WID
 #   velmora_answer_file TITLE PATH  type PATH into the file dialog of that title and press Enter
+#   velmora_answer_box TITLE KEY    press KEY in the message box of that title (Return: its
+#                                   default button) and wait for it to close
 #   velmora_drag X1 Y1 X2 Y2        press the left button at one point and release it at another
 #   velmora_grab FILE.png           grab the window's client area to a PNG
 #   velmora_region_mean FILE X Y W H        print the mean colour of a region as "R G B" (0-255)
@@ -204,6 +206,19 @@ velmora_answer_file() {
     local tries=100
     while xdotool search --all --onlyvisible --pid "$VELMORA_PID" --name "^$1\$" >/dev/null 2>&1; do
         [ "$tries" -gt 0 ] || e2e_fail "the dialog \"$1\" did not close"
+        sleep 0.1
+        tries=$((tries - 1))
+    done
+}
+
+# Answers the message box of that title with a key ("Return" for its default button) and waits
+# for it to close.
+velmora_answer_box() {
+    velmora_dialog "$1"
+    xdotool key "$2"
+    local tries=100
+    while xdotool search --all --onlyvisible --pid "$VELMORA_PID" --name "^$1\$" >/dev/null 2>&1; do
+        [ "$tries" -gt 0 ] || e2e_fail "the box \"$1\" did not close"
         sleep 0.1
         tries=$((tries - 1))
     done

@@ -56,13 +56,16 @@ menu_wait_change "$dragged" 300 140 40 280 10
 velmora_click 610 35
 menu_wait_change "$dragged" 300 86 100 24
 
-# Save as JPG with a typed name without extension: beach.JPG at 1000 x 800.
+# Save as JPG with a typed name without extension: the 600 x 400 photo gives 60 pixels an inch
+# on the print, which a box says first; Continue, its default, goes on to beach.JPG at the
+# print size, 3000 x 2400.
 velmora_click 230 525
+velmora_answer_box "Photo resolution" Return
 velmora_answer_file "Save as JPG" "$E2E_DIR/beach"
 for _ in $(seq 50); do [ -s "$E2E_DIR/beach.JPG" ] && break; sleep 0.1; done
 [ -s "$E2E_DIR/beach.JPG" ] || e2e_fail "Save as JPG wrote no beach.JPG"
 size=$(identify -format '%w %h' "$E2E_DIR/beach.JPG")
-[ "$size" = "1000 800" ] || e2e_fail "beach.JPG is $size, not 1000 800"
+[ "$size" = "3000 2400" ] || e2e_fail "beach.JPG is $size, not 3000 2400"
 
 # Back: the main menu again, the creation saved as project 1.
 velmora_click 740 560

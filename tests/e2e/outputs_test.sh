@@ -70,6 +70,8 @@ xdotool key Return
 if [ -n "${CUPS_SERVER:-}" ]; then
     before=$(ls "$cups/out" | grep '^Velmora' || true)
     velmora_click 540 525
+    # The 600 x 400 photo prints at about 100 pixels an inch: a box says so first.
+    velmora_answer_box "Photo resolution" Return
     velmora_dialog "Print"
     # Its Print button, bottom right (Return would open the printer list, which has the keys).
     read -r dw dh <<<"$(xwininfo -id "$DIALOG_WID" |

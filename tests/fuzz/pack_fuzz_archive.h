@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "pack/pack_layer.h"
+#include "platform/data_path.h"
 
 namespace velmora::fuzz {
 
@@ -19,7 +20,7 @@ inline const QString& FuzzInstallDirectory() {
 // directory and opens the archive there.
 inline PackOpenResult OpenFuzzArchive(PackLayer& layer, const uint8_t* data, size_t size) {
     layer.installDirectory = FuzzInstallDirectory();
-    const QByteArray path = (layer.installDirectory + "input.pak").toLocal8Bit();
+    const QByteArray path = platform::DataPath(layer.installDirectory, {"input.pak"}).toLocal8Bit();
     std::FILE* file = std::fopen(path.constData(), "wb");
     if (!file) return PackOpenResult::CannotOpenFile;
     std::fwrite(data, 1, size, file);

@@ -14,7 +14,8 @@ VELMORA_APP="$root/usr/bin/velmora"
 snapshot() { (cd "$root" && find . -printf '%p %y %s %m %T@\n' | sort); }
 snapshot >"$E2E_DIR/before"
 
-convert -size 600x400 xc:'rgb(0,200,0)' "$E2E_DIR/green.png"
+# Fine enough for the print (some 200 pixels an inch at 6 x 4), so Save as JPG asks nothing first.
+convert -size 1200x800 xc:'rgb(0,200,0)' "$E2E_DIR/green.png"
 velmora_start "$E2E_DIR/green.png"
 velmora_wait_window "The Velmora 2.15"
 data="$XDG_DATA_HOME/velmora"

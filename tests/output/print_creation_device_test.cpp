@@ -79,10 +79,11 @@ TEST_F(PrintCreationDevice, EightByTenInchesThroughTheRealDialogAndCups) {
     server.Use();
     platform::QtDialogs dialogs;
     platform::QtPrinter printer(dialogs);
+    const QStringList earlier = server.PdfsOf("Velmora");  // of the other prints here
     const auto answer = test::AnswerNextDialog(true);
     ASSERT_TRUE(PrintCreation(RedCreation(kPrintSize8x10), printer, store_, kScreenDpi));
 
-    const QString pdf = server.WaitForPdf("Velmora");
+    const QString pdf = server.WaitForPdf("Velmora", earlier);
     ASSERT_FALSE(pdf.isEmpty()) << "the PDF printer made nothing";
     const QMap<QString, QString> info = test::PdfInfo(pdf);
     EXPECT_EQ(info.value("Pages"), "1");
@@ -95,6 +96,46 @@ TEST_F(PrintCreationDevice, EightByTenInchesThroughTheRealDialogAndCups) {
     const double dotsPer50 = printer.Page().dotsPerInch.width() / 50.0;
     EXPECT_NEAR(matte.left(), printer.Page().printableOffset.x() / dotsPer50, 1);
     EXPECT_NEAR(matte.top(), printer.Page().printableOffset.y() / dotsPer50, 1);
+}
+
+// A4 through the test run's CUPS PDF printer: the 8 x 10 inch print does not fit the sheet's
+// printable area, so it is made smaller with its 4:5 kept, and the person is told so first.
+TEST_F(PrintCreationDevice, EightByTenOnA4KeepsItsProportionsThroughCups) {
+    test::CupsTestServer server(VELMORA_CUPS_DIR);
+    if (!server.Running()) GTEST_SKIP() << "no CUPS server (cups_server.sh says why)";
+    server.Use();
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerPrintSetup([](QPrinter& printer) {
+        printer.setPrinterName("velmora-pdf");
+        printer.setPageSize(QPageSize(QPageSize::A4));
+    });
+    platform::QtPrinter printer(dialogs);
+    const QStringList earlier = server.PdfsOf("Velmora");
+    QStringList told;
+    ASSERT_TRUE(PrintCreation(RedCreation(kPrintSize8x10), printer, store_, kScreenDpi, nullptr,
+                              [&told](const QString& text) { told << text; }));
+    ASSERT_EQ(told.size(), 1);
+    // CUPS's A4 has margins of a seventh of an inch or so: 7.987 inches across, so 9.983 down.
+    EXPECT_EQ(told[0].toStdString(),
+              "The printable area of this sheet is 7.99 x 11.42 in; the 8 x 10 in print is made "
+              "7.99 x 9.98 in.");
+
+    const QString pdf = server.WaitForPdf("Velmora", earlier);
+    ASSERT_FALSE(pdf.isEmpty()) << "the PDF printer made nothing";
+    const QMap<QString, QString> info = test::PdfInfo(pdf);
+    EXPECT_TRUE(info.value("Page size").startsWith("595 x 842 pts"))
+        << info.value("Page size").toStdString();
+    const QImage sheet = test::RenderPdfPage(pdf, 50);
+    const QRect matte = test::ColourBox(sheet, kMatte);
+    ASSERT_FALSE(matte.isEmpty());
+    EXPECT_NEAR(double(matte.width()) / matte.height(), 0.8, 0.008);
+    // It fills the printable width: A4's 8.27 inches less its margins.
+    const platform::PrinterPage page = printer.Page();
+    const double dotsPer50 = page.dotsPerInch.width() / 50.0;
+    EXPECT_NEAR(matte.width(), (page.paper.width() - 2 * page.printableOffset.x()) / dotsPer50, 1);
+    EXPECT_LT(matte.height(), 500);  // less than 10 inches
+    EXPECT_NEAR(matte.left(), page.printableOffset.x() / dotsPer50, 1);
+    EXPECT_NEAR(matte.top(), page.printableOffset.y() / dotsPer50, 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The print's calibrated layout: nominal size, fit to the available area, percentages, offsets
-// converted from screen pixels, landscape's exchanged margins, and the font factors.
+// The print's calibrated layout: nominal size, fit to the available area with the proportions
+// kept, percentages, offsets converted from screen pixels, landscape's exchanged margins, the
+// font factors, and what the person is told of a fitted print.
 #include "output/print_layout.h"
 
 #include <gtest/gtest.h>
@@ -62,30 +63,54 @@ TEST(PrintLayout, RectangleOfEachCase) {
          Letter600(false, QPoint(150, 0)),
          {},
          QRect(0, 0, 4800, 6000)},
-        {"portrait, 5100 - 2 x 160 = 4780 < 4800: both sides become the available area",
+        {"portrait, 5100 - 2 x 160 = 4780 < 4800: fitted across, 6000 x 4780 / 4800 down",
          kPrintSize8x10,
          false,
          Letter600(false, QPoint(160, 0)),
          {},
-         QRect(0, 0, 4780, 6600)},
-        {"landscape takes the top offset off the width",
+         QRect(0, 0, 4780, 5975)},
+        {"landscape takes the top offset off the width; 4798.4 truncates",
          kPrintSize10x8,
          true,
          Letter600(true, QPoint(0, 301)),
          {},
-         QRect(0, 0, 5998, 5100)},
+         QRect(0, 0, 5998, 4798)},
         {"landscape takes the left offset off the height",
          kPrintSize10x8,
          true,
          Letter600(true, QPoint(160, 0)),
          {},
-         QRect(0, 0, 6600, 4780)},
-        {"sheet too small in one direction distorts to the available area",
+         QRect(0, 0, 5975, 4780)},
+        {"sheet too narrow: fitted across, kept 4:5",
          kPrintSize8x10,
          false,
          {QSize(300, 300), QSize(2300, 3400), QPoint(0, 0)},
          {},
-         QRect(0, 0, 2300, 3400)},
+         QRect(0, 0, 2300, 2875)},
+        {"sheet too short: fitted down, kept 4:5",
+         kPrintSize8x10,
+         false,
+         {QSize(300, 300), QSize(2500, 2800), QPoint(0, 0)},
+         {},
+         QRect(0, 0, 2240, 2800)},
+        {"too small both ways: the tighter direction decides",
+         kPrintSize8x10,
+         false,
+         {QSize(300, 300), QSize(2000, 2900), QPoint(0, 0)},
+         {},
+         QRect(0, 0, 2000, 2500)},
+        {"A4 at 300 dpi with 42-pixel margins: 7.99 x 9.98 inches",
+         kPrintSize8x10,
+         false,
+         {QSize(300, 300), QSize(2480, 3508), QPoint(42, 42)},
+         {},
+         QRect(0, 0, 2396, 2995)},
+        {"the percentages still stretch a fitted print",
+         kPrintSize8x10,
+         false,
+         {QSize(300, 300), QSize(2480, 3508), QPoint(42, 42)},
+         {.horzPct = 50, .vertPct = 110},
+         QRect(0, 0, 1198, 3294)},
         {"HORZ_PCT 50 halves only the width",
          kPrintSize8x10,
          false,
@@ -133,6 +158,34 @@ TEST(PrintLayout, RectangleOfEachCase) {
         EXPECT_DOUBLE_EQ(layout->scaleY, double(c.area.height()) / format.canvas.height())
             << c.what;
     }
+}
+
+TEST(PrintLayout, OnlyAPrintThatDoesNotFitIsFittedAndTheNoticeSaysHowMuch) {
+    const PrintSizeInfo& format = Format(kPrintSize8x10);
+    const auto fits =
+        ComputePrintLayout(format, false, CanvasOf(format), Letter600(false), QSizeF(96, 96), {});
+    ASSERT_TRUE(fits);
+    EXPECT_FALSE(fits->fit);
+
+    // A4 at 300 dpi with margins of 0.14 inch: 2396 x 3424 pixels available.
+    const platform::PrinterPage a4{QSize(300, 300), QSize(2480, 3508), QPoint(42, 42)};
+    const auto fitted =
+        ComputePrintLayout(format, false, CanvasOf(format), a4, QSizeF(96, 96), {.horzPct = 50});
+    ASSERT_TRUE(fitted);
+    ASSERT_TRUE(fitted->fit);
+    EXPECT_EQ(fitted->fit->available, QSize(2396, 3424));
+    EXPECT_EQ(fitted->fit->fitted, QSize(2396, 2995));  // before the percentages
+    EXPECT_EQ(PrintFitNotice(format, *fitted->fit, a4.dotsPerInch),
+              "The printable area of this sheet is 7.99 x 11.41 in; the 8 x 10 in print is made "
+              "7.99 x 9.98 in.");
+    EXPECT_EQ(PrintFitNotice(Format(kPrintSize4x6), {QSize(1198, 1701), QSize(1134, 1701)},
+                             QSize(300, 300)),
+              "The printable area of this sheet is 3.99 x 5.67 in; the 4 x 6 in print is made "
+              "3.78 x 5.67 in.");
+    // A half hundredth rounds up: 11985 / 1200 = 9.9875.
+    EXPECT_EQ(PrintFitNotice(format, {QSize(9588, 13704), QSize(9588, 11985)}, QSize(1200, 1200)),
+              "The printable area of this sheet is 7.99 x 11.42 in; the 8 x 10 in print is made "
+              "7.99 x 9.99 in.");
 }
 
 TEST(PrintLayout, ScaleAndFontFactorsWithEachFormatsJ) {

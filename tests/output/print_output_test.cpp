@@ -78,6 +78,31 @@ TEST_F(PrintOutput, CalibrationMovesAndStretchesTheRectangle) {
     EXPECT_EQ(MatteBox(printer.sheet), QRect(0, 0, 400, 1000));
 }
 
+// A sheet too small for the format: the print keeps its proportions, from the printable corner,
+// and the person is told once, before the sheet is printed; a print that fits tells nothing.
+TEST_F(PrintOutput, APrintLargerThanTheSheetKeepsItsProportionsAndIsToldOnce) {
+    Creation creation = test::CreationIn(kPrintSize8x10);
+    creation.matteColour = ColourRefFromColour(kMatte);
+    // 8.5 x 10 inches less a tenth of an inch each side: 830 x 980 available.
+    test::ImagePrinter printer({QSize(100, 100), QSize(850, 1000), QPoint(10, 10)});
+    QStringList told;
+    int sheetsWhenTold = -1;
+    const PrintNotice notice = [&](const QString& text) {
+        told << text;
+        sheetsWhenTold = int(printer.documents.size());
+    };
+    ASSERT_TRUE(PrintCreation(creation, printer, store_, kScreenDpi, nullptr, notice));
+    EXPECT_EQ(told, QStringList{"The printable area of this sheet is 8.30 x 9.80 in; the 8 x 10 "
+                                "in print is made 7.84 x 9.80 in."});
+    EXPECT_EQ(sheetsWhenTold, 0);
+    EXPECT_EQ(MatteBox(printer.sheet), QRect(0, 0, 784, 980));
+
+    told.clear();
+    test::ImagePrinter roomy(Sheet(false));
+    ASSERT_TRUE(PrintCreation(creation, roomy, store_, kScreenDpi, nullptr, notice));
+    EXPECT_TRUE(told.isEmpty());
+}
+
 TEST_F(PrintOutput, TurnedPhotoTurnsAboutItsOwnPrintedCentre) {
     Creation creation = test::CreationIn(kPrintSize10x8);  // 500 x 400 canvas, sx = sy = 2
     creation.matteColour = ColourRefFromColour(kMatte);

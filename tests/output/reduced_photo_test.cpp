@@ -1,5 +1,5 @@
-// The photo's reduced copy: area-averaged, cached per photo and size, dropped when the pixels
-// change, and drawn so that the result matches drawing the full photo.
+// The photo's resampled copy: filtered to the drawn size, cached per photo and size, dropped when
+// the pixels change, and drawn so that the result matches drawing the full photo.
 #include <gtest/gtest.h>
 #include <QImage>
 #include <QPainter>
@@ -16,53 +16,75 @@
 namespace velmora {
 namespace {
 
-// Six one-pixel stripes become one pixel: every reduced pixel is their average.
-TEST(ReducedPhoto, AveragesEverySourcePixel) {
-    const QImage reduced = ReducePhoto(test::StripesPicture(600, 30), QSize(100, 10));
+// The picture the cache tests draw on.
+const QSize kPicture(1000, 800);
+
+// Six one-pixel stripes become one pixel: every reduced pixel is their average grey, but for a
+// small unevenness where the filter meets the picture's edge.
+TEST(ReducedPhoto, FiltersStripesFinerThanItsPixelsToGrey) {
+    const QImage reduced = ResamplePhoto(test::StripesPicture(600, 30), QSize(100, 10), kPicture);
     ASSERT_EQ(reduced.size(), QSize(100, 10));
-    const test::GreyStats stats = test::GreyStatsOf(reduced, reduced.rect());
-    EXPECT_NEAR(stats.mean, 127.5, 1.0);
-    EXPECT_LT(stats.standardDeviation, 1.0);
+    const test::GreyStats inner = test::GreyStatsOf(reduced, QRect(3, 0, 94, 10));
+    EXPECT_NEAR(inner.mean, 127.5, 1.0);
+    EXPECT_LT(inner.standardDeviation, 1.0);
+    EXPECT_LT(test::GreyStatsOf(reduced, reduced.rect()).standardDeviation, 3.0);
 }
 
-// A side the photo has no more pixels of than drawn is kept; nothing reduced is the photo.
-TEST(ReducedPhoto, NeverEnlarges) {
+// The copy has the drawn size, reduced or enlarged; a photo drawn at its size is itself. A photo
+// drawn more than twice the picture's size on a side (a canvas zoomed far in), or past the
+// pixel bound, is only reduced where it has more pixels than drawn: the painter stretches it.
+TEST(ReducedPhoto, ResamplesToTheDrawnSize) {
     const QImage photo = test::StripesPicture(300, 200);
-    EXPECT_EQ(ReducePhoto(photo, QSize(100, 400)).size(), QSize(100, 200));
-    EXPECT_EQ(ReducePhoto(photo, QSize(300, 200)).cacheKey(), photo.cacheKey());
-    EXPECT_EQ(ReducePhoto(photo, QSize(900, 600)).cacheKey(), photo.cacheKey());
+    const QSize picture(1000, 800);
+    EXPECT_EQ(ResamplePhoto(photo, QSize(100, 400), picture).size(), QSize(100, 400));
+    EXPECT_EQ(ResamplePhoto(photo, QSize(900, 600), picture).size(), QSize(900, 600));
+    EXPECT_EQ(ResamplePhoto(photo, QSize(2000, 1600), picture).size(), QSize(2000, 1600));
+    EXPECT_EQ(ResamplePhoto(photo, QSize(300, 200), picture).cacheKey(), photo.cacheKey());
+    EXPECT_EQ(ResamplePhoto(photo, QSize(2001, 1200), picture).cacheKey(), photo.cacheKey());
+    EXPECT_EQ(ResamplePhoto(photo, QSize(100, 1700), picture).size(), QSize(100, 200));
+    EXPECT_EQ(ResamplePhoto(photo, QSize(9000, 6000), QSize(9000, 6000)).cacheKey(),
+              photo.cacheKey());
 }
 
 TEST(ReducedPhotoCache, KeepsACopyPerSizeUntilThePixelsChange) {
     Image photo(test::PhotoLikePicture(400, 300));
     ReducedPhotoCache cache;
 
-    const QImage first = cache.Reduced(photo.Picture(), QSize(200, 150));
-    EXPECT_EQ(cache.Reduced(photo.Picture(), QSize(200, 150)).cacheKey(), first.cacheKey());
-    const QImage other = cache.Reduced(photo.Picture(), QSize(100, 75));
+    const QImage first = cache.Resampled(photo.Picture(), QSize(200, 150), kPicture);
+    EXPECT_EQ(cache.Resampled(photo.Picture(), QSize(200, 150), kPicture).cacheKey(),
+              first.cacheKey());
+    const QImage other = cache.Resampled(photo.Picture(), QSize(100, 75), kPicture);
     EXPECT_EQ(other.size(), QSize(100, 75));
     EXPECT_EQ(cache.Count(), 2);
 
     // A flip mirrors the photo's pixels: the next draw reduces the mirrored photo.
     const QRgb leftBefore = first.pixel(0, 75);
     MirrorImage(photo, FlipDirection::Horizontal);
-    const QImage mirrored = cache.Reduced(photo.Picture(), QSize(200, 150));
+    const QImage mirrored = cache.Resampled(photo.Picture(), QSize(200, 150), kPicture);
     EXPECT_NE(mirrored.cacheKey(), first.cacheKey());
     EXPECT_EQ(mirrored.pixel(199, 75), leftBefore);
     EXPECT_EQ(cache.Count(), 1);
 
     // Another photo replaces the copies of the one before.
-    cache.Reduced(test::PhotoLikePicture(800, 600), QSize(200, 150));
+    cache.Resampled(test::PhotoLikePicture(800, 600), QSize(200, 150), kPicture);
     EXPECT_EQ(cache.Count(), 1);
 }
 
-// Drawing the photo from its own pixels keeps nothing, so a later flip need not copy them.
+// Drawing the photo from its own pixels keeps nothing, so a later flip need not copy them; an
+// enlarged copy is kept like a reduced one.
 TEST(ReducedPhotoCache, KeepsNothingForAPhotoDrawnAtItsSize) {
     const QImage photo = test::PhotoLikePicture(100, 80);
     ReducedPhotoCache cache;
-    EXPECT_EQ(cache.Reduced(photo, QSize(100, 80)).cacheKey(), photo.cacheKey());
-    EXPECT_EQ(cache.Reduced(photo, QSize(300, 240)).cacheKey(), photo.cacheKey());
+    EXPECT_EQ(cache.Resampled(photo, QSize(100, 80), kPicture).cacheKey(), photo.cacheKey());
     EXPECT_EQ(cache.Count(), 0);
+    const QImage enlarged = cache.Resampled(photo, QSize(300, 240), kPicture);
+    EXPECT_EQ(enlarged.size(), QSize(300, 240));
+    EXPECT_EQ(cache.Resampled(photo, QSize(300, 240), kPicture).cacheKey(), enlarged.cacheKey());
+    EXPECT_EQ(cache.Count(), 1);
+    // Zoomed far past a canvas of 600 x 480 the photo is stretched by the painter.
+    EXPECT_EQ(cache.Resampled(photo, QSize(3000, 2400), QSize(600, 480)).cacheKey(),
+              photo.cacheKey());
+    EXPECT_EQ(cache.Count(), 1);
 }
 
 // A turned photo drawn from the cached copy matches the full photo drawn with the same turn.

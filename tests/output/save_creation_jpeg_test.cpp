@@ -1,5 +1,6 @@
-// SaveCreationJpeg: the saved picture's size per format, its quality, repeatable bytes, the
-// write aside, and the photo drawn without aliasing and as faithfully as a reference resize.
+// SaveCreationJpeg: the saved picture's size per format at both resolutions and the density it
+// carries, its quality, repeatable bytes, the write aside, and the photo drawn without aliasing
+// and as faithfully as a reference resize.
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
@@ -38,6 +39,23 @@ int LargestChannelDifference(const QImage& picture, const QColor& colour) {
     return largest;
 }
 
+// The JFIF header's density as the file's bytes hold it: units (1: dots per inch), across, down.
+struct JfifDensity {
+    int units = -1;
+    int x = 0;
+    int y = 0;
+    bool operator==(const JfifDensity&) const = default;
+};
+JfifDensity ReadJfifDensity(const QByteArray& jpeg) {
+    // SOI, then the APP0 segment: FF E0, length, "JFIF\0", version (2), units, Xdensity, Ydensity.
+    if (jpeg.size() < 18 || !jpeg.startsWith("\xFF\xD8\xFF\xE0") ||
+        jpeg.mid(6, 5) != QByteArray("JFIF", 5)) {
+        return {};
+    }
+    const auto byte = [&jpeg](int at) { return static_cast<unsigned char>(jpeg[at]); };
+    return {byte(13), byte(14) << 8 | byte(15), byte(16) << 8 | byte(17)};
+}
+
 class SaveCreationJpegTest : public ::testing::Test {
 protected:
     QString Path(const QString& name) const { return dir_.File(name); }
@@ -45,28 +63,73 @@ protected:
     test::TempInstallDir dir_;
 };
 
-// An empty creation is the matte alone, at the format's fixed size; a photo and a frame of any
-// pixel size do not change that size.
-TEST_F(SaveCreationJpegTest, FixedSizeOfEachFormat) {
+// An empty creation is the matte alone, at the format's fixed size for the resolution; a photo
+// and a frame of any pixel size do not change that size. The file says its resolution as its
+// JFIF density, in dots per inch.
+TEST_F(SaveCreationJpegTest, FixedSizeOfEachFormatAtBothResolutions) {
     const QColor matte(30, 120, 200);
     struct Case {
         int32_t printSize;
+        int32_t ppi;
         QSize size;
     };
     for (const Case& c :
-         {Case{kPrintSize10x8, QSize(1000, 800)}, Case{kPrintSize8x10, QSize(800, 1000)},
-          Case{kPrintSize4x6, QSize(400, 600)}, Case{kPrintSize6x4, QSize(600, 400)}}) {
+         {Case{kPrintSize10x8, 100, QSize(1000, 800)}, Case{kPrintSize8x10, 100, QSize(800, 1000)},
+          Case{kPrintSize4x6, 100, QSize(400, 600)}, Case{kPrintSize6x4, 100, QSize(600, 400)},
+          Case{kPrintSize10x8, 300, QSize(3000, 2400)},
+          Case{kPrintSize8x10, 300, QSize(2400, 3000)}, Case{kPrintSize4x6, 300, QSize(1200, 1800)},
+          Case{kPrintSize6x4, 300, QSize(1800, 1200)}}) {
+        SCOPED_TRACE(testing::Message() << c.printSize << " at " << c.ppi);
         Creation creation = test::CreationIn(c.printSize);
         creation.matteColour = ColourRefFromColour(matte);
-        ASSERT_TRUE(SaveCreationJpeg(creation, Path("empty.jpg"), 90)) << c.printSize;
+        ASSERT_TRUE(SaveCreationJpeg(creation, Path("empty.jpg"), 90, nullptr, c.ppi));
         const Image empty = DecodeImageFile(Path("empty.jpg"));
-        ASSERT_EQ(empty.Picture().size(), c.size) << c.printSize;
-        EXPECT_LE(LargestChannelDifference(empty.Picture(), matte), 3) << c.printSize;
+        ASSERT_EQ(empty.Picture().size(), c.size);
+        EXPECT_LE(LargestChannelDifference(empty.Picture(), matte), 3);
+        EXPECT_EQ(ReadJfifDensity(ReadBytes(Path("empty.jpg"))), (JfifDensity{1, c.ppi, c.ppi}));
 
         SetCreationPhoto(creation, Image(test::PhotoLikePicture(37, 91)));
         *FrameImageOf(creation, c.printSize) = Image(test::PhotoLikePicture(123, 45));
-        ASSERT_TRUE(SaveCreationJpeg(creation, Path("full.jpg"), 90));
-        EXPECT_EQ(DecodeImageFile(Path("full.jpg")).Picture().size(), c.size) << c.printSize;
+        ASSERT_TRUE(SaveCreationJpeg(creation, Path("full.jpg"), 90, nullptr, c.ppi));
+        EXPECT_EQ(DecodeImageFile(Path("full.jpg")).Picture().size(), c.size);
+    }
+    // Without a resolution, the screen's.
+    ASSERT_TRUE(SaveCreationJpeg(test::CreationIn(kPrintSize10x8), Path("plain.jpg"), 90));
+    EXPECT_EQ(DecodeImageFile(Path("plain.jpg")).Picture().size(), QSize(1000, 800));
+}
+
+// At the print resolution every layer is three times the screen resolution's: the same picture
+// drawn at 300 and reduced to a third matches the one drawn at 100.
+TEST_F(SaveCreationJpegTest, EveryLayerScalesWithTheResolution) {
+    Creation creation = test::CreationIn(kPrintSize8x10);
+    creation.matteColour = ColourRefFromColour(QColor(200, 30, 30));
+    QImage photo(64, 80, QImage::Format_RGB32);
+    photo.fill(QColor(20, 160, 40));
+    SetCreationPhoto(creation, Image(photo));
+    creation.zoom = 0.5;
+    creation.photoX = 40;
+    creation.photoY = 60;
+    QImage frame(800, 1000, QImage::Format_ARGB32);
+    frame.fill(Qt::transparent);
+    for (int y = 0; y < 1000; ++y) {
+        for (int x = 0; x < 60; ++x) frame.setPixelColor(x, y, QColor(30, 30, 200));
+    }
+    *FrameImageOf(creation, kPrintSize8x10) = Image(frame);
+
+    const Image screen = RenderSavedPicture(creation, nullptr, 100);
+    const Image print = RenderSavedPicture(creation, nullptr, 300);
+    ASSERT_EQ(print.Picture().size(), QSize(2400, 3000));
+    const QImage reduced = print.Picture().scaled(screen.Picture().size(), Qt::IgnoreAspectRatio,
+                                                  Qt::SmoothTransformation);
+    // Sample away from the edges, where a reduction blends neighbours.
+    for (const QPoint at : {QPoint(20, 500), QPoint(300, 40), QPoint(140, 200), QPoint(700, 900),
+                            QPoint(80, 220), QPoint(180, 300)}) {
+        const QColor want = screen.Picture().pixelColor(at);
+        const QColor got = reduced.pixelColor(at);
+        EXPECT_LE(std::max({std::abs(got.red() - want.red()), std::abs(got.green() - want.green()),
+                            std::abs(got.blue() - want.blue())}),
+                  2)
+            << at.x() << "," << at.y();
     }
 }
 

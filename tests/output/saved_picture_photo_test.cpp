@@ -21,6 +21,7 @@ TEST(SavedPicturePhoto, ReadsTheFewestPixelsThatKeepTheLayout) {
         int32_t printSize;
         double zoom;
         QSize decoded;
+        int32_t ppi = 100;
     };
     for (const Case& c : {
              // Drawn 1000 x 750: a quarter (800 x 600) is too few.
@@ -33,6 +34,10 @@ TEST(SavedPicturePhoto, ReadsTheFewestPixelsThatKeepTheLayout) {
              Case{"full", QSize(3200, 2400), kPrintSize10x8, 2.0, QSize(3200, 2400)},
              // Drawn 120 x 70, but every reduced size rounds the box's height from 35 to 36.
              Case{"same box", QSize(1000, 599), kPrintSize10x8, 0.12, QSize(1000, 599)},
+             // At the print resolution drawn 3000 x 2250: only the whole photo has enough.
+             Case{"full at 300", QSize(3200, 2400), kPrintSize10x8, 1.0, QSize(3200, 2400), 300},
+             // Drawn 1500 x 1122.
+             Case{"half at 300", QSize(3200, 2400), kPrintSize10x8, 0.5, QSize(1600, 1200), 300},
          }) {
         const QString path =
             dir.File(QString("photo%1x%2.jpg").arg(c.photo.width()).arg(c.photo.height()));
@@ -41,9 +46,11 @@ TEST(SavedPicturePhoto, ReadsTheFewestPixelsThatKeepTheLayout) {
         }
         Creation creation = test::CreationIn(c.printSize);
         creation.zoom = c.zoom;
-        const Image photo = DecodePhotoForSavedPicture(path, creation);
+        QSize fullSize;
+        const Image photo = DecodePhotoForSavedPicture(path, creation, c.ppi, &fullSize);
         ASSERT_TRUE(photo.HasPicture()) << c.name;
         EXPECT_EQ(photo.Picture().size(), c.decoded) << c.name;
+        EXPECT_EQ(fullSize, c.photo) << c.name;
     }
 }
 
@@ -51,9 +58,15 @@ TEST(SavedPicturePhoto, OtherPicturesReadInFullAndFailuresFail) {
     test::TempInstallDir dir;
     ASSERT_TRUE(test::PhotoLikePicture(800, 600).save(dir.File("photo.png"), "PNG"));
     const Creation creation = test::CreationIn(kPrintSize6x4);
-    EXPECT_EQ(DecodePhotoForSavedPicture(dir.File("photo.png"), creation).Picture().size(),
+    QSize fullSize;
+    EXPECT_EQ(DecodePhotoForSavedPicture(dir.File("photo.png"), creation, 300, &fullSize)
+                  .Picture()
+                  .size(),
               QSize(800, 600));
-    EXPECT_FALSE(DecodePhotoForSavedPicture(dir.File("missing.jpg"), creation).HasPicture());
+    EXPECT_EQ(fullSize, QSize(800, 600));
+    EXPECT_FALSE(
+        DecodePhotoForSavedPicture(dir.File("missing.jpg"), creation, 100, &fullSize).HasPicture());
+    EXPECT_TRUE(fullSize.isEmpty());
 }
 
 }  // namespace

@@ -61,6 +61,14 @@ TEST_F(SettingsTest, StartupValuesAreClamped) {
          {0, 2147483647, 3, 3, -2147483648}},
         {"broken lines", "[General\nCompValue\n=\n==5\nGrowStep=6\n[\n", {0, 30, 6, 3, 0}},
         {"a list is not a number", "[General]\nCompValue=60,70\n", {0, 30, 3, 3, 0}},
+        {"OutputResolution 100 stays", "[General]\nOutputResolution=100\n", {0, 30, 3, 3, 0, 100}},
+        {"OutputResolution 300 stays", "[General]\nOutputResolution=300\n", {0, 30, 3, 3, 0, 300}},
+        {"OutputResolution 200 reads 300",
+         "[General]\nOutputResolution=200\n",
+         {0, 30, 3, 3, 0, 300}},
+        {"OutputResolution text reads 300",
+         "[General]\nOutputResolution=print\n",
+         {0, 30, 3, 3, 0, 300}},
     };
     int index = 0;
     for (const StartupCase& c : cases) {
@@ -75,6 +83,7 @@ TEST_F(SettingsTest, StartupValuesAreClamped) {
         EXPECT_EQ(s.growStep, c.expected.growStep);
         EXPECT_EQ(s.rotStep, c.expected.rotStep);
         EXPECT_EQ(s.currentFrame, c.expected.currentFrame);
+        EXPECT_EQ(s.outputResolution, c.expected.outputResolution);
     }
 }
 

@@ -121,5 +121,24 @@ TEST(QtDialogsTest, MessageBoxReportsTheButton) {
               MessageAnswer::Ok);
 }
 
+TEST(QtDialogsTest, ContinueOrCancelBox) {
+    QtDialogs dialogs;
+    QStringList shownButtons;
+    const auto press = [&](const QString& label) {
+        WhenShown<QMessageBox>([&shownButtons, label](QMessageBox& box) {
+            shownButtons.clear();
+            for (QAbstractButton* button : box.buttons()) shownButtons << button->text();
+            for (QAbstractButton* button : box.buttons()) {
+                if (button->text().remove('&') == label) button->click();
+            }
+        });
+        return dialogs.ShowMessage("Print", "This photo may look soft.",
+                                   MessageButtons::ContinueCancel, MessageIcon::Warning);
+    };
+    EXPECT_EQ(press("Continue"), MessageAnswer::Continue);
+    EXPECT_EQ(shownButtons.size(), 2);
+    EXPECT_EQ(press("Cancel"), MessageAnswer::Cancel);
+}
+
 }  // namespace
 }  // namespace velmora::platform

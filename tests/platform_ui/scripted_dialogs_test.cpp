@@ -79,14 +79,19 @@ TEST(ScriptedDialogsTest, UnscriptedAndMismatchedQuestionsAreErrors) {
         dialogs.AnswerSaveFile("/out/a.jpg");
         EXPECT_EQ(dialogs.ChooseFolder("Folder", ""), std::nullopt);       // wrong kind
         EXPECT_EQ(dialogs.SaveFile("Save", "", "", "jpg"), "/out/a.jpg");  // still answered next
-        dialogs.AnswerMessage(MessageAnswer::Ok);                          // never asked
-        EXPECT_EQ(dialogs.Errors().size(), 2);
-        EXPECT_EQ(dialogs.Questions().size(), 3u);
+        dialogs.AnswerMessage(MessageAnswer::Yes);  // a button the box does not show
+        EXPECT_EQ(dialogs.ShowMessage("Print", "Soft.", MessageButtons::ContinueCancel,
+                                      MessageIcon::Warning),
+                  std::nullopt);
+        dialogs.AnswerMessage(MessageAnswer::Ok);  // never asked
+        EXPECT_EQ(dialogs.Errors().size(), 3);
+        EXPECT_EQ(dialogs.Questions().size(), 4u);
     }
-    ASSERT_EQ(reported.size(), 3);
+    ASSERT_EQ(reported.size(), 4);
     EXPECT_TRUE(reported[0].contains("unscripted open file"));
     EXPECT_TRUE(reported[1].contains("expects a save file"));
-    EXPECT_TRUE(reported[2].contains("never asked"));
+    EXPECT_TRUE(reported[2].contains("does not show"));
+    EXPECT_TRUE(reported[3].contains("never asked"));
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ TEST(ProjectNumberTest, SkipsNumbersThatAlreadyHaveSavedProjects) {
     EXPECT_EQ(settings.ReadNumber(platform::setting::kFrameCount), 7);
     EXPECT_EQ(ProjectFilePath(install.Path(), 42), install.Path() + "MyFrames/frame_00042.alv");
     EXPECT_EQ(ProjectJpegPath(install.Path(), 7), install.Path() + "MyFrames/frame_00007.jpg");
+    EXPECT_EQ(ProjectFolderPath(install.Path()), install.Path() + "MyFrames/");
 }
 
 TEST(ProjectNumberTest, OnlyFrameAndFiveDigitsNameANumberedProjectFile) {

@@ -34,6 +34,8 @@ struct Place {
 };
 constexpr Place kFullScreen{"full screen", {284, 389}};
 constexpr Place kWindowed{"windowed", {415, 389}};
+constexpr Place kScreenSize{"screen size", {652, 246}};
+constexpr Place kPrintSize{"print size", {724, 246}};
 constexpr Place kQuality[] = {{"30", {333, 109}}, {"60", {450, 109}}, {"100", {575, 109}}};
 constexpr int kStepX[] = {333, 399, 454, 516, 575};
 constexpr int kGrowY = 199;
@@ -94,6 +96,8 @@ TEST_F(OptionsScreenTest, PaintLightsTheChoiceOfEachGroup) {
     Open();
     EXPECT_EQ(At(kFullScreen.at), kLit);  // any nonzero value is full screen
     EXPECT_EQ(At(kWindowed.at), kNormal);
+    EXPECT_EQ(At(kScreenSize.at), kNormal);  // the print size unless the screen size is set
+    EXPECT_EQ(At(kPrintSize.at), kLit);
     EXPECT_EQ(At(kQuality[0].at), kNormal);
     EXPECT_EQ(At(kQuality[1].at), kNormal);
     EXPECT_EQ(At(kQuality[2].at), kLit);
@@ -208,6 +212,23 @@ TEST_F(OptionsScreenTest, ScreenModeIsStoredForTheNextStart) {
     EXPECT_EQ(settings_.fullScreen, 0);
     EXPECT_EQ(Stored(platform::setting::kFullScreen), 0);
     EXPECT_EQ(At(kWindowed.at), kLit);
+}
+
+TEST_F(OptionsScreenTest, PictureSizeTakesEffectAtOnceAndIsStored) {
+    Open();
+    Click({680, 265});
+    EXPECT_EQ(settings_.outputResolution, 100);
+    EXPECT_EQ(Stored(platform::setting::kOutputResolution), 100);
+    EXPECT_EQ(click_.PlayCount(), 1);
+    EXPECT_EQ(At(kScreenSize.at), kLit);
+    EXPECT_EQ(At(kPrintSize.at), kNormal);
+    Click({750, 265});
+    EXPECT_EQ(settings_.outputResolution, 300);
+    EXPECT_EQ(Stored(platform::setting::kOutputResolution), 300);
+    EXPECT_EQ(At(kScreenSize.at), kNormal);
+    EXPECT_EQ(At(kPrintSize.at), kLit);
+    Click({717, 265});  // between the two
+    EXPECT_EQ(click_.PlayCount(), 2);
 }
 
 TEST_F(OptionsScreenTest, WebButtonsOpenTheirPagesAndTouchingButtonsShareNoPixel) {

@@ -84,6 +84,9 @@ TEST_F(ProjectHooksTest, BackFromTheFramingScreenSavesTheProjectAsTheRendererDra
     const QString install = world_.ExecutableFolder() + "/";
     const Image saved = DecodeImageFile(ProjectJpegPath(install, 7));
     ASSERT_TRUE(saved.HasPicture());
+    // At the screen size, the size the browser and the menu read, whatever the picture size
+    // setting (here the print size) gives Save as JPG.
+    ASSERT_EQ(app.settings.outputResolution, platform::kPrintResolution);
     EXPECT_EQ(saved.Picture().size(), QSize(600, 400)) << "the 6X4 output, not the old picture";
     const QColor middle = saved.Picture().pixelColor(300, 200);
     EXPECT_LT(middle.red(), 40);

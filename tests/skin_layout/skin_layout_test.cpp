@@ -128,6 +128,10 @@ const char* const kLoadOrder[] = {
     "rotate_4_over.png",
     "rotation_5.png",
     "rotate_5_over.png",
+    "picture_screen.png",
+    "picture_screen_over.png",
+    "picture_print.png",
+    "picture_print_over.png",
     // text-object editor
     "pop_font_bg.png",
     "cancel.png",

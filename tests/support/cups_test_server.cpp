@@ -24,13 +24,13 @@ QStringList CupsTestServer::PdfsOf(const QString& title) const {
     return QDir(folder_ + "/out").entryList({title + "*.pdf"}, QDir::Files);
 }
 
-QString CupsTestServer::WaitForPdf(const QString& title) const {
+QString CupsTestServer::WaitForPdf(const QString& title, const QStringList& earlier) const {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 60000) {
-        const QStringList made = PdfsOf(title);
-        if (!made.isEmpty()) {
-            const QString pdf = folder_ + "/out/" + made.first();
+        for (const QString& made : PdfsOf(title)) {
+            if (earlier.contains(made)) continue;
+            const QString pdf = folder_ + "/out/" + made;
             if (!PdfInfo(pdf).isEmpty()) return pdf;
         }
         QThread::msleep(100);

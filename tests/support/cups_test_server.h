@@ -16,8 +16,9 @@ public:
     // Makes this program's printing go to the server.
     void Use() const;
     // The whole PDF the printer made of the job named `title` (pdfinfo reads it), waiting up
-    // to a minute for it; empty when none came.
-    QString WaitForPdf(const QString& title) const;
+    // to a minute for it; empty when none came. PDFs named in `earlier` (made by earlier jobs
+    // of the same name) are passed over.
+    QString WaitForPdf(const QString& title, const QStringList& earlier = {}) const;
     // The names of the PDFs made of jobs named `title` so far.
     QStringList PdfsOf(const QString& title) const;
 

@@ -24,6 +24,26 @@ QString DialogKindName(DialogKind kind) {
     return "unknown";
 }
 
+namespace {
+
+// Whether a box with these buttons can give this answer.
+bool Offers(platform::MessageButtons buttons, platform::MessageAnswer answer) {
+    using platform::MessageAnswer;
+    switch (buttons) {
+        case platform::MessageButtons::Ok:
+            return answer == MessageAnswer::Ok;
+        case platform::MessageButtons::OkCancel:
+            return answer == MessageAnswer::Ok || answer == MessageAnswer::Cancel;
+        case platform::MessageButtons::YesNo:
+            return answer == MessageAnswer::Yes || answer == MessageAnswer::No;
+        case platform::MessageButtons::ContinueCancel:
+            return answer == MessageAnswer::Continue || answer == MessageAnswer::Cancel;
+    }
+    return false;
+}
+
+}  // namespace
+
 ScriptedDialogs::~ScriptedDialogs() {
     for (const Answer& answer : answers_) {
         Error("scripted " + DialogKindName(answer.kind) + " answer was never asked for");
@@ -114,6 +134,10 @@ std::optional<platform::MessageAnswer> ScriptedDialogs::ShowMessage(
                                                .buttons = buttons,
                                                .icon = icon});
     if (!answer || answer->cancel) return std::nullopt;
+    if (!Offers(buttons, answer->button)) {
+        Error("message \"" + title + "\" answered with a button it does not show");
+        return std::nullopt;
+    }
     return answer->button;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Dialogs that answer from a script a test fills, as a person would, and record every question
-// for assertions. A question nobody scripted (or of another kind than the next answer) is
-// answered with cancel and reported as an error, so a test notices it.
+// for assertions. A question nobody scripted (or of another kind than the next answer), and a
+// message box scripted with a button it does not show, is answered with cancel (a box closed
+// without a button) and reported as an error, so a test notices it.
 #include <QString>
 #include <QStringList>
 

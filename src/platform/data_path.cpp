@@ -1,8 +1,8 @@
-#include "pack/install_path.h"
+#include "platform/data_path.h"
 
-namespace velmora {
+namespace velmora::platform {
 
-QString JoinInstallPath(const QString& installDirectory, const QStringList& parts) {
+QString DataPath(const QString& installDirectory, const QStringList& parts) {
     QString path = installDirectory;
     for (const QString& part : parts) {
         if (part.isEmpty()) continue;
@@ -12,4 +12,4 @@ QString JoinInstallPath(const QString& installDirectory, const QStringList& part
     return path;
 }
 
-}  // namespace velmora
+}  // namespace velmora::platform
