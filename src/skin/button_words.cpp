@@ -60,6 +60,8 @@ constexpr Words kWords[] = {
     {"rotation_3", "Rotation step 3\u00b0"},
     {"rotation_4", "Rotation step 4\u00b0"},
     {"rotation_5", "Rotation step 5\u00b0"},
+    {"picture_screen", "Picture size: screen"},
+    {"picture_print", "Picture size: print"},
     {"cancel", "Cancel"},
     {"ok", "OK"},
     {"bold", "Bold"},
