@@ -1,6 +1,8 @@
 #pragma once
 // The default skin: GameArt/Game.Pak with every screen picture, and the loose files
-// GameArt/SplashScreen.jpg, GameArt/click.wav and GameArt/wait3d.ani.
+// GameArt/SplashScreen.jpg, GameArt/click.wav and GameArt/wait3d.ani; and the same pictures,
+// splash and cursor drawn at twice the size for high-density screens: GameArt/Game@2x.Pak,
+// GameArt/SplashScreen@2x.jpg and GameArt/wait3d@2x.ani.
 #include <QString>
 
 namespace velmora::art {

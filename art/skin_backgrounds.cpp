@@ -146,11 +146,12 @@ void TextEditor(QPainter& p, QSize size) {
 
 }  // namespace
 
-QImage DrawBackground(SkinScreen screen) {
+QImage DrawBackground(SkinScreen screen, int scale) {
     const ScreenLayout& layout = LayoutOf(screen);
     const QSize size(layout.size.width() + kBackgroundSpare, layout.size.height());
-    QImage image = StudioWall(size);
+    QImage image = StudioWall(size, kStudioSeed, scale);
     QPainter painter(&image);
+    painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
     switch (screen) {
         case SkinScreen::MainMenu:

@@ -11,7 +11,8 @@ namespace velmora::art {
 // pictures that reach past the edge (the 6x4 button ends on x = 800).
 inline constexpr int kBackgroundSpare = 2;
 
-// The background of a screen at its size plus kBackgroundSpare columns.
-QImage DrawBackground(SkinScreen screen);
+// The background of a screen at its size plus kBackgroundSpare columns, with `scale` pixels
+// per shown pixel on each side.
+QImage DrawBackground(SkinScreen screen, int scale = 1);
 
 }  // namespace velmora::art

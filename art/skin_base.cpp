@@ -10,17 +10,17 @@
 
 namespace velmora::art {
 
-QImage StudioWall(QSize size, uint32_t seed) {
-    QImage wall(size, QImage::Format_RGB32);
-    FillWalnut(wall, wall.rect(), seed);
+QImage StudioWall(QSize size, uint32_t seed, int scale) {
+    QImage wall(size * scale, QImage::Format_RGB32);
+    FillWalnut(wall, wall.rect(), seed, scale);
     // A soft falloff towards the corners keeps the eye on the middle of the screen.
     const double cx = size.width() / 2.0;
     const double cy = size.height() / 2.0;
     for (int y = 0; y < wall.height(); ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(wall.scanLine(y));
         for (int x = 0; x < wall.width(); ++x) {
-            const double dx = (x - cx) / 520.0;
-            const double dy = (y - cy) / 420.0;
+            const double dx = (static_cast<double>(x) / scale - cx) / 520.0;
+            const double dy = (static_cast<double>(y) / scale - cy) / 420.0;
             const double r = std::sqrt(dx * dx + dy * dy);
             const double t = std::clamp((r - 0.45) / 0.7, 0.0, 1.0);
             const double f = 1.0 - 0.38 * t * t * (3 - 2 * t);

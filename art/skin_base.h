@@ -15,7 +15,8 @@ namespace velmora::art {
 // The wood all screens share. Drawn at the same size with the same seed, two screens have the
 // same pixels wherever neither draws anything of its own (so shared buttons fit on both).
 inline constexpr uint32_t kStudioSeed = 0x7e11a5u;
-QImage StudioWall(QSize size, uint32_t seed = kStudioSeed);
+// `size` is in shown pixels; the image holds `scale` pixels per shown pixel on each side.
+QImage StudioWall(QSize size, uint32_t seed = kStudioSeed, int scale = 1);
 
 // A picture-frame moulding of the given width around `inner` (lit from the top left), with a
 // brass lip on its inner edge.

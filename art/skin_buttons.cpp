@@ -10,11 +10,13 @@ namespace velmora::art {
 
 namespace {
 
-QImage DrawOne(const QString& name, const QImage& background, ButtonLook look) {
+QImage DrawOne(const QString& name, const QImage& background, ButtonLook look, int scale) {
     const ButtonArt& art = ArtOf(name.toStdString());
     const QRect shown = ShownRect(name);
-    QImage picture = background.copy(shown.x(), shown.y(), shown.width() + 1, shown.height());
+    QImage picture = background.copy(shown.x() * scale, shown.y() * scale,
+                                     shown.width() * scale + 1, shown.height() * scale);
     QPainter painter(&picture);
+    painter.scale(scale, scale);
     ButtonFace face;
     face.label = QString::fromUtf8(art.label);
     face.labelPixels = art.labelPixels;
@@ -31,10 +33,11 @@ QImage DrawOne(const QString& name, const QImage& background, ButtonLook look) {
 
 }  // namespace
 
-ButtonPictures DrawButtonPictures(const QString& name, const QImage& background) {
+ButtonPictures DrawButtonPictures(const QString& name, const QImage& background, int scale) {
     const ButtonLook over =
         FirstButton(name).over == OverLook::Lit ? ButtonLook::Lit : ButtonLook::Pressed;
-    return {DrawOne(name, background, ButtonLook::Normal), DrawOne(name, background, over)};
+    return {DrawOne(name, background, ButtonLook::Normal, scale),
+            DrawOne(name, background, over, scale)};
 }
 
 }  // namespace velmora::art

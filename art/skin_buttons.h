@@ -14,7 +14,7 @@ struct ButtonPictures {
 
 // Both pictures of the named button, one column wider than they show (the pak reader drops
 // the rightmost column). `background` is the background of the button's first screen as
-// DrawBackground gives it.
-ButtonPictures DrawButtonPictures(const QString& name, const QImage& background);
+// DrawBackground gives it at the same `scale`.
+ButtonPictures DrawButtonPictures(const QString& name, const QImage& background, int scale = 1);
 
 }  // namespace velmora::art

@@ -14,10 +14,11 @@ namespace velmora::art {
 
 namespace {
 
-QImage DrawFrame(int index) {
-    QImage image(kCursorSide, kCursorSide, QImage::Format_ARGB32);
+QImage DrawFrame(int index, int scale) {
+    QImage image(kCursorSide * scale, kCursorSide * scale, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     const double angle = 2.0 * M_PI * index / kCursorFrames;
     const double facing = std::cos(angle);
@@ -66,20 +67,21 @@ QImage DrawFrame(int index) {
 }
 
 // One 32-bit CUR file with its hotspot: BITMAPINFOHEADER, BGRA rows bottom-up, AND mask.
-QByteArray CurFile(const QImage& frame) {
+QByteArray CurFile(const QImage& frame, int hotspot) {
     const QImage argb = frame.convertToFormat(QImage::Format_ARGB32);
-    const int side = kCursorSide;
-    const int maskStride = 4;  // 32 one-bit pixels per row, padded to 32 bits
+    const int side = argb.width();
+    const int maskStride = (side + 31) / 32 * 4;  // one-bit pixels, rows padded to 32 bits
     QByteArray pixels;
     QByteArray mask;
     for (int y = side - 1; y >= 0; --y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-        uint8_t bits[maskStride] = {};
+        QByteArray bits(maskStride, '\0');
         for (int x = 0; x < side; ++x) {
             platform::AppendLe32(pixels, row[x]);  // little-endian ARGB32 is B, G, R, A
-            if (qAlpha(row[x]) == 0) bits[x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
+            if (qAlpha(row[x]) == 0)
+                bits[x / 8] = static_cast<char>(bits[x / 8] | (0x80 >> (x % 8)));
         }
-        mask.append(reinterpret_cast<const char*>(bits), maskStride);
+        mask.append(bits);
     }
     QByteArray image;
     platform::AppendLe32(image, 40);
@@ -101,8 +103,8 @@ QByteArray CurFile(const QImage& frame) {
     cur.append(static_cast<char>(side));
     cur.append('\0');  // no palette
     cur.append('\0');
-    platform::AppendLe16(cur, kCursorHotspot);
-    platform::AppendLe16(cur, kCursorHotspot);
+    platform::AppendLe16(cur, static_cast<uint16_t>(hotspot));
+    platform::AppendLe16(cur, static_cast<uint16_t>(hotspot));
     platform::AppendLe32(cur, static_cast<uint32_t>(image.size()));
     platform::AppendLe32(cur, 22);  // the image follows this 6 + 16 byte directory
     cur.append(image);
@@ -111,25 +113,27 @@ QByteArray CurFile(const QImage& frame) {
 
 }  // namespace
 
-std::vector<QImage> DrawCursorFrames() {
+std::vector<QImage> DrawCursorFrames(int scale) {
     std::vector<QImage> frames;
-    for (int i = 0; i < kCursorFrames; ++i) frames.push_back(DrawFrame(i));
+    for (int i = 0; i < kCursorFrames; ++i) frames.push_back(DrawFrame(i, scale));
     return frames;
 }
 
-QByteArray MakeWaitCursor() {
+QByteArray MakeWaitCursor(int scale) {
+    const int side = kCursorSide * scale;
     QByteArray header;
     platform::AppendLe32(header, 36);
     platform::AppendLe32(header, kCursorFrames);  // frames
     platform::AppendLe32(header, kCursorFrames);  // steps
-    platform::AppendLe32(header, kCursorSide);
-    platform::AppendLe32(header, kCursorSide);
+    platform::AppendLe32(header, side);
+    platform::AppendLe32(header, side);
     platform::AppendLe32(header, 32);  // bits per pixel
     platform::AppendLe32(header, 1);   // planes
     platform::AppendLe32(header, kCursorJiffies);
     platform::AppendLe32(header, 1);  // frames are icon resources
     QByteArray frames("fram");
-    for (const QImage& frame : DrawCursorFrames()) PutChunk(frames, "icon", CurFile(frame));
+    for (const QImage& frame : DrawCursorFrames(scale))
+        PutChunk(frames, "icon", CurFile(frame, kCursorHotspot * scale));
     QByteArray body("ACON");
     PutChunk(body, "anih", header);
     PutChunk(body, "LIST", frames);

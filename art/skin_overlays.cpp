@@ -13,10 +13,13 @@ namespace {
 
 // A near-opaque card, so that at 65 % the picture beneath shows only faintly and the sign
 // stays plain to read.
-QImage Card(const QColor& fill, const QColor& rim, Icon icon, const QString& text, Tone ink) {
-    QImage image(kOverlaySize.width() + 1, kOverlaySize.height(), QImage::Format_ARGB32);
+QImage Card(const QColor& fill, const QColor& rim, Icon icon, const QString& text, Tone ink,
+            int scale) {
+    QImage image(kOverlaySize.width() * scale + 1, kOverlaySize.height() * scale,
+                 QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF card(QPointF(1, 1), QSizeF(kOverlaySize) - QSizeF(3, 3));
     p.setPen(Qt::NoPen);
@@ -36,16 +39,17 @@ QImage Card(const QColor& fill, const QColor& rim, Icon icon, const QString& tex
 
 }  // namespace
 
-QImage DrawLoadingOverlay() {
+QImage DrawLoadingOverlay(int scale) {
     QColor fill = ToneColour(Tone::Charcoal);
     fill.setAlpha(235);
-    return Card(fill, ToneColour(Tone::Brass), Icon::Hourglass, "Opening\u2026", Tone::Cream);
+    return Card(fill, ToneColour(Tone::Brass), Icon::Hourglass, "Opening\u2026", Tone::Cream,
+                scale);
 }
 
-QImage DrawDeleteOverlay() {
+QImage DrawDeleteOverlay(int scale) {
     QColor fill = ToneColour(Tone::Alert);
     fill.setAlpha(235);
-    return Card(fill, ToneColour(Tone::Cream), Icon::Trash, "Delete?", Tone::Cream);
+    return Card(fill, ToneColour(Tone::Cream), Icon::Trash, "Delete?", Tone::Cream, scale);
 }
 
 }  // namespace velmora::art

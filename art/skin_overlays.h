@@ -5,8 +5,8 @@
 
 namespace velmora::art {
 
-// kOverlaySize plus the pak's extra (transparent) column.
-QImage DrawLoadingOverlay();
-QImage DrawDeleteOverlay();
+// kOverlaySize times `scale`, plus the pak's extra (transparent) column.
+QImage DrawLoadingOverlay(int scale = 1);
+QImage DrawDeleteOverlay(int scale = 1);
 
 }  // namespace velmora::art

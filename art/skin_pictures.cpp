@@ -9,21 +9,21 @@
 
 namespace velmora::art {
 
-std::vector<SkinPicture> DrawSkinPictures() {
+std::vector<SkinPicture> DrawSkinPictures(int scale) {
     std::map<QString, QImage> drawn;
     std::map<SkinScreen, QImage> backgrounds;
     for (const ScreenLayout& layout : ScreenLayouts()) {
-        QImage background = DrawBackground(layout.screen);
+        QImage background = DrawBackground(layout.screen, scale);
         drawn[layout.background] =
-            background.copy(0, 0, layout.size.width() + 1, layout.size.height());
+            background.copy(0, 0, layout.size.width() * scale + 1, layout.size.height() * scale);
         backgrounds[layout.screen] = std::move(background);
     }
-    drawn[kLoadingPicture] = DrawLoadingOverlay();
-    drawn[kDeletePicture] = DrawDeleteOverlay();
+    drawn[kLoadingPicture] = DrawLoadingOverlay(scale);
+    drawn[kDeletePicture] = DrawDeleteOverlay(scale);
     for (const QString& name : ButtonNames()) {
         SkinScreen screen;
         const ButtonLayout& button = FirstButton(name, &screen);
-        ButtonPictures pair = DrawButtonPictures(name, backgrounds[screen]);
+        ButtonPictures pair = DrawButtonPictures(name, backgrounds[screen], scale);
         drawn[NormalPicture(button)] = std::move(pair.normal);
         drawn[PressedPicture(button)] = std::move(pair.over);
     }

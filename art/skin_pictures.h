@@ -12,8 +12,9 @@ struct SkinPicture {
     QImage image;
 };
 
-// The distinct pictures in load order (the Back pair once). Needs LoadStyleFonts first.
-std::vector<SkinPicture> DrawSkinPictures();
+// The distinct pictures in load order (the Back pair once), with `scale` pixels per shown
+// pixel on each side (plus the one extra column). Needs LoadStyleFonts first.
+std::vector<SkinPicture> DrawSkinPictures(int scale = 1);
 
 // The picture as the program holds it after reading it from the pak: the rightmost column
 // dropped.

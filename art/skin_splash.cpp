@@ -56,9 +56,10 @@ void DrawLandscape(QPainter& p, const QRectF& photo) {
     p.restore();
 }
 
-QImage DrawSplash() {
-    QImage image = StudioWall(kInterfaceSize, kSplashSeed);
+QImage DrawSplash(int scale) {
+    QImage image = StudioWall(kInterfaceSize, kSplashSeed, scale);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
 
     const QRectF mat(86, 128, 324, 256);

@@ -10,7 +10,7 @@ namespace velmora::art {
 
 inline constexpr QRect kSplashVersionBox{680, 574, 120, 24};
 
-QImage DrawSplash();  // 800 x 600, opaque
+QImage DrawSplash(int scale = 1);  // 800 x 600 times scale, opaque
 
 // The framed picture of the splash: a dusk landscape in the studio's own colours, drawn to the
 // splash's scale (a box of about 272 x 204).

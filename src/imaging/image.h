@@ -35,6 +35,11 @@ public:
     // Width and height in pixels; 0 without picture.
     int Width() const { return HasPicture() ? picture_.width() : 0; }
     int Height() const { return HasPicture() ? picture_.height() : 0; }
+    // The size it draws at: its pixels divided by its device pixel ratio (a skin picture of a
+    // high-density screen holds more pixels than it covers); empty without picture.
+    QSize ShownSize() const {
+        return HasPicture() ? picture_.deviceIndependentSize().toSize() : QSize();
+    }
 
     const QImage& Picture() const { return picture_; }
     QImage& Picture() { return picture_; }

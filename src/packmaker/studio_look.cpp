@@ -133,25 +133,27 @@ double ValueNoise(double x, double y, uint32_t seed) {
     return top + (bottom - top) * ty;
 }
 
-void FillWalnut(QImage& image, const QRect& area, uint32_t seed) {
+void FillWalnut(QImage& image, const QRect& area, uint32_t seed, int scale) {
     const QRect box = area.intersected(image.rect());
     const QColor deep = ToneColour(Tone::WalnutDeep);
     const QColor mid = ToneColour(Tone::Walnut);
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = box.left(); x <= box.right(); ++x) {
+    for (int py = box.top(); py <= box.bottom(); ++py) {
+        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(py));
+        const double y = static_cast<double>(py) / scale;
+        for (int px = box.left(); px <= box.right(); ++px) {
+            const double x = static_cast<double>(px) / scale;
             // Long horizontal grain: noise stretched along x, its rows bent by a slower noise.
             const double bend = 10.0 * ValueNoise(x / 260.0, y / 90.0, seed ^ 0x51u);
             const double grain = 0.65 * ValueNoise(x / 180.0, (y + bend) / 3.5, seed) +
                                  0.35 * ValueNoise(x / 60.0, (y + bend) / 1.6, seed ^ 0xa7u);
             const double figure = ValueNoise(x / 90.0, y / 70.0, seed ^ 0x3cu);
             const double t = std::clamp(0.18 + 0.42 * grain + 0.25 * figure - 0.2, 0.0, 1.0);
-            const double speckle = (HashNoise(x, y, seed ^ 0x77u) - 0.5) * 4.0;
+            const double speckle = (HashNoise(px, py, seed ^ 0x77u) - 0.5) * 4.0;
             auto channel = [&](int a, int b) {
                 return std::clamp(static_cast<int>(std::lround(a + (b - a) * t + speckle)), 0, 255);
             };
-            row[x] = qRgb(channel(deep.red(), mid.red()), channel(deep.green(), mid.green()),
-                          channel(deep.blue(), mid.blue()));
+            row[px] = qRgb(channel(deep.red(), mid.red()), channel(deep.green(), mid.green()),
+                           channel(deep.blue(), mid.blue()));
         }
     }
 }

@@ -47,8 +47,9 @@ QString StyleFamily();
 QFont StyleFont(int pixelSize, bool bold = false);
 
 // Surfaces.
-// Fills the image area with walnut grain; the same seed gives the same wood.
-void FillWalnut(QImage& image, const QRect& area, uint32_t seed);
+// Fills the image area with walnut grain; the same seed gives the same wood. At a scale of 2
+// the image holds two pixels per side of each shown pixel: the same wood, drawn finer.
+void FillWalnut(QImage& image, const QRect& area, uint32_t seed, int scale = 1);
 // A thin brass rule from a to b, with its shadow.
 void DrawBrassRule(QPainter& painter, QPointF a, QPointF b);
 

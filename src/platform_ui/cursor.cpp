@@ -1,5 +1,6 @@
 #include "platform_ui/cursor.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPixmap>
 
@@ -14,7 +15,10 @@ std::optional<QCursor> LoadAniCursor(const QString& aniPath) {
     const std::optional<AniCursor> ani = ReadAniCursor(*bytes);
     if (!ani) return std::nullopt;
     const AniFrame& first = ani->frames.front();
-    return QCursor(QPixmap::fromImage(first.image), first.hotspot.x(), first.hotspot.y());
+    const int ratio = QFileInfo(aniPath).completeBaseName().endsWith("@2x") ? 2 : 1;
+    QPixmap pixmap = QPixmap::fromImage(first.image);
+    pixmap.setDevicePixelRatio(ratio);
+    return QCursor(pixmap, first.hotspot.x() / ratio, first.hotspot.y() / ratio);
 }
 
 WaitCursor::WaitCursor(const QString& aniPath) {

@@ -8,7 +8,9 @@
 namespace velmora::platform {
 
 // The first frame of the animated cursor file at `aniPath` as a cursor, or none when the file
-// is missing, not a regular file, too large or unreadable.
+// is missing, not a regular file, too large or unreadable. A file named with "@2x" before its
+// extension holds its frames and hotspot at twice the size (Qt's convention for pictures): the
+// cursor gets device pixel ratio 2 and shows at the size of the plain one.
 std::optional<QCursor> LoadAniCursor(const QString& aniPath);
 
 // While it lives, the whole application shows the cursor of `aniPath` (first frame), or the

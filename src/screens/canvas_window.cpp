@@ -24,6 +24,8 @@ CanvasWindow::CanvasWindow(QWidget* framingScreen)
     SetClassName("FRAME_DRAW_AREA");
     setGeometry(219, 50, 400, 500);
     setCursor(Qt::PointingHandCursor);
+    setAccessibleName("Canvas");
+    setAccessibleDescription("The photo in its frame; drag the photo or a text to move it");
     // Takes the keyboard focus when the framing screen is shown.
     setFocusPolicy(Qt::StrongFocus);
 }

@@ -58,7 +58,8 @@ void FrameBrowserScreen::Attach(FrameBrowserContext context) {
     context_.emplace(context);
     notice_ = std::make_unique<IndexNotice>(
         *this, context_->noticeFont,
-        SkinFilePath(context_->packLayer.installDirectory, kWaitCursorFile));
+        ScaledSkinFilePath(context_->packLayer.installDirectory, kWaitCursorFile,
+                           SkinScaleFor(devicePixelRatioF())));
     MakeButtons();
 }
 
@@ -130,7 +131,7 @@ void FrameBrowserScreen::ActivateCell(int cell) {
     if (item < 0 || item >= ItemCount()) return;
     const BrowserCell& place = BrowserCellAt(cell);
     const Image& loading = SkinPictures().Single(kLoadingPicture);
-    const QRect area(place.highlight, QSize(loading.Width(), loading.Height()));
+    const QRect area(place.highlight, loading.ShownSize());
     DrawNow(area, [&](QPainter& painter) {
         DrawImageWithAlpha(painter, loading, loading.Picture().rect(), area, kCellHighlightOpacity);
     });

@@ -111,10 +111,13 @@ void MainMenuScreen::PaintSplash(QPainter& painter) {
 void MainMenuScreen::FinishSplash() {
     // A quit request during the wait: the program ends; nothing more is loaded.
     if (!platform::PumpMessagesFor(splashMs_)) return;
-    LoadSkin(SkinPictures(), context_->packLayer, [this] {
-        context_->projectPreview.Load(context_->packLayer.installDirectory,
-                                      context_->projectNumber.value);
-    });
+    LoadSkin(
+        SkinPictures(), context_->packLayer,
+        [this] {
+            context_->projectPreview.Load(context_->packLayer.installDirectory,
+                                          context_->projectNumber.value);
+        },
+        SkinScaleFor(devicePixelRatioF()));
     if (context_->listFramePacks) context_->listFramePacks();
     splash_ = false;
     Invalidate(true);

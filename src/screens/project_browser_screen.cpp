@@ -115,15 +115,14 @@ void ProjectBrowserScreen::PaintScreen(QPainter& painter) {
     }
     if (selected_ == 0) return;
     const Image& highlight = SkinPictures().Single(kDeletePicture);
-    const QRect area(ProjectBrowserCellAt(selected_ - 1).repaintHighlight,
-                     QSize(highlight.Width(), highlight.Height()));
+    const QRect area(ProjectBrowserCellAt(selected_ - 1).repaintHighlight, highlight.ShownSize());
     DrawImageWithAlpha(painter, highlight, highlight.Picture().rect(), area, kHighlightOpacity);
 }
 
 void ProjectBrowserScreen::DrawHighlight(const char* picture, QPoint at) {
     const Image& highlight = SkinPictures().Single(picture);
     if (!highlight.HasPicture()) return;
-    const QRect area(at, QSize(highlight.Width(), highlight.Height()));
+    const QRect area(at, highlight.ShownSize());
     DrawNow(area, [&](QPainter& painter) {
         DrawImageWithAlpha(painter, highlight, highlight.Picture().rect(), area, kHighlightOpacity);
     });

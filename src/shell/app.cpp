@@ -63,7 +63,8 @@ std::unique_ptr<App> StartUp(const StartupPaths& paths, Services services) {
     app->windows.back->SetLastWords([&w = app->windows] { w.framing->SaveBeforeQuit(); });
     ShowBackWindow(app->windows);
 
-    app->splash = LoadSplash(app->installDirectory.path);
+    app->splash = LoadSplash(app->installDirectory.path,
+                             SkinScaleFor(app->windows.mainMenu->devicePixelRatioF()));
     CreateTextEditor(app->windows);
     AttachTextEditor(*app);
     app->creation.printSize = kPrintSize6x4;

@@ -60,25 +60,53 @@ Image& Skin::Slot(const SkinFile& file) {
     return missing_.normal;
 }
 
-Image LoadSkinImage(PackLayer& layer, QByteArrayView name) {
+PictureBound SkinPictureBound(int scale) {
+    PictureBound bound = kSkinPictureBound;
+    bound.maxSide *= scale;
+    bound.maxPixels *= static_cast<int64_t>(scale) * scale;
+    return bound;
+}
+
+int SkinScaleFor(qreal devicePixelRatio) {
+    return devicePixelRatio >= kSkinHighScale ? kSkinHighScale : 1;
+}
+
+Image LoadSkinImage(PackLayer& layer, QByteArrayView name, int scale) {
     if (FindPackEntry(layer, name)) {
-        Image fromPack = DecodePackImage(layer, name, kSkinScratchFile, kSkinPictureBound);
-        if (fromPack.HasPicture()) return fromPack;
+        Image fromPack = DecodePackImage(layer, name, kSkinScratchFile, SkinPictureBound(scale));
+        if (fromPack.HasPicture()) {
+            fromPack.Picture().setDevicePixelRatio(scale);
+            return fromPack;
+        }
     }
     Image loose = DecodeImageFile(SkinFilePath(layer.installDirectory, QString::fromUtf8(name)),
                                   kSkinPictureBound);
     return loose.IsNone() ? Image::Failed() : loose;
 }
 
-Image LoadSplash(const QString& installDirectory) {
+Image LoadSplash(const QString& installDirectory, int scale) {
+    if (scale > 1) {
+        Image scaled =
+            DecodeImageFile(SkinFilePath(installDirectory, SkinFileAtScale(kSplashFile, scale)),
+                            SkinPictureBound(scale));
+        if (scaled.HasPicture()) {
+            scaled.Picture().setDevicePixelRatio(scale);
+            return scaled;
+        }
+    }
     return DecodeImageFile(SkinFilePath(installDirectory, kSplashFile), kSkinPictureBound);
 }
 
-void LoadSkin(Skin& skin, PackLayer& layer, const std::function<void()>& afterCommonRow) {
-    OpenPackArchive(layer, kSkinFolder, kSkinArchive);
+void LoadSkin(Skin& skin, PackLayer& layer, const std::function<void()>& afterCommonRow,
+              int scale) {
+    if (scale > 1 && OpenPackArchive(layer, kSkinFolder, SkinFileAtScale(kSkinArchive, scale)) !=
+                         PackOpenResult::Opened) {
+        scale = 1;
+    }
+    if (scale == 1) OpenPackArchive(layer, kSkinFolder, kSkinArchive);
     const std::vector<SkinFile> files = SkinLoadOrder();
     for (size_t i = 0; i < files.size(); ++i) {
-        skin.Slot(files[i]) = LoadSkinImage(layer, files[i].name.toUtf8());
+        skin.Slot(files[i]) = LoadSkinImage(layer, files[i].name.toUtf8(), scale);
         if (i + 1 == kSkinCommonFiles && afterCommonRow) afterCommonRow();
     }
     ClosePackArchives(layer);

@@ -55,21 +55,30 @@ private:
 // 134 pictures and the splash, thus holds at most 405 MiB of pixels, whatever Game.Pak holds.
 inline constexpr PictureBound kSkinPictureBound{
     .maxSide = 1024, .maxPixels = 1024 * 768, .maxBytes = 16 * 1024 * 1024};
+// The same bound for the files of a scale (skin_layout.h): the side and the pixels grow with
+// the scale, the file bytes stay.
+PictureBound SkinPictureBound(int scale);
+
+// The skin's scale for a screen of that device pixel ratio: kSkinHighScale from 2 on, else 1.
+int SkinScaleFor(qreal devicePixelRatio);
 
 // A picture by name: from the open archives when one holds it (through the "temp.img"
 // scratch file, so it loses its rightmost column), else the loose file in the GameArt folder.
 // Never none: an Image without picture when neither gives one, or when both are larger than
-// kSkinPictureBound.
-Image LoadSkinImage(PackLayer& layer, QByteArrayView name);
+// their bound. `scale` is that of the open archive: its pictures get it as their device pixel
+// ratio, so they draw at their shown size; a loose file is always of scale 1.
+Image LoadSkinImage(PackLayer& layer, QByteArrayView name, int scale = 1);
 
 // The splash picture: shown before Game.Pak is opened, so always the loose file
 // GameArt/SplashScreen.jpg; without picture when it is missing, unreadable or larger than
-// kSkinPictureBound.
-Image LoadSplash(const QString& installDirectory);
+// kSkinPictureBound. At scale 2 GameArt/SplashScreen@2x.jpg comes first, as above.
+Image LoadSplash(const QString& installDirectory, int scale = 1);
 
 // Opens GameArt/Game.Pak, loads every picture of the load order, runs afterCommonRow (when
 // given) right after the common row, and closes the archives again. The main menu loads the
-// project preview there: that is its place in the loading order.
-void LoadSkin(Skin& skin, PackLayer& layer, const std::function<void()>& afterCommonRow = {});
+// project preview there: that is its place in the loading order. At scale 2 it opens
+// GameArt/Game@2x.Pak instead, and Game.Pak when that cannot be opened.
+void LoadSkin(Skin& skin, PackLayer& layer, const std::function<void()>& afterCommonRow = {},
+              int scale = 1);
 
 }  // namespace velmora

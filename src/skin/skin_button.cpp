@@ -46,7 +46,7 @@ void SkinButtons::Draw(QPainter& painter) const {
 void SkinButtons::ShowPressedPicture(const SkinButton& button) {
     if (!button.pictures || !button.pictures->pressed.HasPicture()) return;
     const Image& pressed = button.pictures->pressed;
-    const QRect area(button.position, QSize(pressed.Width(), pressed.Height()));
+    const QRect area(button.position, pressed.ShownSize());
     window_.DrawNow(area, [&](QPainter& painter) {
         DrawImageAt(painter, pressed, button.position.x(), button.position.y());
     });
@@ -55,7 +55,18 @@ void SkinButtons::ShowPressedPicture(const SkinButton& button) {
 int SkinButtons::Press(QPoint point) {
     const int index = PressedAt(point);
     if (index < 0) return -1;
-    const SkinButton& button = buttons_[index];
+    GiveFeedback(buttons_[index]);
+    return index;
+}
+
+void SkinButtons::Activate(int index) {
+    if (index < 0 || index >= static_cast<int>(buttons_.size())) return;
+    GiveFeedback(buttons_[static_cast<size_t>(index)]);
+    Redraw();
+    RunAction(index);
+}
+
+void SkinButtons::GiveFeedback(const SkinButton& button) {
     switch (button.feedback) {
         case PressFeedback::ClickThenPicture:
             click_.Play();
@@ -71,7 +82,6 @@ int SkinButtons::Press(QPoint point) {
         case PressFeedback::None:
             break;
     }
-    return index;
 }
 
 void SkinButtons::ShowPressed(int index) {
@@ -91,13 +101,17 @@ void SkinButtons::Redraw() {
 int SkinButtons::Release(QPoint point) {
     Redraw();
     const int index = ReleasedAt(point);
+    if (index >= 0) RunAction(index);
+    return index;
+}
+
+void SkinButtons::RunAction(int index) {
     // The action may switch screens or re-enter event processing; take a copy so the table
     // can be touched safely meanwhile.
-    if (index >= 0 && buttons_[index].action) {
-        const std::function<void()> action = buttons_[index].action;
+    if (buttons_[static_cast<size_t>(index)].action) {
+        const std::function<void()> action = buttons_[static_cast<size_t>(index)].action;
         action();
     }
-    return index;
 }
 
 }  // namespace velmora

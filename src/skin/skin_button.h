@@ -11,6 +11,7 @@
 // button whose pictures are missing still works.
 #include <QPoint>
 #include <QRect>
+#include <QString>
 
 #include <functional>
 #include <vector>
@@ -42,6 +43,7 @@ enum class ButtonLook {
 };
 
 struct SkinButton {
+    QString words;                          // what a screen reader says; empty for an area
     const SkinPicture* pictures = nullptr;  // nullptr: an area with no pictures
     QPoint position;                        // top-left corner of the pictures
     HitRect press;                          // where a button-down gives the feedback
@@ -68,6 +70,9 @@ public:
     // Button-down: the feedback of the button whose press area holds the point. Returns its
     // index or -1.
     int Press(QPoint point);
+    // The whole of a click on one button, as the keyboard gives it: its press feedback, the
+    // redraw, then its action.
+    void Activate(int index);
     // Draws a button's pressed picture at once, as a press does.
     void ShowPressed(int index);
     // Draws at once every button redrawn on release, in its current look.
@@ -80,6 +85,8 @@ private:
     int FirstHolding(HitRect SkinButton::*area, QPoint point) const;
     void DrawButton(QPainter& painter, const SkinButton& button) const;
     void ShowPressedPicture(const SkinButton& button);
+    void GiveFeedback(const SkinButton& button);
+    void RunAction(int index);
 
     platform::SurfaceWindow& window_;
     ClickSound& click_;

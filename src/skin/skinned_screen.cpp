@@ -1,14 +1,20 @@
 #include "skin/skinned_screen.h"
 
+#include <QAccessible>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <utility>
 
 #include "imaging/image.h"
+#include "skin/button_words.h"
 #include "skin/screen_geometry.h"
 #include "skin/screen_switcher.h"
 #include "skin/skin.h"
+#include "skin/skin_accessible.h"
 #include "skin_layout/interface_size.h"
 
 namespace velmora {
@@ -18,6 +24,9 @@ SkinnedScreen::SkinnedScreen(SkinScreen screen, const char* className, const cha
     : SurfaceWindow(background, parent), screen_(screen) {
     SetClassName(className);
     setWindowTitle(title);
+    InstallSkinAccessibility();
+    // Reached by Tab only: a click keeps the keyboard where it was (on the canvas, say).
+    setFocusPolicy(Qt::TabFocus);
     if (Layout().size == kInterfaceSize) {
         PlaceAsScreen(*this);
     } else {
@@ -40,7 +49,8 @@ void SkinnedScreen::SwitchTo(ScreenId screen) const {
 void SkinnedScreen::AddButton(std::string_view name, std::function<void()> action,
                               ButtonOptions options) {
     const ButtonLayout& place = Layout().Button(name);
-    buttons_->Add({.pictures = &kit_->skin.Button(screen_, name),
+    buttons_->Add({.words = ButtonWords(name),
+                   .pictures = &kit_->skin.Button(screen_, name),
                    .position = place.position,
                    .press = place.press,
                    .release = place.release,
@@ -67,7 +77,148 @@ void SkinnedScreen::DrawSkin(QPainter& painter) const {
 }
 
 void SkinnedScreen::PaintSurface(QPainter& painter) {
-    if (SkinAttached()) PaintScreen(painter);
+    if (!SkinAttached()) return;
+    PaintScreen(painter);
+    const int focus = KeyboardFocus();
+    if (focus < 0 || !hasFocus()) return;
+    painter.save();
+    painter.setPen(QPen(QColor(255, 236, 170), 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(KeyboardButtonRect(focus).adjusted(-1, -1, 0, 0));
+    painter.restore();
+}
+
+std::vector<int> SkinnedScreen::KeyboardOrder() const {
+    std::vector<int> order;
+    if (!SkinAttached()) return order;
+    const std::vector<SkinButton>& buttons = buttons_->Buttons();
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const SkinButton& button = buttons[i];
+        if (button.words.isEmpty() || (button.look && button.look() == ButtonLook::Hidden))
+            continue;
+        order.push_back(static_cast<int>(i));
+    }
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const QPoint pa = buttons[static_cast<size_t>(a)].position;
+        const QPoint pb = buttons[static_cast<size_t>(b)].position;
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    return order;
+}
+
+int SkinnedScreen::KeyboardButtonCount() const {
+    return static_cast<int>(KeyboardOrder().size());
+}
+
+QString SkinnedScreen::KeyboardButtonWords(int order) const {
+    const std::vector<int> buttons = KeyboardOrder();
+    if (order < 0 || order >= static_cast<int>(buttons.size())) return {};
+    return buttons_->Buttons()[static_cast<size_t>(buttons[static_cast<size_t>(order)])].words;
+}
+
+QRect SkinnedScreen::KeyboardButtonRect(int order) const {
+    const std::vector<int> buttons = KeyboardOrder();
+    if (order < 0 || order >= static_cast<int>(buttons.size())) return {};
+    const SkinButton& button =
+        buttons_->Buttons()[static_cast<size_t>(buttons[static_cast<size_t>(order)])];
+    return QRect(QPoint(button.press.left + 1, button.press.top + 1),
+                 QPoint(button.press.right - 1, button.press.bottom - 1));
+}
+
+int SkinnedScreen::KeyboardFocus() const {
+    const std::vector<int> buttons = KeyboardOrder();
+    const auto found = std::find(buttons.begin(), buttons.end(), keyboardButton_);
+    return found == buttons.end() ? -1 : static_cast<int>(found - buttons.begin());
+}
+
+void SkinnedScreen::ActivateKeyboardButton(int order) {
+    const std::vector<int> buttons = KeyboardOrder();
+    if (order < 0 || order >= static_cast<int>(buttons.size()) || !TakesClicks()) return;
+    const int button = buttons[static_cast<size_t>(order)];
+    buttons_->Activate(button);
+    Released(button);
+    if (isVisible()) Invalidate(false);
+}
+
+void SkinnedScreen::FocusButton(int button) {
+    keyboardButton_ = button;
+    if (!hasFocus()) setFocus(Qt::TabFocusReason);
+    Invalidate(false);
+    const int focus = KeyboardFocus();
+    if (focus < 0 || !QAccessible::isActive()) return;
+    // Tell a screen reader which button the keyboard is on now.
+    QAccessibleInterface* screen = QAccessible::queryAccessibleInterface(this);
+    QAccessibleInterface* focused =
+        screen ? screen->child(screen->childCount() - KeyboardButtonCount() + focus) : nullptr;
+    if (focused == nullptr) return;
+    QAccessibleEvent event(focused, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
+std::vector<QWidget*> SkinnedScreen::KeyboardWindows() const {
+    std::vector<QWidget*> windows;
+    for (QWidget* w = nextInFocusChain(); w != nullptr && w != this; w = w->nextInFocusChain()) {
+        if (isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus) != 0) {
+            windows.push_back(w);
+        }
+    }
+    return windows;
+}
+
+bool SkinnedScreen::focusNextPrevChild(bool next) {
+    // One round: the screen's own child windows that take the keyboard (the canvas, text and
+    // number fields, the typeface list) in their usual order, then the buttons.
+    const std::vector<QWidget*> windows = KeyboardWindows();
+    const std::vector<int> buttons = KeyboardOrder();
+    const int count = static_cast<int>(windows.size() + buttons.size());
+    if (count == 0) return SurfaceWindow::focusNextPrevChild(next);
+    int at = -1;
+    if (hasFocus() && KeyboardFocus() >= 0) {
+        at = static_cast<int>(windows.size()) + KeyboardFocus();
+    } else {
+        const auto found = std::find(windows.begin(), windows.end(), focusWidget());
+        if (found != windows.end()) at = static_cast<int>(found - windows.begin());
+    }
+    at = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+    if (at < static_cast<int>(windows.size())) {
+        keyboardButton_ = -1;
+        windows[static_cast<size_t>(at)]->setFocus(next ? Qt::TabFocusReason
+                                                        : Qt::BacktabFocusReason);
+        Invalidate(false);
+    } else {
+        FocusButton(buttons[static_cast<size_t>(at) - windows.size()]);
+    }
+    return true;
+}
+
+bool SkinnedScreen::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress && hasFocus()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const int focus = KeyboardFocus();
+        if (focus >= 0 && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            ActivateKeyboardButton(focus);
+            return true;
+        }
+    }
+    return SurfaceWindow::event(event);
+}
+
+void SkinnedScreen::focusInEvent(QFocusEvent* event) {
+    SurfaceWindow::focusInEvent(event);
+    // Only the keyboard's own Tab chooses a button; focus that comes back otherwise (a screen
+    // hidden, a dialog closed) shows no ring until Tab is pressed.
+    const bool tab =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    const std::vector<int> buttons = KeyboardOrder();
+    if (!tab || KeyboardFocus() >= 0 || buttons.empty()) return;
+    FocusButton(event->reason() == Qt::BacktabFocusReason ? buttons.back() : buttons.front());
+}
+
+void SkinnedScreen::focusOutEvent(QFocusEvent* event) {
+    SurfaceWindow::focusOutEvent(event);
+    keyboardButton_ = -1;
+    if (isVisible() && SkinAttached()) Invalidate(false);
 }
 
 void SkinnedScreen::PaintScreen(QPainter& painter) {

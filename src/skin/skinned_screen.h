@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform_ui/surface_window.h"
 #include "skin/screen_id.h"
@@ -46,6 +47,18 @@ public:
     SkinScreen Screen() const { return screen_; }
     const ScreenLayout& Layout() const { return LayoutOf(screen_); }
 
+    // The keyboard's way through the buttons: Tab and Shift+Tab step through the screen's own
+    // child windows that take the keyboard, then the buttons shown now, from top to bottom and
+    // left to right, and round again; Enter (or Return) clicks the button stepped to, which a
+    // dotted ring marks. Positions below are in the buttons' order.
+    int KeyboardButtonCount() const;
+    QString KeyboardButtonWords(int order) const;
+    // Where the button answers a press on the screen (inside its press area's bounds).
+    QRect KeyboardButtonRect(int order) const;
+    // The position of the button the keyboard is on, or -1.
+    int KeyboardFocus() const;
+    void ActivateKeyboardButton(int order);
+
 protected:
     // Makes the button set. Every button added afterwards gives `feedback` on press unless its
     // options say otherwise.
@@ -75,13 +88,24 @@ protected:
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // Indexes into the button set, in keyboard order.
+    std::vector<int> KeyboardOrder() const;
+    // The child windows that Tab reaches before the buttons.
+    std::vector<QWidget*> KeyboardWindows() const;
+    void FocusButton(int button);
+
     SkinScreen screen_;
     std::optional<ScreenKit> kit_;
     PressFeedback feedback_ = PressFeedback::None;
     std::unique_ptr<SkinButtons> buttons_;
-    int pressed_ = -1;  // the button of the last button-down, or -1
+    int pressed_ = -1;         // the button of the last button-down, or -1
+    int keyboardButton_ = -1;  // the button the keyboard is on, or -1
 };
 
 }  // namespace velmora

@@ -187,4 +187,11 @@ std::vector<SkinFile> SkinLoadOrder() {
     return files;
 }
 
+QString SkinFileAtScale(const QString& name, int scale) {
+    if (scale <= 1) return name;
+    const qsizetype dot = name.lastIndexOf('.');
+    const QString suffix = QString("@%1x").arg(scale);
+    return dot < 0 ? name + suffix : name.left(dot) + suffix + name.mid(dot);
+}
+
 }  // namespace velmora

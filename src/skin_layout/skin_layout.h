@@ -84,4 +84,11 @@ std::vector<SkinFile> SkinLoadOrder();
 // How many files of the load order are the common row, after which the project preview loads.
 inline constexpr int kSkinCommonFiles = 7;
 
+// The skin is drawn at two scales: 1, and 2 for screens of two or more device pixels per
+// pixel, whose files hold twice the pixels on each side.
+inline constexpr int kSkinHighScale = 2;
+// A skin file's name at a scale: the name itself at 1, "@2x" before the extension at 2
+// ("Game.Pak" gives "Game@2x.Pak"). Entries inside an archive keep their names.
+QString SkinFileAtScale(const QString& name, int scale);
+
 }  // namespace velmora

@@ -16,6 +16,7 @@
 #include "built_art.h"
 #include "button_art.h"
 #include "pack/pack_layer.h"
+#include "platform/ani_reader.h"
 #include "skin_art.h"
 #include "style.h"
 
@@ -136,6 +137,40 @@ TEST_F(SkinArtTest, PackFindsAndDecodesEveryName) {
     }
     // Lookup ignores letter case, as the loader's does.
     EXPECT_TRUE(FindPackEntry(*layer_, "BACK.PNG").has_value());
+}
+
+// The double-size skin is the same skin drawn at twice the size: every picture with twice the
+// pixels on each side, and, taken down to the plain size again, close to the plain picture.
+TEST_F(SkinArtTest, DoubleSizeArchiveHoldsEveryPictureAtTwiceTheSizeLookingTheSame) {
+    PackLayer doubled;
+    doubled.installDirectory = layer_->installDirectory;
+    ASSERT_EQ(OpenPackArchive(doubled, "GameArt", "Game@2x.Pak"), PackOpenResult::Opened);
+    for (const QString& name : SkinFileNames()) {
+        const QImage& plain = Picture(name);
+        const Image image = DecodePackImage(doubled, name.toUtf8(), "temp.img", {});
+        ASSERT_TRUE(image.HasPicture()) << qPrintable(name);
+        const QImage& twice = image.Picture();
+        // The stored extra column stays one column: 2w + 1 stored, 2w read.
+        EXPECT_EQ(twice.size(), plain.size() * 2) << qPrintable(name);
+        const QImage reduced =
+            twice.scaled(plain.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QRect all = plain.rect();
+        EXPECT_NEAR(MeanLuminance(reduced, all), MeanLuminance(plain, all), 0.02)
+            << qPrintable(name);
+    }
+    ClosePackArchives(doubled);
+    QImage splash;
+    ASSERT_TRUE(splash.load(Art("SplashScreen@2x.jpg"), "JPEG"));
+    EXPECT_EQ(splash.size(), QSize(1600, 1200));
+    // The wait cursor too: frames and hotspot of twice the size, as the program reads them.
+    const std::optional<platform::AniCursor> plainCursor =
+        platform::ReadAniCursor(ReadAll(Art("wait3d.ani")));
+    const std::optional<platform::AniCursor> cursor =
+        platform::ReadAniCursor(ReadAll(Art("wait3d@2x.ani")));
+    ASSERT_TRUE(plainCursor && cursor);
+    ASSERT_EQ(cursor->frames.size(), plainCursor->frames.size());
+    EXPECT_EQ(cursor->frames.front().image.size(), plainCursor->frames.front().image.size() * 2);
+    EXPECT_EQ(cursor->frames.front().hotspot, plainCursor->frames.front().hotspot * 2);
 }
 
 TEST_F(SkinArtTest, BackgroundsShowTheirWindowsSizeAfterTheDroppedColumn) {

@@ -45,6 +45,30 @@ TEST_F(WaitCursorTest, ShowsTheFileCursorAndRestoresThePreviousOne) {
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
+TEST_F(WaitCursorTest, ADoubleSizeFileGivesACursorOfThePlainSize) {
+    // 16 x 16 pixels with the hotspot at (6, 10): an 8 x 8 cursor at two pixels per pixel.
+    const QByteArray icon = test::IconFile(test::SolidImage(16, qRgb(200, 0, 0)), QPoint(6, 10),
+                                           true, test::IconPayload::Dib);
+    const QByteArray ani = AniFile({.icons = {icon}});
+    const struct {
+        const char* name;
+        qreal ratio;
+        QPoint hotspot;
+    } cases[] = {{"wait3d@2x.ani", 2, {3, 5}}, {"wait3d.ani", 1, {6, 10}}};
+    for (const auto& c : cases) {
+        const QString path = dir_.filePath(c.name);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(ani);
+        file.close();
+        const std::optional<QCursor> cursor = LoadAniCursor(path);
+        ASSERT_TRUE(cursor.has_value()) << c.name;
+        EXPECT_EQ(cursor->pixmap().devicePixelRatio(), c.ratio) << c.name;
+        EXPECT_EQ(cursor->pixmap().size(), QSize(16, 16)) << c.name;
+        EXPECT_EQ(cursor->hotSpot(), c.hotspot) << c.name;
+    }
+}
+
 TEST_F(WaitCursorTest, FallsBackToTheDesktopWaitCursor) {
     // A named pipe nobody writes to is refused rather than waited on.
     const QString pipe = dir_.filePath("pipe.ani");

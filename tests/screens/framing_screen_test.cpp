@@ -639,5 +639,48 @@ TEST_F(FramingScreenTest, BackEndsTheHistory) {
     EXPECT_FALSE(history_.CanUndo());
 }
 
+TEST_F(FramingScreenTest, AScreenReaderFindsTheCanvasAndNamesEveryButton) {
+    QAccessibleInterface* screen = QAccessible::queryAccessibleInterface(framing_);
+    ASSERT_NE(screen, nullptr);
+    QStringList buttons;
+    QAccessibleInterface* canvas = nullptr;
+    for (int i = 0; i < screen->childCount(); ++i) {
+        QAccessibleInterface* child = screen->child(i);
+        if (child->object() == canvas_) canvas = child;
+        if (child->role() != QAccessible::Button) continue;
+        buttons << child->text(QAccessible::Name);
+        EXPECT_EQ(child->text(QAccessible::Description), framing_->windowTitle());
+    }
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->text(QAccessible::Name), "Canvas");
+    EXPECT_FALSE(canvas->text(QAccessible::Description).isEmpty());
+    // The format row first, reading from the left; every button by its words.
+    ASSERT_GE(buttons.size(), 4);
+    EXPECT_EQ(buttons.mid(0, 4), QStringList({"Print format 8x10", "Print format 10x8",
+                                              "Print format 4x6", "Print format 6x4"}));
+    for (const char* words : {"Grow", "Shrink", "Save JPG", "Print", "Back", "Next frame"}) {
+        EXPECT_TRUE(buttons.contains(words)) << words;
+    }
+}
+
+TEST_F(FramingScreenTest, TabFromTheCanvasReachesTheButtonsAndEnterClicksOne) {
+    back_.activateWindow();
+    canvas_->setFocus();
+    Settle();
+    QTest::keyClick(canvas_, Qt::Key_Tab);
+    Settle();
+    ASSERT_TRUE(framing_->hasFocus());
+    EXPECT_EQ(framing_->KeyboardButtonWords(framing_->KeyboardFocus()), "Print format 8x10");
+    // Back before the first button is the canvas again, and on from it the first button.
+    QTest::keyClick(framing_, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(canvas_->hasFocus());
+    EXPECT_EQ(framing_->KeyboardFocus(), -1);
+    QTest::keyClick(canvas_, Qt::Key_Tab);
+    QTest::keyClick(framing_, Qt::Key_Tab);
+    QTest::keyClick(framing_, Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(creation_.printSize, kPrintSize10x8);
+}
+
 }  // namespace
 }  // namespace velmora

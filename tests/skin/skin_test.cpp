@@ -1,6 +1,7 @@
 // The skin loader: pictures from the skin archive or loose files, and the load of the whole
 // table with its hook after the common row.
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -166,6 +167,86 @@ TEST_F(SkinLoadTest, EachScreenHoldsItsOwnImagesOfASharedPicture) {
     ASSERT_TRUE(framing.HasPicture());
     ASSERT_TRUE(options.HasPicture());
     EXPECT_NE(&framing, &options);
+}
+
+// Game.Pak holds 8 x 6 pictures, Game@2x.Pak (when written) 16 x 12 ones, both with the
+// archive's extra column.
+class SkinScaleTest : public SkinLoadTest {
+protected:
+    void WriteArchive(const QString& name, int width, int height) {
+        test::ZipArchive archive;
+        for (const SkinFile& file : SkinLoadOrder()) {
+            archive.entries.push_back(
+                {.name = file.name.toUtf8(), .data = PngBytes(width + 1, height, Qt::gray)});
+        }
+        ASSERT_TRUE(test::WriteZipFile(dir_.File("GameArt/" + name), archive));
+    }
+};
+
+TEST_F(SkinScaleTest, AHighDensityScreenLoadsTheDoubleSizeArchiveAndFallsBackToThePlainOne) {
+    struct Case {
+        bool doubleArchive;
+        int scale;
+        QSize pixels;
+        qreal ratio;
+    };
+    const Case cases[] = {
+        {true, 1, {8, 6}, 1},    // a plain screen: Game.Pak as always
+        {true, 2, {16, 12}, 2},  // twice the pixels, drawn at the same size
+        {false, 2, {8, 6}, 1},   // no Game@2x.Pak: the plain pictures
+    };
+    WriteArchive("Game.Pak", 8, 6);
+    for (const Case& c : cases) {
+        QFile::remove(dir_.File("GameArt/Game@2x.Pak"));
+        if (c.doubleArchive) WriteArchive("Game@2x.Pak", 16, 12);
+        Skin skin;
+        LoadSkin(skin, layer_, {}, c.scale);
+        for (const SkinFile& file : SkinLoadOrder()) {
+            const QImage& picture = skin.Slot(file).Picture();
+            EXPECT_EQ(picture.size(), c.pixels) << qPrintable(file.name) << " scale " << c.scale;
+            EXPECT_EQ(picture.devicePixelRatio(), c.ratio) << qPrintable(file.name);
+            EXPECT_EQ(skin.Slot(file).ShownSize(), QSize(8, 6)) << qPrintable(file.name);
+        }
+        EXPECT_FALSE(FindPackEntry(layer_, "main_bg.png"));  // closed again
+    }
+}
+
+TEST_F(SkinScaleTest, TheDoubleSizeBoundIsTheSameBoundInShownPixels) {
+    const PictureBound bound = SkinPictureBound(2);
+    EXPECT_EQ(bound.maxSide, 2 * kSkinPictureBound.maxSide);
+    EXPECT_EQ(bound.maxPixels, 4 * kSkinPictureBound.maxPixels);
+    EXPECT_EQ(bound.maxBytes, kSkinPictureBound.maxBytes);
+    // A picture wider than 2048 is refused from the double-size archive as a 1025-wide one is
+    // from the plain archive.
+    test::ZipArchive archive;
+    archive.entries.push_back({.name = "exit.png", .data = PngBytes(2049, 4, Qt::gray)});
+    archive.entries.push_back({.name = "exit_over.png", .data = PngBytes(2048, 4, Qt::gray)});
+    ASSERT_TRUE(test::WriteZipFile(dir_.File("GameArt/Game@2x.Pak"), archive));
+    OpenPackArchive(layer_, kSkinFolder, "Game@2x.Pak");
+    EXPECT_FALSE(LoadSkinImage(layer_, "exit.png", 2).HasPicture());
+    EXPECT_EQ(LoadSkinImage(layer_, "exit_over.png", 2).Width(), 2047);
+    EXPECT_FALSE(LoadSkinImage(layer_, "exit_over.png", 1).HasPicture());
+    ClosePackArchives(layer_);
+}
+
+TEST_F(SkinScaleTest, TheSplashAtDoubleSizeIsItsOwnLooseFileWhenThere) {
+    WriteLoose("SplashScreen.jpg", PngBytes(800, 600, Qt::white));
+    EXPECT_EQ(LoadSplash(dir_.Path(), 2).Picture().devicePixelRatio(), 1);
+    WriteLoose("SplashScreen@2x.jpg", PngBytes(1600, 1200, Qt::white));
+    const Image splash = LoadSplash(dir_.Path(), 2);
+    EXPECT_EQ(splash.Width(), 1600);
+    EXPECT_EQ(splash.ShownSize(), QSize(800, 600));
+    EXPECT_EQ(LoadSplash(dir_.Path(), 1).Width(), 800);
+}
+
+TEST(SkinScale, TwoDevicePixelsPerPixelOrMoreTakeTheDoubleSizeSkin) {
+    EXPECT_EQ(SkinScaleFor(1.0), 1);
+    EXPECT_EQ(SkinScaleFor(1.5), 1);
+    EXPECT_EQ(SkinScaleFor(2.0), 2);
+    EXPECT_EQ(SkinScaleFor(3.0), 2);
+    EXPECT_EQ(SkinFileAtScale("Game.Pak", 1), "Game.Pak");
+    EXPECT_EQ(SkinFileAtScale("Game.Pak", 2), "Game@2x.Pak");
+    EXPECT_EQ(SkinFileAtScale("wait3d.ani", 2), "wait3d@2x.ani");
 }
 
 TEST(SkinSlots, UnknownButtonNameGivesAnEmptyPair) {
