@@ -6,8 +6,9 @@
 source "$(dirname "$0")/e2e_lib.sh"
 source "$(dirname "$0")/menu_lib.sh"
 
+# Large enough to print sharp, so no resolution box comes before Save as JPG and Print.
 photo="$E2E_DIR/meadow.png"
-convert -size 600x400 xc:'rgb(0,200,0)' "$photo"
+convert -size 2400x1600 xc:'rgb(0,200,0)' "$photo"
 mkdir -p "$E2E_DIR/saved"
 velmora_own_install
 menu_start
@@ -63,7 +64,7 @@ close_dialog() {
 
 # The framing screen's dialogs, each way, in turn: title, button, ways.
 framing_rows=(
-    "Aldervue Copy to Clipboard|440 525|return escape-focused escape-window wm-close"
+    "Velmora Copy to Clipboard|440 525|return escape-focused escape-window wm-close"
     "Load photo|740 350|ok-file:$photo escape-focused escape-window wm-close"
     "Save as JPG|230 525|ok-file:$E2E_DIR/saved/one.jpg escape-focused escape-window wm-close"
     "Select Color|70 140|return escape-focused escape-window wm-close"

@@ -654,10 +654,12 @@ TEST_F(FramingScreenTest, AScreenReaderFindsTheCanvasAndNamesEveryButton) {
     ASSERT_NE(canvas, nullptr);
     EXPECT_EQ(canvas->text(QAccessible::Name), "Canvas");
     EXPECT_FALSE(canvas->text(QAccessible::Description).isEmpty());
-    // The format row first, reading from the left; every button by its words.
-    ASSERT_GE(buttons.size(), 4);
-    EXPECT_EQ(buttons.mid(0, 4), QStringList({"Print format 8x10", "Print format 10x8",
-                                              "Print format 4x6", "Print format 6x4"}));
+    // The top row first, reading from the left: Undo and Redo, then the formats; every button by
+    // its words.
+    ASSERT_GE(buttons.size(), 6);
+    EXPECT_EQ(buttons.mid(0, 6),
+              QStringList({"Undo", "Redo", "Print format 8x10", "Print format 10x8",
+                           "Print format 4x6", "Print format 6x4"}));
     for (const char* words : {"Grow", "Shrink", "Save JPG", "Print", "Back", "Next frame"}) {
         EXPECT_TRUE(buttons.contains(words)) << words;
     }
@@ -670,13 +672,14 @@ TEST_F(FramingScreenTest, TabFromTheCanvasReachesTheButtonsAndEnterClicksOne) {
     QTest::keyClick(canvas_, Qt::Key_Tab);
     Settle();
     ASSERT_TRUE(framing_->hasFocus());
-    EXPECT_EQ(framing_->KeyboardButtonWords(framing_->KeyboardFocus()), "Print format 8x10");
+    EXPECT_EQ(framing_->KeyboardButtonWords(framing_->KeyboardFocus()), "Undo");
     // Back before the first button is the canvas again, and on from it the first button.
     QTest::keyClick(framing_, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_TRUE(canvas_->hasFocus());
     EXPECT_EQ(framing_->KeyboardFocus(), -1);
     QTest::keyClick(canvas_, Qt::Key_Tab);
-    QTest::keyClick(framing_, Qt::Key_Tab);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(framing_, Qt::Key_Tab);  // Redo, 8x10, 10x8
+    EXPECT_EQ(framing_->KeyboardButtonWords(framing_->KeyboardFocus()), "Print format 10x8");
     QTest::keyClick(framing_, Qt::Key_Return);
     Settle();
     EXPECT_EQ(creation_.printSize, kPrintSize10x8);
