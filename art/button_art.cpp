@@ -46,7 +46,7 @@ constexpr ButtonArt kArt[] = {
     {"past_frame", "", Icon::ArrowLeft, kStep},
     {"pick_matte", "Matte", Icon::Matte, kSide, 13},
     {"edit_text", "Text", Icon::Text, kSide, 13},
-    {"flip_h", "Flip", Icon::FlipH, kSide, 13},
+    {"flip_h", "Mirror", Icon::FlipH, kSide, 13},
     {"flip_v", "Flip", Icon::FlipV, kSide, 13},
     {"rotate", "Turn", Icon::Rotate, kSide, 13},
     // frame browser: the bottom captions reach down to y 468; the pager plates sit below them.

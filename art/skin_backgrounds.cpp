@@ -63,31 +63,15 @@ void Framing(QPainter& p) {
                 Qt::AlignRight | Qt::AlignVCenter);
 }
 
-void Cells(QPainter& p, const QPoint thumbs[6], QSize thumbSize, const QRectF captions[6]) {
-    for (int k = 0; k < 6; ++k) {
-        const QRectF well(QRectF(thumbs[k], thumbSize).adjusted(-3, -3, 3, 3));
-        DrawWell(p, well);
-        if (!captions[k].isEmpty()) DrawNameplate(p, captions[k]);
-    }
-}
-
 void FrameBrowser(QPainter& p) {
+    // The cells' wells and nameplates are the frame cell picture, drawn for each cell in use.
     DrawScreenTitle(p, "Choose a frame", "Click a pack to open it, then click the frame you like.");
-    const QPoint thumbs[6] = {{48, 125}, {308, 125}, {572, 125}, {48, 305}, {308, 305}, {573, 305}};
-    // The black frame names are written on these brass plates.
-    const QRectF captions[6] = {{26, 266, 234, 24}, {288, 266, 234, 24}, {555, 266, 234, 24},
-                                {26, 444, 234, 24}, {288, 444, 234, 24}, {555, 444, 234, 24}};
-    Cells(p, thumbs, QSize(192, 128), captions);
-    DrawCaption(p, QRectF(358, 470, 64, 20), "Page", 13, false, Tone::CreamDim, Qt::AlignCenter);
 }
 
 void ProjectBrowser(QPainter& p) {
     DrawScreenTitle(p, "Your projects",
                     "Click a project to open it. Right-click a project to delete it.");
-    const QPoint boxes[6] = {{32, 122}, {292, 122}, {558, 122}, {32, 302}, {292, 302}, {558, 302}};
-    const QRectF none[6] = {};
-    Cells(p, boxes, QSize(220, 132), none);
-    DrawCaption(p, QRectF(306, 535, 158, 34), "Page", 14, false, Tone::CreamDim, Qt::AlignCenter);
+    // The cells' wells are the project cell picture, drawn for each cell in use.
 }
 
 void Options(QPainter& p) {
@@ -130,8 +114,10 @@ void TextEditor(QPainter& p, QSize size) {
     DrawCaption(p, QRectF(30, 50, 251, 20), "Your text", 14, true, Tone::Cream);
     DrawWell(p, QRectF(27, 69, 257, 134), Tone::Paper);
     DrawCaption(p, QRectF(24, 230, 190, 20), "Typeface", 14, true, Tone::Cream);
-    DrawWell(p, QRectF(21, 249, 196, 170), Tone::Paper);
-    DrawCaption(p, QRectF(222, 194, 118, 18), "Style", 13, false, Tone::CreamDim, Qt::AlignCenter);
+    // The face list (190 x 148 at 24, 252) in a well that ends inside the window.
+    DrawWell(p, QRectF(21, 249, 196, 154), Tone::Paper);
+    // "Style" heads the Bold, Italic and Colour buttons as "Typeface" heads the list.
+    DrawCaption(p, QRectF(222, 230, 184, 20), "Style", 14, true, Tone::Cream);
     DrawCaption(p, QRectF(226, 366, 72, 20), "Cancel", 14, false, Tone::CreamDim,
                 Qt::AlignRight | Qt::AlignVCenter);
 }

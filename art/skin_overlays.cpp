@@ -4,7 +4,11 @@
 #include <QPainterPath>
 
 #include "button_art.h"
+#include "frames/pack_list.h"
+#include "projects/project_cell_picture.h"
+#include "skin_base.h"
 #include "skin_icons.h"
+#include "skin_layout/skin_layout.h"
 #include "style.h"
 
 namespace velmora::art {
@@ -34,7 +38,32 @@ QImage Card(const QColor& fill, const QColor& rim, Icon icon, const QString& tex
     return image;
 }
 
+QImage Transparent(QSize size) {
+    QImage image(size.width() + 1, size.height(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    return image;
+}
+
 }  // namespace
+
+QImage DrawFrameCell() {
+    // The thumbnail's box and its plate below it, as offsets from the thumbnail's corner.
+    const QPointF thumbnail = -QPointF(kFrameCellOffset);
+    QImage image = Transparent(QSize(242, 176));
+    QPainter p(&image);
+    DrawWell(p,
+             QRectF(thumbnail, QSizeF(kThumbnailWidth, kThumbnailHeight)).adjusted(-3, -3, 3, 3));
+    DrawNameplate(p, QRectF(thumbnail + QPointF(-22, 141), QSizeF(234, 24)));
+    return image;
+}
+
+QImage DrawProjectCell() {
+    const QPointF box = -QPointF(kProjectCellOffset);
+    QImage image = Transparent(kProjectCellBox + QSize(12, 12));
+    QPainter p(&image);
+    DrawWell(p, QRectF(box, QSizeF(kProjectCellBox)).adjusted(-3, -3, 3, 3));
+    return image;
+}
 
 QImage DrawLoadingOverlay() {
     QColor fill = ToneColour(Tone::Charcoal);

@@ -9,4 +9,10 @@ namespace velmora::art {
 QImage DrawLoadingOverlay();
 QImage DrawDeleteOverlay();
 
+// The browsers' cell pictures on a transparent ground, plus the pak's extra column: a frame
+// browser cell's well and brass nameplate, a project browser cell's well (skin_layout.h places
+// them).
+QImage DrawFrameCell();
+QImage DrawProjectCell();
+
 }  // namespace velmora::art

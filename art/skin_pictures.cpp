@@ -20,6 +20,8 @@ std::vector<SkinPicture> DrawSkinPictures() {
     }
     drawn[kLoadingPicture] = DrawLoadingOverlay();
     drawn[kDeletePicture] = DrawDeleteOverlay();
+    drawn[kFrameCellPicture] = DrawFrameCell();
+    drawn[kProjectCellPicture] = DrawProjectCell();
     for (const QString& name : ButtonNames()) {
         SkinScreen screen;
         const ButtonLayout& button = FirstButton(name, &screen);

@@ -42,6 +42,8 @@ struct TextEditorContext {
     platform::Dialogs& dialogs;
     // The faces the list offers; empty: the installed TrueType families.
     std::function<QStringList()> listFaces{};
+    // The face a new text starts in when the list has it; empty: the desktop's sans-serif.
+    std::function<QString()> defaultFace{};
 };
 
 class TextEditorWindow : public SkinnedScreen {
@@ -76,9 +78,10 @@ private:
     // Flips Bold or Italic on its press; the preview follows.
     void Toggle(bool& toggle);
     void Cancel();
-    // Fills the list and selects the first face beginning with `face` (case ignored), else
-    // the first one, without applying it to the preview.
-    void FillFontList(const QString& face);
+    // Fills the list and selects the first face beginning with `face` (case ignored); for a
+    // new text (no face) the default face when listed; else the first one. The preview is
+    // left as it is.
+    void FillFontList(const std::optional<QString>& face);
     // The text field's preview format for the selected face and the toggles; nothing while
     // no face is selected.
     void ApplyPreviewFormat();

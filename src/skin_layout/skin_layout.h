@@ -66,6 +66,13 @@ QString PressedPicture(const ButtonLayout& button);
 // The single pictures drawn at reduced opacity over a clicked box or cell.
 inline constexpr const char* kLoadingPicture = "loading.png";
 inline constexpr const char* kDeletePicture = "delete.png";
+// The browsers' cell pictures, drawn only where a cell shows something so an empty cell leaves
+// the background bare: a frame browser cell's well and nameplate, placed at its thumbnail's
+// top-left plus the offset, and a project browser cell's well, at its picture box's.
+inline constexpr const char* kFrameCellPicture = "frame_cell.png";
+inline constexpr QPoint kFrameCellOffset{-24, -6};
+inline constexpr const char* kProjectCellPicture = "project_cell.png";
+inline constexpr QPoint kProjectCellOffset{-6, -6};
 
 // One picture file of the skin, and where the skin keeps it.
 struct SkinFile {
@@ -76,12 +83,12 @@ struct SkinFile {
     int button = -1;                           // Normal and Pressed: index in the screen's buttons
 };
 
-// All 124 picture files in load order: the common row (the screen backgrounds but the text
-// editor's, then the loading and delete pictures), then screen by screen the buttons' pairs,
-// the text editor's background before its buttons. The Back pair appears once per screen
+// All 126 picture files in load order: the common row (the screen backgrounds but the text
+// editor's, then the loading, delete and two cell pictures), then screen by screen the buttons'
+// pairs, the text editor's background before its buttons. The Back pair appears once per screen
 // that has it.
 std::vector<SkinFile> SkinLoadOrder();
 // How many files of the load order are the common row, after which the project preview loads.
-inline constexpr int kSkinCommonFiles = 7;
+inline constexpr int kSkinCommonFiles = 9;
 
 }  // namespace velmora

@@ -16,6 +16,7 @@
 #include "built_art.h"
 #include "button_art.h"
 #include "pack/pack_layer.h"
+#include "projects/project_cell_picture.h"
 #include "skin_art.h"
 #include "style.h"
 
@@ -129,7 +130,7 @@ protected:
 
 TEST_F(SkinArtTest, PackFindsAndDecodesEveryName) {
     const QStringList names = SkinFileNames();
-    ASSERT_EQ(names.size(), 124);
+    ASSERT_EQ(names.size(), 126);
     for (const QString& name : names) {
         EXPECT_TRUE(FindPackEntry(*layer_, name.toUtf8()).has_value()) << qPrintable(name);
         EXPECT_FALSE(Picture(name).isNull()) << qPrintable(name);
@@ -234,26 +235,28 @@ TEST_F(SkinArtTest, OverlaysStayReadableAtReducedOpacity) {
 }
 
 TEST_F(SkinArtTest, BrowserCellsHaveDarkWellsAndLightCaptionPlates) {
-    // Thumbnails and project images are drawn into dark wells; frame names are written in
-    // black on the plates, which must give 4.5:1 against black.
-    const QRect thumbs[] = {{48, 125, 192, 128}, {308, 125, 192, 128}, {572, 125, 192, 128},
-                            {48, 305, 192, 128}, {308, 305, 192, 128}, {573, 305, 192, 128}};
-    const QRect captions[] = {{26, 266, 234, 24}, {288, 266, 234, 24}, {555, 266, 234, 24},
-                              {26, 444, 234, 24}, {288, 444, 234, 24}, {555, 444, 234, 24}};
-    const QRect boxes[] = {{32, 122, 220, 132}, {292, 122, 220, 132}, {558, 122, 220, 132},
-                           {32, 302, 220, 132}, {292, 302, 220, 132}, {558, 302, 220, 132}};
-    const QImage& frames = Picture("view_frames_bg.png");
-    const QImage& projects = Picture("view_projects_bg.png");
-    for (int k = 0; k < 6; ++k) {
-        SCOPED_TRACE(k);
-        EXPECT_LT(MeanLuminance(frames, thumbs[k].adjusted(4, 4, -4, -4)), 0.02);
-        EXPECT_LT(MeanLuminance(projects, boxes[k].adjusted(4, 4, -4, -4)), 0.02);
-        const QRect textBand = captions[k].adjusted(20, 4, -20, -4);
-        for (int x = textBand.left(); x <= textBand.right(); x += 3)
-            for (int y = textBand.top(); y <= textBand.bottom(); ++y)
-                ASSERT_GE((Luminance(frames.pixel(x, y)) + 0.05) / 0.05, kMinContrast)
-                    << x << "," << y;
-    }
+    // Thumbnails and project images are drawn into the dark wells of the cell pictures; frame
+    // names are written in black on the plate, which must give 4.5:1 against black. Around
+    // them the pictures are clear, so the screen's wood shows.
+    const QImage& frameCell = Picture(kFrameCellPicture);
+    const QImage& projectCell = Picture(kProjectCellPicture);
+    const QPoint thumbnail = -kFrameCellOffset;
+    EXPECT_LT(MeanLuminance(frameCell, QRect(thumbnail, QSize(192, 128)).adjusted(4, 4, -4, -4)),
+              0.02);
+    EXPECT_LT(MeanLuminance(projectCell,
+                            QRect(-kProjectCellOffset, kProjectCellBox).adjusted(4, 4, -4, -4)),
+              0.02);
+    const QRect textBand =
+        QRect(thumbnail + QPoint(-22, 141), QSize(234, 24)).adjusted(20, 4, -20, -4);
+    for (int x = textBand.left(); x <= textBand.right(); x += 3)
+        for (int y = textBand.top(); y <= textBand.bottom(); ++y)
+            ASSERT_GE((Luminance(frameCell.pixel(x, y)) + 0.05) / 0.05, kMinContrast)
+                << x << "," << y;
+    EXPECT_EQ(qAlpha(frameCell.pixel(frameCell.width() - 1, 0)), 0);
+    EXPECT_EQ(qAlpha(frameCell.pixel(0, frameCell.height() - 1)), 0);
+    EXPECT_EQ(qAlpha(projectCell.pixel(0, 0)), 0);
+    // The background holds no cells of its own: where a plate would be, the wood is bare.
+    EXPECT_LT(MeanLuminance(Picture("view_frames_bg.png"), QRect(46, 270, 194, 16)), 0.05);
 }
 
 // Pixels light enough to be caption text on the dark wood.

@@ -111,7 +111,7 @@ TEST(WindowTable, TextEditorIsATopmostToolWindowWithFontListAndTextField) {
     QListWidget* fonts = editor->FontList();
     ASSERT_NE(fonts, nullptr);
     EXPECT_EQ(fonts->parentWidget(), editor);
-    EXPECT_EQ(fonts->geometry(), QRect(24, 252, 190, 160));
+    EXPECT_EQ(fonts->geometry(), QRect(24, 252, 190, 148));
     fonts->addItems({"Verdana", "Arial", "Georgia"});
     EXPECT_EQ(fonts->item(0)->text(), "Arial");
     EXPECT_EQ(fonts->item(2)->text(), "Verdana");
