@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "skin_base.h"
+#include "skin_layout/skin_layout.h"
 #include "style.h"
 
 namespace velmora::art {
@@ -91,16 +92,23 @@ void Options(QPainter& p) {
     DrawBrassRule(p, QPointF(40, 452), QPointF(760, 452));
     DrawCaption(p, QRectF(40, 477, 38, 33), "Web", 14, true, Tone::CreamDim);
 
-    // Print calibration: one caption over each number field (40 x 24 at y 530).
-    DrawCaption(p, QRectF(20, 530, 140, 24), "Print calibration", 14, true, Tone::CreamDim,
-                Qt::AlignRight | Qt::AlignVCenter);
-    const int fields[4] = {168, 268, 442, 582};
+    // Print calibration: a band of its own, its title on the left and each number field's
+    // caption straight above the field's box.
+    const QRectF band(kCalibrationBand);
+    DrawPanel(p, band);
+    DrawCaption(p, QRectF(band.left() + 14, band.top() + 14, 150, 20), "Print calibration", 14,
+                true, Tone::Cream);
+    DrawCaption(p, QRectF(band.left() + 14, band.top() + 36, 150, 18), "Lines up the print", 13,
+                false, Tone::CreamDim);
     const char* names[4] = {"Horizontal offset", "Vertical offset", "Horizontal scale %",
                             "Vertical scale %"};
     for (int i = 0; i < 4; ++i) {
-        DrawWell(p, QRectF(fields[i] - 2, 528, 44, 28));
-        DrawCaption(p, QRectF(fields[i] + 20 - 70, 512, 140, 17), names[i], 13, false, Tone::Cream,
-                    Qt::AlignCenter);
+        const QRectF field(kCalibrationFields[i]);
+        DrawWell(p, field.adjusted(-2, -2, 2, 2));
+        DrawCaption(p,
+                    QRectF(field.center().x() - kCalibrationCaptionWidth / 2.0,
+                           kCalibrationCaptionTop, kCalibrationCaptionWidth, 17),
+                    names[i], 13, false, Tone::Cream, Qt::AlignCenter);
     }
 }
 

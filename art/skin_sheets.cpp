@@ -214,10 +214,9 @@ QImage LiveMockup(const ScreenLayout& layout, const PictureMap& pictures, bool e
             break;
         }
         case SkinScreen::Options: {
-            const int fields[4] = {168, 268, 442, 582};
             const char* values[4] = {"0", "0", "100", "100"};
             for (int i = 0; i < 4; ++i)
-                WhiteField(p, QRect(fields[i], 530, 40, 24), values[i], Qt::AlignCenter);
+                WhiteField(p, kCalibrationFields[i], values[i], Qt::AlignCenter);
             break;
         }
         case SkinScreen::TextEditor:

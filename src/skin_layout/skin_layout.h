@@ -4,6 +4,7 @@
 // runs the action. The skin loads its pictures in this table's order, the screens place their
 // buttons from it and the art generator draws the pictures to fit it. No widgets here.
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -73,6 +74,16 @@ inline constexpr const char* kFrameCellPicture = "frame_cell.png";
 inline constexpr QPoint kFrameCellOffset{-24, -6};
 inline constexpr const char* kProjectCellPicture = "project_cell.png";
 inline constexpr QPoint kProjectCellOffset{-6, -6};
+
+// The options screen's print calibration: a band of its own under the web row, with its four
+// number fields (horizontal and vertical offset, horizontal and vertical scale) in a row, each
+// captioned above. The screen places the fields here and the art draws the band to them.
+inline constexpr QRect kCalibrationBand(40, 518, 650, 72);
+inline constexpr QRect kCalibrationFields[] = {
+    {231, 554, 40, 24}, {353, 554, 40, 24}, {475, 554, 40, 24}, {597, 554, 40, 24}};
+// A field's caption: centred over it, in the band.
+inline constexpr int kCalibrationCaptionWidth = 122;
+inline constexpr int kCalibrationCaptionTop = 532;
 
 // One picture file of the skin, and where the skin keeps it.
 struct SkinFile {

@@ -270,7 +270,8 @@ int TextPixels(const QImage& image, const QRect& area) {
 
 TEST_F(SkinArtTest, OptionsBackgroundCarriesTheScreensLabels) {
     // The program draws no text on this screen: the background names every row, the choices
-    // that have only icons, and the four print-calibration fields (40 x 24 at y 530).
+    // that have only icons, and the four print-calibration fields, each captioned straight
+    // above its box in the band of their own.
     const QImage& options = Picture("options_bg.png");
     const struct {
         const char* what;
@@ -280,14 +281,16 @@ TEST_F(SkinArtTest, OptionsBackgroundCarriesTheScreensLabels) {
         {"rotation step row", {40, 285, 260, 40}},     {"screen mode row", {40, 386, 230, 40}},
         {"full screen", {324, 396, 84, 24}},           {"windowed", {456, 396, 84, 24}},
         {"default photo folder", {560, 412, 156, 20}}, {"web row", {40, 477, 38, 33}},
-        {"print calibration", {20, 530, 142, 24}},     {"horizontal offset", {148, 511, 80, 18}},
-        {"vertical offset", {248, 511, 80, 18}},       {"horizontal scale", {422, 511, 80, 18}},
-        {"vertical scale", {562, 511, 80, 18}},
+        {"print calibration", {52, 530, 150, 24}},
     };
     for (const auto& label : labels) EXPECT_GT(TextPixels(options, label.area), 40) << label.what;
-    // The fields themselves sit in plain sockets, free of text.
-    for (int x : {168, 268, 442, 582})
-        EXPECT_EQ(TextPixels(options, QRect(x, 530, 40, 24)), 0) << x;
+    for (const QRect& field : kCalibrationFields) {
+        // The caption over the field, within its width, and the field's plain socket.
+        const QRect caption(field.center().x() - 40, kCalibrationCaptionTop, 80, 18);
+        EXPECT_GT(TextPixels(options, caption), 40) << field.x();
+        EXPECT_EQ(TextPixels(options, field), 0) << field.x();
+        EXPECT_TRUE(kCalibrationBand.contains(caption) && kCalibrationBand.contains(field));
+    }
 }
 
 TEST_F(SkinArtTest, FramingCanvasRegionIsCalm) {

@@ -132,17 +132,17 @@ TEST(WindowTable, OptionFieldsSitInOrderTakeDigitsOnlyAndNeverScroll) {
         OptionField field;
         const char* name;
         int x;
-    } fields[] = {{OptionField::HorzOff, "HORZ_OFF", 168},
-                  {OptionField::VertOff, "VERT_OFF", 268},
-                  {OptionField::HorzPct, "HORZ_PCT", 442},
-                  {OptionField::VertPct, "VERT_PCT", 582}};
+    } fields[] = {{OptionField::HorzOff, "HORZ_OFF", 231},
+                  {OptionField::VertOff, "VERT_OFF", 353},
+                  {OptionField::HorzPct, "HORZ_PCT", 475},
+                  {OptionField::VertPct, "VERT_PCT", 597}};
     for (const auto& f : fields) {
         SCOPED_TRACE(f.name);
         QLineEdit* edit = options->Field(f.field);
         ASSERT_NE(edit, nullptr);
         EXPECT_EQ(edit->objectName(), f.name);
         EXPECT_EQ(edit->parentWidget(), options);
-        EXPECT_EQ(edit->geometry(), QRect(f.x, 530, 40, 24));
+        EXPECT_EQ(edit->geometry(), QRect(f.x, 554, 40, 24));
         EXPECT_TRUE(edit->alignment() & Qt::AlignHCenter);
         EXPECT_TRUE(edit->hasFrame());
         EXPECT_FALSE(edit->isHidden());  // shown with the options screen
