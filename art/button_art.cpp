@@ -48,7 +48,7 @@ constexpr ButtonArt kArt[] = {
     {"past_frame", "", Icon::ArrowLeft, kStep},
     {"pick_matte", "Matte", Icon::Matte, kSide, 13},
     {"edit_text", "Text", Icon::Text, kSide, 13},
-    {"flip_h", "Flip", Icon::FlipH, kSide, 13},
+    {"flip_h", "Mirror", Icon::FlipH, kSide, 13},
     {"flip_v", "Flip", Icon::FlipV, kSide, 13},
     {"rotate", "Turn", Icon::Rotate, kSide, 13},
     {"fit", "Fit", Icon::Fit, kSide, 13},

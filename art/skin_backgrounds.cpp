@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "skin_base.h"
+#include "skin_layout/skin_layout.h"
 #include "style.h"
 
 namespace velmora::art {
@@ -63,31 +64,15 @@ void Framing(QPainter& p) {
                 Qt::AlignRight | Qt::AlignVCenter);
 }
 
-void Cells(QPainter& p, const QPoint thumbs[6], QSize thumbSize, const QRectF captions[6]) {
-    for (int k = 0; k < 6; ++k) {
-        const QRectF well(QRectF(thumbs[k], thumbSize).adjusted(-3, -3, 3, 3));
-        DrawWell(p, well);
-        if (!captions[k].isEmpty()) DrawNameplate(p, captions[k]);
-    }
-}
-
 void FrameBrowser(QPainter& p) {
+    // The cells' wells and nameplates are the frame cell picture, drawn for each cell in use.
     DrawScreenTitle(p, "Choose a frame", "Click a pack to open it, then click the frame you like.");
-    const QPoint thumbs[6] = {{48, 125}, {308, 125}, {572, 125}, {48, 305}, {308, 305}, {573, 305}};
-    // The black frame names are written on these brass plates.
-    const QRectF captions[6] = {{26, 266, 234, 24}, {288, 266, 234, 24}, {555, 266, 234, 24},
-                                {26, 444, 234, 24}, {288, 444, 234, 24}, {555, 444, 234, 24}};
-    Cells(p, thumbs, QSize(192, 128), captions);
-    DrawCaption(p, QRectF(358, 470, 64, 20), "Page", 13, false, Tone::CreamDim, Qt::AlignCenter);
 }
 
 void ProjectBrowser(QPainter& p) {
     DrawScreenTitle(p, "Your projects",
                     "Click a project to open it. Right-click a project to delete it.");
-    const QPoint boxes[6] = {{32, 122}, {292, 122}, {558, 122}, {32, 302}, {292, 302}, {558, 302}};
-    const QRectF none[6] = {};
-    Cells(p, boxes, QSize(220, 132), none);
-    DrawCaption(p, QRectF(306, 535, 158, 34), "Page", 14, false, Tone::CreamDim, Qt::AlignCenter);
+    // The cells' wells are the project cell picture, drawn for each cell in use.
 }
 
 void Options(QPainter& p) {
@@ -115,16 +100,23 @@ void Options(QPainter& p) {
     DrawBrassRule(p, QPointF(40, 452), QPointF(760, 452));
     DrawCaption(p, QRectF(40, 477, 38, 33), "Web", 14, true, Tone::CreamDim);
 
-    // Print calibration: one caption over each number field (40 x 24 at y 530).
-    DrawCaption(p, QRectF(20, 530, 140, 24), "Print calibration", 14, true, Tone::CreamDim,
-                Qt::AlignRight | Qt::AlignVCenter);
-    const int fields[4] = {168, 268, 442, 582};
+    // Print calibration: a band of its own, its title on the left and each number field's
+    // caption straight above the field's box.
+    const QRectF band(kCalibrationBand);
+    DrawPanel(p, band);
+    DrawCaption(p, QRectF(band.left() + 14, band.top() + 14, 150, 20), "Print calibration", 14,
+                true, Tone::Cream);
+    DrawCaption(p, QRectF(band.left() + 14, band.top() + 36, 150, 18), "Lines up the print", 13,
+                false, Tone::CreamDim);
     const char* names[4] = {"Horizontal offset", "Vertical offset", "Horizontal scale %",
                             "Vertical scale %"};
     for (int i = 0; i < 4; ++i) {
-        DrawWell(p, QRectF(fields[i] - 2, 528, 44, 28));
-        DrawCaption(p, QRectF(fields[i] + 20 - 70, 512, 140, 17), names[i], 13, false, Tone::Cream,
-                    Qt::AlignCenter);
+        const QRectF field(kCalibrationFields[i]);
+        DrawWell(p, field.adjusted(-2, -2, 2, 2));
+        DrawCaption(p,
+                    QRectF(field.center().x() - kCalibrationCaptionWidth / 2.0,
+                           kCalibrationCaptionTop, kCalibrationCaptionWidth, 17),
+                    names[i], 13, false, Tone::Cream, Qt::AlignCenter);
     }
 }
 
@@ -138,8 +130,10 @@ void TextEditor(QPainter& p, QSize size) {
     DrawCaption(p, QRectF(30, 50, 251, 20), "Your text", 14, true, Tone::Cream);
     DrawWell(p, QRectF(27, 69, 257, 134), Tone::Paper);
     DrawCaption(p, QRectF(24, 230, 190, 20), "Typeface", 14, true, Tone::Cream);
-    DrawWell(p, QRectF(21, 249, 196, 170), Tone::Paper);
-    DrawCaption(p, QRectF(222, 194, 118, 18), "Style", 13, false, Tone::CreamDim, Qt::AlignCenter);
+    // The face list (190 x 148 at 24, 252) in a well that ends inside the window.
+    DrawWell(p, QRectF(21, 249, 196, 154), Tone::Paper);
+    // "Style" heads the Bold, Italic and Colour buttons as "Typeface" heads the list.
+    DrawCaption(p, QRectF(222, 230, 184, 20), "Style", 14, true, Tone::Cream);
     DrawCaption(p, QRectF(226, 366, 72, 20), "Cancel", 14, false, Tone::CreamDim,
                 Qt::AlignRight | Qt::AlignVCenter);
 }

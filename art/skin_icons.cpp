@@ -100,6 +100,16 @@ void Magnifier(QPainter& p, bool plus) {
     if (plus) p.drawLine(QPointF(10, 7), QPointF(10, 13));
 }
 
+void DottedAxis(QPainter& p, QPointF from, QPointF to) {
+    p.save();
+    QPen pen = p.pen();
+    pen.setWidthF(1.0);
+    pen.setDashPattern({1.5, 2.0});
+    p.setPen(pen);
+    p.drawLine(from, to);
+    p.restore();
+}
+
 void Monitor(QPainter& p) {
     p.drawRoundedRect(QRectF(3, 4, 18, 12), 1.5, 1.5);
     p.drawLine(QPointF(12, 16), QPointF(12, 19));
@@ -181,13 +191,17 @@ void DrawOnGrid(QPainter& p, Icon icon, const QColor& ink) {
             p.drawLine(QPointF(12, 5), QPointF(12, 20));
             p.drawLine(QPointF(9, 20), QPointF(15, 20));
             break;
+        // A shape and its outline mirrored across a dotted axis: upright for left-right,
+        // lying for top-bottom.
         case Icon::FlipH:
             Filled(p, ink, [&] { p.drawPath(Path({{10, 5}, {10, 19}, {3, 19}}, true)); });
             p.drawPath(Path({{14, 5}, {14, 19}, {21, 19}}, true));
+            DottedAxis(p, QPointF(12, 1), QPointF(12, 23));
             break;
         case Icon::FlipV:
             Filled(p, ink, [&] { p.drawPath(Path({{5, 10}, {19, 10}, {19, 3}}, true)); });
             p.drawPath(Path({{5, 14}, {19, 14}, {19, 21}}, true));
+            DottedAxis(p, QPointF(1, 12), QPointF(23, 12));
             break;
         case Icon::Rotate:
             Turn(p, 60, 280);

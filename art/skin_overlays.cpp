@@ -4,7 +4,11 @@
 #include <QPainterPath>
 
 #include "button_art.h"
+#include "frames/pack_list.h"
+#include "projects/project_cell_picture.h"
+#include "skin_base.h"
 #include "skin_icons.h"
+#include "skin_layout/skin_layout.h"
 #include "style.h"
 
 namespace velmora::art {
@@ -37,7 +41,35 @@ QImage Card(const QColor& fill, const QColor& rim, Icon icon, const QString& tex
     return image;
 }
 
+// `size` in shown pixels; `scale` pixels per shown pixel, as the cards are drawn.
+QImage Transparent(QSize size, int scale) {
+    QImage image(size.width() * scale + 1, size.height() * scale, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    return image;
+}
+
 }  // namespace
+
+QImage DrawFrameCell(int scale) {
+    // The thumbnail's box and its plate below it, as offsets from the thumbnail's corner.
+    const QPointF thumbnail = -QPointF(kFrameCellOffset);
+    QImage image = Transparent(QSize(242, 176), scale);
+    QPainter p(&image);
+    p.scale(scale, scale);
+    DrawWell(p,
+             QRectF(thumbnail, QSizeF(kThumbnailWidth, kThumbnailHeight)).adjusted(-3, -3, 3, 3));
+    DrawNameplate(p, QRectF(thumbnail + QPointF(-22, 141), QSizeF(234, 24)));
+    return image;
+}
+
+QImage DrawProjectCell(int scale) {
+    const QPointF box = -QPointF(kProjectCellOffset);
+    QImage image = Transparent(kProjectCellBox + QSize(12, 12), scale);
+    QPainter p(&image);
+    p.scale(scale, scale);
+    DrawWell(p, QRectF(box, QSizeF(kProjectCellBox)).adjusted(-3, -3, 3, 3));
+    return image;
+}
 
 QImage DrawLoadingOverlay(int scale) {
     QColor fill = ToneColour(Tone::Charcoal);

@@ -9,4 +9,10 @@ namespace velmora::art {
 QImage DrawLoadingOverlay(int scale = 1);
 QImage DrawDeleteOverlay(int scale = 1);
 
+// The browsers' cell pictures on a transparent ground, plus the pak's extra column: a frame
+// browser cell's well and brass nameplate, a project browser cell's well (skin_layout.h places
+// them).
+QImage DrawFrameCell(int scale = 1);
+QImage DrawProjectCell(int scale = 1);
+
 }  // namespace velmora::art

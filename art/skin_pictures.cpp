@@ -20,6 +20,8 @@ std::vector<SkinPicture> DrawSkinPictures(int scale) {
     }
     drawn[kLoadingPicture] = DrawLoadingOverlay(scale);
     drawn[kDeletePicture] = DrawDeleteOverlay(scale);
+    drawn[kFrameCellPicture] = DrawFrameCell(scale);
+    drawn[kProjectCellPicture] = DrawProjectCell(scale);
     for (const QString& name : ButtonNames()) {
         SkinScreen screen;
         const ButtonLayout& button = FirstButton(name, &screen);

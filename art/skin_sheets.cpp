@@ -125,6 +125,15 @@ void BlackCaption(QPainter& p, const QRectF& box, const QString& text) {
     font.setPixelSize(16);
     p.setFont(font);
     p.setPen(Qt::black);
+    p.drawText(box, Qt::AlignCenter, text);
+}
+
+// A project's caption under its cell, as the browser writes it.
+void CreamCaption(QPainter& p, const QRectF& box, const QString& text) {
+    QFont font(StyleFamily());
+    font.setPixelSize(16);
+    p.setFont(font);
+    p.setPen(ToneColour(Tone::Cream));
     p.drawText(box, Qt::AlignHCenter | Qt::AlignTop, text);
 }
 
@@ -140,15 +149,19 @@ void WhiteField(QPainter& p, const QRect& box, const QString& text, Qt::Alignmen
 }
 
 // The screen as a user will see it in use: the current choices lit, sample pictures,
-// captions and fields where the program puts them.
-QImage LiveMockup(const ScreenLayout& layout, const PictureMap& pictures) {
+// captions and fields where the program puts them. The frame browser shows a pack of four
+// frames (one page, so no page arrows), the project browser the first of two pages, or with
+// `empty` no project at all.
+QImage LiveMockup(const ScreenLayout& layout, const PictureMap& pictures, bool empty = false) {
     QImage screen(layout.size, QImage::Format_RGB32);
     QPainter p(&screen);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.drawImage(0, 0, AsReadFromPak(pictures.at(layout.background)));
     const QStringList lit = {"10x8", "100", "shrink_1", "rotation_3", "windowed", "bold"};
+    const QStringList absent = {"view_frames_prev", "view_frames_next", "view_projects_prev",
+                                empty ? "view_projects_next" : ""};
     for (const ButtonLayout& button : layout.buttons) {
-        if (!button.drawn) continue;
+        if (!button.drawn || absent.contains(button.name)) continue;
         const bool on = lit.contains(button.name);
         p.drawImage(button.position, AsReadFromPak(pictures.at(on ? PressedPicture(button)
                                                                   : NormalPicture(button))));
@@ -163,14 +176,13 @@ QImage LiveMockup(const ScreenLayout& layout, const PictureMap& pictures) {
         case SkinScreen::FrameBrowser: {
             const QPoint thumbs[6] = {{48, 125}, {308, 125}, {572, 125},
                                       {48, 305}, {308, 305}, {573, 305}};
-            const QRectF captions[6] = {{26, 266, 234, 24},  {288, 266, 234, 24},
-                                        {555, 266, 234, 24}, {26, 444, 234, 24},
-                                        {288, 444, 234, 24}, {555, 444, 234, 24}};
-            const char* names[6] = {"rose01",  "walnut_classic", "gilded",
-                                    "harvest", "silver03",       "mat_cream"};
-            for (int k = 0; k < 6; ++k) {
+            // The captions are the frames' display names, on the cell pictures' plates.
+            const char* names[4] = {"Antique Bronze", "Walnut Classic", "Gilded", "Harvest"};
+            const QImage cell = AsReadFromPak(pictures.at(kFrameCellPicture));
+            for (int k = 0; k < 4; ++k) {
+                p.drawImage(thumbs[k] + kFrameCellOffset, cell);
                 p.drawImage(thumbs[k], Sample(QSize(192, 128), 30 * k));
-                BlackCaption(p, captions[k], names[k]);
+                BlackCaption(p, QRectF(thumbs[k] + QPoint(-22, 141), QSizeF(234, 24)), names[k]);
             }
             p.setOpacity(0.65);
             p.drawImage(QPoint(293, 121), AsReadFromPak(pictures.at(kLoadingPicture)));
@@ -181,26 +193,37 @@ QImage LiveMockup(const ScreenLayout& layout, const PictureMap& pictures) {
                                      {32, 302}, {292, 302}, {558, 302}};
             const QSize sizes[6] = {{160, 128}, {196, 130}, {97, 122},
                                     {81, 122},  {196, 130}, {160, 128}};
-            for (int k = 0; k < 6; ++k)
+            const char* captions[6] = {"10 x 8 \u00b7 21 Dec 2026", "6 x 4 \u00b7 19 Dec 2026",
+                                       "4 x 6 \u00b7 2 Dec 2026",   "8 x 10 \u00b7 30 Nov 2026",
+                                       "6 x 4 \u00b7 14 Nov 2026",  "10 x 8 \u00b7 1 Nov 2026"};
+            if (empty) {
+                CreamCaption(p, QRectF(40, 266, 720, 24),
+                             "No projects yet: frame a photo and it is kept here");
+                break;
+            }
+            const QImage cell = AsReadFromPak(pictures.at(kProjectCellPicture));
+            for (int k = 0; k < 6; ++k) {
+                p.drawImage(boxes[k] + kProjectCellOffset, cell);
                 p.drawImage(
                     boxes[k] + QPoint((220 - sizes[k].width()) / 2, (132 - sizes[k].height()) / 2),
                     Sample(sizes[k], 40 * k));
+                CreamCaption(p, QRectF(boxes[k] + QPoint(0, 140), QSizeF(220, 20)), captions[k]);
+            }
             p.setOpacity(0.65);
             p.drawImage(QPoint(557, 302), AsReadFromPak(pictures.at(kDeletePicture)));
             break;
         }
         case SkinScreen::Options: {
-            const int fields[4] = {168, 268, 442, 582};
             const char* values[4] = {"0", "0", "100", "100"};
             for (int i = 0; i < 4; ++i)
-                WhiteField(p, QRect(fields[i], 530, 40, 24), values[i], Qt::AlignCenter);
+                WhiteField(p, kCalibrationFields[i], values[i], Qt::AlignCenter);
             break;
         }
         case SkinScreen::TextEditor:
             WhiteField(p, QRect(30, 72, 251, 128), "Happy birthday,\nGrandma!",
                        Qt::AlignLeft | Qt::AlignTop);
             WhiteField(
-                p, QRect(24, 252, 190, 160),
+                p, QRect(24, 252, 190, 148),
                 "DejaVu Sans\nDejaVu Serif\nLiberation Mono\nLiberation Sans\nLiberation Serif",
                 Qt::AlignLeft | Qt::AlignTop);
             break;
@@ -263,6 +286,9 @@ bool WriteSkinSheets(const QString& sheetDir, QString* error) {
             !Save(Mockup(layout, byName, MockLook::Over), base + "_over.png", error) ||
             !Save(Mockup(layout, byName, MockLook::Hits), base + "_hits.png", error) ||
             !Save(LiveMockup(layout, byName), base + "_live.png", error))
+            return false;
+        if (layout.screen == SkinScreen::ProjectBrowser &&
+            !Save(LiveMockup(layout, byName, true), base + "_empty_live.png", error))
             return false;
     }
     return true;

@@ -22,11 +22,21 @@ std::optional<QByteArray> ThumbnailFileName(QByteArrayView frameName) {
     return frameName.first(frameName.size() - 3).toByteArray() + "vm0";
 }
 
+QString DisplayName(QByteArrayView name) {
+    QString words = QString::fromUtf8(name);
+    words.replace(u'_', u' ');
+    words = words.simplified();
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        if (i == 0 || words[i - 1] == u' ') words[i] = words[i].toUpper();
+    }
+    return words;
+}
+
 QString FrameCaption(QByteArrayView frameName) {
     const QByteArrayView shown = frameName.size() >= kExtensionLength
                                      ? frameName.first(frameName.size() - kExtensionLength)
                                      : frameName;
-    return QString::fromUtf8(shown);
+    return DisplayName(shown);
 }
 
 QString PathComponent(QByteArrayView name) {

@@ -18,8 +18,13 @@ bool IsPlainFileName(QByteArrayView name);
 // replace and gets ".vm0" appended. None for a name that is not a plain file name.
 std::optional<QByteArray> ThumbnailFileName(QByteArrayView frameName);
 
-// The frame's caption in the browser: the name without its last four characters (its
-// extension). A name shorter than four characters has none and is shown whole.
+// A name as the browser shows it: underscores become spaces, runs of spaces become one, and
+// each word starts with a capital ("antique_bronze" gives "Antique Bronze"). Only the
+// browser's captions use it; the name itself stays the frame's or pack's name.
+QString DisplayName(QByteArrayView name);
+
+// The frame's caption in the browser: the display name of the name without its last four
+// characters (its extension). A name shorter than four characters has none and is shown whole.
 QString FrameCaption(QByteArrayView frameName);
 
 // A byte name as a path component, as the file system holds it.

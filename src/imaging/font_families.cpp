@@ -37,4 +37,21 @@ QStringList ListTrueTypeFamilies() {
     return families;
 }
 
+QString DefaultSansFamily() {
+    QString family;
+    FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif"));
+    if (!wanted) return family;
+    FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
+    FcDefaultSubstitute(wanted);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, wanted, &result);
+    FcChar8* name = nullptr;
+    if (match && FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch) {
+        family = QString::fromUtf8(reinterpret_cast<const char*>(name));
+    }
+    if (match) FcPatternDestroy(match);
+    FcPatternDestroy(wanted);
+    return family;
+}
+
 }  // namespace velmora

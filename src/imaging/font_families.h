@@ -9,4 +9,8 @@ namespace velmora {
 // name, the one the font system matches by.
 QStringList ListTrueTypeFamilies();
 
+// The family the font configuration matches for "sans-serif", the desktop's default sans face;
+// empty when it cannot be read.
+QString DefaultSansFamily();
+
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 
 #include "frames/frame_list.h"
@@ -28,18 +29,31 @@ constexpr QRect Range(int left, int right, int top, int bottom) {
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-// The third column's thumbnail sits one pixel further right in the bottom row.
+// The third column's thumbnail sits one pixel further right in the bottom row. Each caption
+// is the nameplate of the frame cell picture, which is placed by its thumbnail.
 const std::array<BrowserCell, kBrowserCells> kCells = {{
     {{48, 125}, {26, 266, 234, 24}, Range(33, 242, 125, 256), {31, 121}},
-    {{308, 125}, {288, 266, 234, 24}, Range(290, 516, 125, 256), {293, 121}},
-    {{572, 125}, {555, 266, 234, 24}, Range(556, 778, 125, 256), {557, 121}},
-    {{48, 305}, {26, 444, 234, 24}, Range(33, 242, 302, 436), {31, 302}},
-    {{308, 305}, {288, 444, 234, 24}, Range(290, 516, 302, 436), {293, 302}},
-    {{573, 305}, {555, 444, 234, 24}, Range(556, 778, 302, 436), {557, 302}},
+    {{308, 125}, {286, 266, 234, 24}, Range(290, 516, 125, 256), {293, 121}},
+    {{572, 125}, {550, 266, 234, 24}, Range(556, 778, 125, 256), {557, 121}},
+    {{48, 305}, {26, 446, 234, 24}, Range(33, 242, 302, 436), {31, 302}},
+    {{308, 305}, {286, 446, 234, 24}, Range(290, 516, 302, 436), {293, 302}},
+    {{573, 305}, {551, 446, 234, 24}, Range(556, 778, 302, 436), {557, 302}},
 }};
 
 HitRect HitOf(const QRect& range) {
     return {range.left(), range.top(), range.right(), range.bottom()};
+}
+
+// A caption centred on its plate both ways; a caption of more lines than the plate holds starts
+// at the plate's top and is cut at its bottom.
+void DrawPlateCaption(QPainter& painter, const QFont& font, const QString& caption,
+                      const QRect& plate) {
+    const QByteArray text = EncodeAnsi(caption);
+    const QRectF line(plate.left(), 0, plate.width(), 0);
+    const double height = MeasureString(font, text, line, true).height();
+    const double top = plate.top() + std::max(0.0, (plate.height() - height) / 2.0);
+    DrawString(painter, font, text, QRectF(plate.left(), top, plate.width(), plate.bottom() - top),
+               Qt::black, true);
 }
 
 }  // namespace
@@ -70,8 +84,14 @@ IndexFeedback* FrameBrowserScreen::IndexFeedbackOf() {
 void FrameBrowserScreen::MakeButtons() {
     AttachSkin(context_->kit, PressFeedback::PictureThenClick);
     AddButton("Back", [this] { Back(); });
-    AddButton("view_frames_prev", [this] { PreviousPage(); });
-    AddButton("view_frames_next", [this] { NextPage(); });
+    // The page arrows show only while there is another page that way.
+    AddButton("view_frames_prev", [this] { PreviousPage(); }, {.look = [this] {
+                  return pageStart_ > 0 ? ButtonLook::Normal : ButtonLook::Absent;
+              }});
+    AddButton("view_frames_next", [this] { NextPage(); }, {.look = [this] {
+                  return NextPageStart(pageStart_, ItemCount()) != pageStart_ ? ButtonLook::Normal
+                                                                              : ButtonLook::Absent;
+              }});
     // The cells act on release only: no pictures, no press feedback.
     for (int cell = 0; cell < kBrowserCells; ++cell) {
         AddArea(HitOf(BrowserCellAt(cell).hit), [this, cell] { ActivateCell(cell); });
@@ -96,22 +116,27 @@ void FrameBrowserScreen::ShowView(BrowserView view) {
 void FrameBrowserScreen::PaintScreen(QPainter& painter) {
     DrawSkin(painter);
     const QFont captionFont = FontFromLogFont(context_->labelFont);
+    const Image& cellPicture = SkinPictures().Single(kFrameCellPicture);
     PrepareSmoothing(painter);
     for (int cell = 0; cell < kBrowserCells; ++cell) {
         const int item = pageStart_ + cell;
         if (item >= ItemCount()) break;
         const BrowserCell& place = BrowserCellAt(cell);
+        const QPoint cellAt = place.thumbnail + kFrameCellOffset;
         if (view_ == BrowserView::Packs) {
-            const Image& label = context_->packs.packs[static_cast<size_t>(item)].label;
-            DrawImageAt(painter, label, place.thumbnail.x(), place.thumbnail.y());
+            const FramePack& pack = context_->packs.packs[static_cast<size_t>(item)];
+            DrawImageAt(painter, cellPicture, cellAt.x(), cellAt.y());
+            DrawImageAt(painter, pack.label, place.thumbnail.x(), place.thumbnail.y());
+            DrawPlateCaption(painter, captionFont, DisplayName(pack.name), place.caption);
             continue;
         }
         // A frame without a thumbnail leaves its whole cell blank, caption included.
         const Image& thumbnail = context_->frames.Thumbnail(item);
         if (!thumbnail.HasPicture()) continue;
+        DrawImageAt(painter, cellPicture, cellAt.x(), cellAt.y());
         DrawImageAt(painter, thumbnail, place.thumbnail.x(), place.thumbnail.y());
-        DrawString(painter, captionFont, EncodeAnsi(FrameCaption(context_->frames.Name(item))),
-                   place.caption, Qt::black, true);
+        DrawPlateCaption(painter, captionFont, FrameCaption(context_->frames.Name(item)),
+                         place.caption);
     }
 }
 

@@ -19,18 +19,11 @@ namespace velmora {
 
 namespace {
 
-struct FieldPlace {
-    const char* setting;
-    int x;
-};
-// In the order of OptionField.
-constexpr FieldPlace kFieldPlaces[kOptionFieldCount] = {{platform::setting::kHorzOff, 168},
-                                                        {platform::setting::kVertOff, 268},
-                                                        {platform::setting::kHorzPct, 442},
-                                                        {platform::setting::kVertPct, 582}};
-constexpr int kFieldTop = 530;
-constexpr int kFieldWidth = 40;
-constexpr int kFieldHeight = 24;
+// In the order of OptionField; placed by kCalibrationFields.
+constexpr const char* kFieldSettings[kOptionFieldCount] = {
+    platform::setting::kHorzOff, platform::setting::kVertOff, platform::setting::kHorzPct,
+    platform::setting::kVertPct};
+static_assert(std::size(kCalibrationFields) == kOptionFieldCount);
 // How much of a field's text Done looks at.
 constexpr int kMaxFieldText = 255;
 
@@ -79,9 +72,7 @@ QString PhotoFolderSetting(const QString& chosenFolder) {
 OptionsScreen::OptionsScreen(QWidget* backWindow)
     : SkinnedScreen(SkinScreen::Options, "OPTIONS", "Options Window", backWindow) {
     for (int i = 0; i < kOptionFieldCount; ++i) {
-        fields_[i] =
-            MakeNumberField(this, kFieldPlaces[i].setting,
-                            QRect(kFieldPlaces[i].x, kFieldTop, kFieldWidth, kFieldHeight));
+        fields_[i] = MakeNumberField(this, kFieldSettings[i], kCalibrationFields[i]);
     }
 }
 
@@ -180,7 +171,7 @@ void OptionsScreen::Choose(int32_t& value, const char* setting, int32_t choice) 
 
 void OptionsScreen::StoreFieldsAndLeave() {
     for (int i = 0; i < kOptionFieldCount; ++i) {
-        context_->store.WriteNumber(kFieldPlaces[i].setting, LeadingNumber(fields_[i]->text()));
+        context_->store.WriteNumber(kFieldSettings[i], LeadingNumber(fields_[i]->text()));
     }
     SwitchTo(ScreenId::MainMenu);
 }

@@ -5,8 +5,12 @@
 #include <QPainter>
 
 #include "frames/browser_paging.h"
+#include "imaging/ansi.h"
+#include "imaging/log_font.h"
+#include "imaging/text.h"
 #include "pack/pack_layer.h"
 #include "platform_ui/dialogs.h"
+#include "projects/project_caption.h"
 #include "projects/project_cell_picture.h"
 #include "projects/project_companion.h"
 #include "projects/project_load.h"
@@ -32,6 +36,13 @@ const std::array<ProjectBrowserCell, kProjectPageCells> kCells = {{
     {{558, 302}, {556, 302, 778, 436}, {557, 302}, {557, 302}, {551, 302}},
 }};
 
+// Each caption stands under its cell's box; the empty browser's line in the middle of the
+// page.
+constexpr int kCaptionGap = 8;
+constexpr int kCaptionHeight = 20;
+const QRect kNoProjectsBox(40, 266, 720, 24);
+const QColor kCaptionInk(0xf2, 0xe8, 0xd0);  // the skin's cream, as its own captions
+
 // The picture centred in its cell's box, halves truncated.
 QPoint PicturePosition(const ProjectBrowserCell& cell, const Image& picture) {
     return cell.box + QPoint((kProjectCellBox.width() - picture.Width()) / 2,
@@ -52,14 +63,22 @@ ProjectBrowserScreen::~ProjectBrowserScreen() = default;
 
 void ProjectBrowserScreen::Attach(ProjectBrowserContext context) {
     context_.emplace(context);
+    captionFont_ = FontFromLogFont(LabelFont());
     MakeButtons();
 }
 
 void ProjectBrowserScreen::MakeButtons() {
     AttachSkin(context_->kit, PressFeedback::PictureThenClick);
     AddButton("Back", [this] { Back(); });
-    AddButton("view_projects_next", [this] { NextPage(); });
-    AddButton("view_projects_prev", [this] { PreviousPage(); });
+    // The page arrows show only while there is another page that way.
+    AddButton("view_projects_next", [this] { NextPage(); }, {.look = [this] {
+                  return NextProjectPageStart(pageStart_, ProjectCount()) > pageStart_
+                             ? ButtonLook::Normal
+                             : ButtonLook::Absent;
+              }});
+    AddButton("view_projects_prev", [this] { PreviousPage(); }, {.look = [this] {
+                  return pageStart_ > 0 ? ButtonLook::Normal : ButtonLook::Absent;
+              }});
     // The cells act on release only: no pictures, no press feedback.
     for (int cell = 0; cell < kProjectPageCells; ++cell) {
         AddArea(ProjectBrowserCellAt(cell).hit, [this, cell] { OpenProject(cell); });
@@ -78,6 +97,10 @@ bool ProjectBrowserScreen::CellShowsPicture(int cell) const {
     return cells_[static_cast<size_t>(cell)].picture.HasPicture();
 }
 
+QString ProjectBrowserScreen::CellCaption(int cell) const {
+    return cells_[static_cast<size_t>(cell)].caption;
+}
+
 void ProjectBrowserScreen::FillProjectList() {
     projects_ = ListProjectPictures(context_->world.packLayer.installDirectory);
     pageStart_ = 0;
@@ -92,6 +115,7 @@ void ProjectBrowserScreen::FillCells() {
         cell.picture.Reset();
         cell.name = projects_.value(pageStart_ + k);
         paths << (cell.name.isEmpty() ? QString() : PathOf(cell.name));
+        cell.caption = cell.name.isEmpty() ? QString() : ProjectCaptionOfPicture(paths.back());
     }
     std::vector<Image> pictures = DecodeProjectCellPictures(paths);
     for (size_t k = 0; k < cells_.size(); ++k) cells_[k].picture = std::move(pictures[k]);
@@ -102,16 +126,30 @@ void ProjectBrowserScreen::ReleaseCells() {
     for (Cell& cell : cells_) {
         cell.picture.Reset();
         cell.name.clear();
+        cell.caption.clear();
     }
 }
 
 void ProjectBrowserScreen::PaintScreen(QPainter& painter) {
     DrawSkin(painter);
+    PrepareSmoothing(painter);
+    if (projects_.isEmpty()) {
+        DrawString(painter, captionFont_, EncodeAnsi(kNoProjectsText), kNoProjectsBox, kCaptionInk,
+                   true);
+    }
+    const Image& cellPicture = SkinPictures().Single(kProjectCellPicture);
     for (int k = 0; k < kProjectPageCells; ++k) {
-        const Image& picture = cells_[static_cast<size_t>(k)].picture;
-        if (!picture.HasPicture()) continue;
-        const QPoint at = PicturePosition(ProjectBrowserCellAt(k), picture);
-        DrawImageAt(painter, picture, at.x(), at.y());
+        const Cell& cell = cells_[static_cast<size_t>(k)];
+        if (cell.name.isEmpty()) continue;
+        const QPoint box = ProjectBrowserCellAt(k).box;
+        const QPoint cellAt = box + kProjectCellOffset;
+        DrawImageAt(painter, cellPicture, cellAt.x(), cellAt.y());
+        const QRect caption(box.x(), box.y() + kProjectCellBox.height() + kCaptionGap,
+                            kProjectCellBox.width(), kCaptionHeight);
+        DrawString(painter, captionFont_, EncodeAnsi(cell.caption), caption, kCaptionInk, true);
+        if (!cell.picture.HasPicture()) continue;
+        const QPoint at = PicturePosition(ProjectBrowserCellAt(k), cell.picture);
+        DrawImageAt(painter, cell.picture, at.x(), at.y());
     }
     if (selected_ == 0) return;
     const Image& highlight = SkinPictures().Single(kDeletePicture);

@@ -2,6 +2,7 @@
 // PROJECT_BROWSE, the project browser screen "Aldervue Project Browser": the saved projects'
 // pictures six to a page. A left click on a project opens it in the framing screen; a right
 // click asks whether to delete it. The main menu's View projects shows it and fills its list.
+#include <QFont>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -40,6 +41,7 @@ const ProjectBrowserCell& ProjectBrowserCellAt(int cell);
 inline constexpr const char* kDeleteProjectCaption = "Velmora Delete Project";
 inline constexpr const char* kDeleteProjectText =
     "Click YES to delete the project. Click NO to keep the project.";
+inline constexpr const char* kNoProjectsText = "No projects yet: frame a photo and it is kept here";
 
 class ProjectBrowserScreen : public SkinnedScreen {
     Q_OBJECT
@@ -59,6 +61,7 @@ public:
     // The file name in a cell and whether its picture loaded; empty and false beyond the list.
     QString CellName(int cell) const;
     bool CellShowsPicture(int cell) const;
+    QString CellCaption(int cell) const;
 
 protected:
     void PaintScreen(QPainter& painter) override;
@@ -66,8 +69,9 @@ protected:
 
 private:
     struct Cell {
-        QString name;   // the picture's file name in MyFrames
-        Image picture;  // at its drawn size; none beyond the list
+        QString name;     // the picture's file name in MyFrames
+        Image picture;    // at its drawn size; none beyond the list
+        QString caption;  // format and day last saved; empty when unknown
     };
 
     void MakeButtons();
@@ -83,6 +87,7 @@ private:
     QString PathOf(const QString& fileName) const;  // in the project folder
 
     std::optional<ProjectBrowserContext> context_;
+    QFont captionFont_;
     QStringList projects_;
     int pageStart_ = 0;
     int selected_ = 0;  // the cell whose deletion is being asked, plus one; 0 for none

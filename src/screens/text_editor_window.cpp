@@ -33,7 +33,7 @@ TextEditorWindow::TextEditorWindow(QWidget* backWindow)
 
     fontList_ = new QListWidget(this);
     fontList_->setObjectName("fontList");
-    fontList_->setGeometry(24, 252, 190, 160);
+    fontList_->setGeometry(24, 252, 190, 148);
     fontList_->setSortingEnabled(true);
     // A face picked with the mouse or the keys is previewed; picking the entry already
     // selected previews it too.
@@ -130,22 +130,28 @@ void TextEditorWindow::OpenTextEditor() {
     italic_ = false;
     // Open already: the toggles' pictures go back to off.
     Invalidate(false);
-    FillFontList(selected ? FaceName(selected->font) : QString());
+    FillFontList(selected ? std::optional<QString>(FaceName(selected->font)) : std::nullopt);
 }
 
-void TextEditorWindow::FillFontList(const QString& face) {
+void TextEditorWindow::FillFontList(const std::optional<QString>& face) {
     const QSignalBlocker quiet(fontList_);
     fontList_->clear();
     fontList_->addItems(context_->listFaces ? context_->listFaces() : ListTrueTypeFamilies());
+    fontList_->setCurrentRow(fontList_->count() > 0 ? 0 : -1);
+    // A new text starts in the desktop's sans-serif face when the list has it.
+    const bool isNew = !face;
+    const QString wanted =
+        isNew ? (context_->defaultFace ? context_->defaultFace() : DefaultSansFamily()) : *face;
+    if (isNew && wanted.isEmpty()) return;
     // In the sorted list a face itself comes before the longer names that begin with it.
-    int row = fontList_->count() > 0 ? 0 : -1;
     for (int i = 0; i < fontList_->count(); ++i) {
-        if (fontList_->item(i)->text().startsWith(face, Qt::CaseInsensitive)) {
-            row = i;
+        const QString entry = fontList_->item(i)->text();
+        if (isNew ? entry.compare(wanted, Qt::CaseInsensitive) == 0
+                  : entry.startsWith(wanted, Qt::CaseInsensitive)) {
+            fontList_->setCurrentRow(i);
             break;
         }
     }
-    fontList_->setCurrentRow(row);
 }
 
 QString TextEditorWindow::SelectedFace() const {

@@ -51,6 +51,8 @@ struct TextEditorContext {
     std::function<QStringList()> listFaces{};
     // The creation's undo history: OK is one step of it. None: nothing is recorded.
     CreationHistory* history = nullptr;
+    // The face a new text starts in when the list has it; empty: the desktop's sans-serif.
+    std::function<QString()> defaultFace{};
 };
 
 class TextEditorWindow : public SkinnedScreen {
@@ -91,9 +93,10 @@ private:
     // Centred over the back window: in its coordinates as its child (full screen), else on
     // the screen.
     void PlaceOverBackWindow();
-    // Fills the list and selects the first face beginning with `face` (case ignored), else
-    // the first one, without applying it to the preview.
-    void FillFontList(const QString& face);
+    // Fills the list and selects the first face beginning with `face` (case ignored); for a
+    // new text (no face) the default face when listed; else the first one. The preview is
+    // left as it is.
+    void FillFontList(const std::optional<QString>& face);
     // The text field's preview format for the selected face and the toggles; nothing while
     // no face is selected.
     void ApplyPreviewFormat();

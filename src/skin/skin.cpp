@@ -24,7 +24,10 @@ const Image& Skin::Background(SkinScreen screen) const {
 }
 
 const Image& Skin::Single(std::string_view name) const {
-    return name == kDeletePicture ? delete_ : loading_;
+    if (name == kDeletePicture) return delete_;
+    if (name == kFrameCellPicture) return frameCell_;
+    if (name == kProjectCellPicture) return projectCell_;
+    return loading_;
 }
 
 const SkinPicture& Skin::Button(SkinScreen screen, std::string_view name) const {

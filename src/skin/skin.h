@@ -30,7 +30,8 @@ public:
 
     const Image& Background(SkinScreen screen) const;
     Image& Background(SkinScreen screen);
-    // The loading or delete picture (kLoadingPicture, kDeletePicture).
+    // A single picture: loading, delete or a browser cell (kLoadingPicture, kDeletePicture,
+    // kFrameCellPicture, kProjectCellPicture); any other name gives the loading picture.
     const Image& Single(std::string_view name) const;
     Image& Single(std::string_view name);
     // The pictures of the screen's button of that name (as written in the layout table). A
@@ -45,6 +46,8 @@ private:
     std::array<Image, kScreens> backgrounds_;
     Image loading_;
     Image delete_;
+    Image frameCell_;
+    Image projectCell_;
     std::array<std::vector<SkinPicture>, kScreens> buttons_;  // parallel to the layout table
     SkinPicture missing_;                                     // returned for unknown names
 };
@@ -52,7 +55,7 @@ private:
 // The largest skin picture (the splash too). Screens are at most 800 x 600 and draw pictures at
 // their own size, so a larger picture shows nothing more: a side over 1024, more pixels than
 // 1024 x 768 or a file over 16 MiB is not decoded but treated as unreadable. The whole skin,
-// 134 pictures and the splash, thus holds at most 405 MiB of pixels, whatever Game.Pak holds.
+// 136 pictures and the splash, thus holds at most 411 MiB of pixels, whatever Game.Pak holds.
 inline constexpr PictureBound kSkinPictureBound{
     .maxSide = 1024, .maxPixels = 1024 * 768, .maxBytes = 16 * 1024 * 1024};
 // The same bound for the files of a scale (skin_layout.h): the side and the pixels grow with

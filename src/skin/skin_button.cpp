@@ -17,7 +17,9 @@ void SkinButtons::Add(SkinButton button) {
 
 int SkinButtons::FirstHolding(HitRect SkinButton::*area, QPoint point) const {
     for (size_t i = 0; i < buttons_.size(); ++i) {
-        if ((buttons_[i].*area).Contains(point)) return static_cast<int>(i);
+        const SkinButton& button = buttons_[i];
+        if (button.look && button.look() == ButtonLook::Absent) continue;
+        if ((button.*area).Contains(point)) return static_cast<int>(i);
     }
     return -1;
 }
@@ -33,7 +35,7 @@ int SkinButtons::ReleasedAt(QPoint point) const {
 void SkinButtons::DrawButton(QPainter& painter, const SkinButton& button) const {
     if (!button.pictures) return;
     const ButtonLook look = button.look ? button.look() : ButtonLook::Normal;
-    if (look == ButtonLook::Hidden) return;
+    if (look == ButtonLook::Hidden || look == ButtonLook::Absent) return;
     const Image& picture =
         look == ButtonLook::Lit ? button.pictures->pressed : button.pictures->normal;
     DrawImageAt(painter, picture, button.position.x(), button.position.y());

@@ -40,6 +40,7 @@ enum class ButtonLook {
     Normal,  // the normal picture
     Lit,     // the pressed picture, marking the choice in effect
     Hidden,  // not drawn
+    Absent,  // not drawn, and neither a press nor a release finds it
 };
 
 struct SkinButton {

@@ -115,9 +115,9 @@ constexpr ButtonLayout kOptions[] = {
 constexpr ButtonLayout kTextEditor[] = {
     Same("cancel", 302, 353, {302, 353, 344, 400}),
     Same("ok", 293, 84, {293, 84, 399, 186}),
-    Lit(Same("bold", 222, 215, {222, 215, 276, 268})),
-    Lit(Same("italic", 286, 215, {286, 215, 340, 268})),
-    Same("color", 344, 214, {344, 214, 406, 270}),
+    Lit(Same("bold", 222, 252, {222, 252, 276, 305})),
+    Lit(Same("italic", 286, 252, {286, 252, 340, 305})),
+    Same("color", 344, 251, {344, 251, 406, 307}),
 };
 
 const std::array<ScreenLayout, 6> kScreens = {{
@@ -173,6 +173,8 @@ std::vector<SkinFile> SkinLoadOrder() {
     }
     files.push_back({kLoadingPicture, Role::Single});
     files.push_back({kDeletePicture, Role::Single});
+    files.push_back({kFrameCellPicture, Role::Single});
+    files.push_back({kProjectCellPicture, Role::Single});
     for (const ScreenLayout& layout : kScreens) {
         if (layout.screen == S::TextEditor) {
             files.push_back({layout.background, Role::Background, layout.screen});

@@ -4,6 +4,7 @@
 // runs the action. The skin loads its pictures in this table's order, the screens place their
 // buttons from it and the art generator draws the pictures to fit it. No widgets here.
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -66,6 +67,23 @@ QString PressedPicture(const ButtonLayout& button);
 // The single pictures drawn at reduced opacity over a clicked box or cell.
 inline constexpr const char* kLoadingPicture = "loading.png";
 inline constexpr const char* kDeletePicture = "delete.png";
+// The browsers' cell pictures, drawn only where a cell shows something so an empty cell leaves
+// the background bare: a frame browser cell's well and nameplate, placed at its thumbnail's
+// top-left plus the offset, and a project browser cell's well, at its picture box's.
+inline constexpr const char* kFrameCellPicture = "frame_cell.png";
+inline constexpr QPoint kFrameCellOffset{-24, -6};
+inline constexpr const char* kProjectCellPicture = "project_cell.png";
+inline constexpr QPoint kProjectCellOffset{-6, -6};
+
+// The options screen's print calibration: a band of its own under the web row, with its four
+// number fields (horizontal and vertical offset, horizontal and vertical scale) in a row, each
+// captioned above. The screen places the fields here and the art draws the band to them.
+inline constexpr QRect kCalibrationBand(40, 518, 650, 72);
+inline constexpr QRect kCalibrationFields[] = {
+    {231, 554, 40, 24}, {353, 554, 40, 24}, {475, 554, 40, 24}, {597, 554, 40, 24}};
+// A field's caption: centred over it, in the band.
+inline constexpr int kCalibrationCaptionWidth = 122;
+inline constexpr int kCalibrationCaptionTop = 532;
 
 // One picture file of the skin, and where the skin keeps it.
 struct SkinFile {
@@ -76,13 +94,13 @@ struct SkinFile {
     int button = -1;                           // Normal and Pressed: index in the screen's buttons
 };
 
-// All 134 picture files in load order: the common row (the screen backgrounds but the text
-// editor's, then the loading and delete pictures), then screen by screen the buttons' pairs,
-// the text editor's background before its buttons. The Back pair appears once per screen
+// All 136 picture files in load order: the common row (the screen backgrounds but the text
+// editor's, then the loading, delete and two cell pictures), then screen by screen the buttons'
+// pairs, the text editor's background before its buttons. The Back pair appears once per screen
 // that has it.
 std::vector<SkinFile> SkinLoadOrder();
 // How many files of the load order are the common row, after which the project preview loads.
-inline constexpr int kSkinCommonFiles = 7;
+inline constexpr int kSkinCommonFiles = 9;
 
 // The skin is drawn at two scales: 1, and 2 for screens of two or more device pixels per
 // pixel, whose files hold twice the pixels on each side.

@@ -17,6 +17,7 @@
 #include "button_art.h"
 #include "pack/pack_layer.h"
 #include "platform/ani_reader.h"
+#include "projects/project_cell_picture.h"
 #include "skin_art.h"
 #include "style.h"
 
@@ -130,7 +131,7 @@ protected:
 
 TEST_F(SkinArtTest, PackFindsAndDecodesEveryName) {
     const QStringList names = SkinFileNames();
-    ASSERT_EQ(names.size(), 134);
+    ASSERT_EQ(names.size(), 136);
     for (const QString& name : names) {
         EXPECT_TRUE(FindPackEntry(*layer_, name.toUtf8()).has_value()) << qPrintable(name);
         EXPECT_FALSE(Picture(name).isNull()) << qPrintable(name);
@@ -269,26 +270,28 @@ TEST_F(SkinArtTest, OverlaysStayReadableAtReducedOpacity) {
 }
 
 TEST_F(SkinArtTest, BrowserCellsHaveDarkWellsAndLightCaptionPlates) {
-    // Thumbnails and project images are drawn into dark wells; frame names are written in
-    // black on the plates, which must give 4.5:1 against black.
-    const QRect thumbs[] = {{48, 125, 192, 128}, {308, 125, 192, 128}, {572, 125, 192, 128},
-                            {48, 305, 192, 128}, {308, 305, 192, 128}, {573, 305, 192, 128}};
-    const QRect captions[] = {{26, 266, 234, 24}, {288, 266, 234, 24}, {555, 266, 234, 24},
-                              {26, 444, 234, 24}, {288, 444, 234, 24}, {555, 444, 234, 24}};
-    const QRect boxes[] = {{32, 122, 220, 132}, {292, 122, 220, 132}, {558, 122, 220, 132},
-                           {32, 302, 220, 132}, {292, 302, 220, 132}, {558, 302, 220, 132}};
-    const QImage& frames = Picture("view_frames_bg.png");
-    const QImage& projects = Picture("view_projects_bg.png");
-    for (int k = 0; k < 6; ++k) {
-        SCOPED_TRACE(k);
-        EXPECT_LT(MeanLuminance(frames, thumbs[k].adjusted(4, 4, -4, -4)), 0.02);
-        EXPECT_LT(MeanLuminance(projects, boxes[k].adjusted(4, 4, -4, -4)), 0.02);
-        const QRect textBand = captions[k].adjusted(20, 4, -20, -4);
-        for (int x = textBand.left(); x <= textBand.right(); x += 3)
-            for (int y = textBand.top(); y <= textBand.bottom(); ++y)
-                ASSERT_GE((Luminance(frames.pixel(x, y)) + 0.05) / 0.05, kMinContrast)
-                    << x << "," << y;
-    }
+    // Thumbnails and project images are drawn into the dark wells of the cell pictures; frame
+    // names are written in black on the plate, which must give 4.5:1 against black. Around
+    // them the pictures are clear, so the screen's wood shows.
+    const QImage& frameCell = Picture(kFrameCellPicture);
+    const QImage& projectCell = Picture(kProjectCellPicture);
+    const QPoint thumbnail = -kFrameCellOffset;
+    EXPECT_LT(MeanLuminance(frameCell, QRect(thumbnail, QSize(192, 128)).adjusted(4, 4, -4, -4)),
+              0.02);
+    EXPECT_LT(MeanLuminance(projectCell,
+                            QRect(-kProjectCellOffset, kProjectCellBox).adjusted(4, 4, -4, -4)),
+              0.02);
+    const QRect textBand =
+        QRect(thumbnail + QPoint(-22, 141), QSize(234, 24)).adjusted(20, 4, -20, -4);
+    for (int x = textBand.left(); x <= textBand.right(); x += 3)
+        for (int y = textBand.top(); y <= textBand.bottom(); ++y)
+            ASSERT_GE((Luminance(frameCell.pixel(x, y)) + 0.05) / 0.05, kMinContrast)
+                << x << "," << y;
+    EXPECT_EQ(qAlpha(frameCell.pixel(frameCell.width() - 1, 0)), 0);
+    EXPECT_EQ(qAlpha(frameCell.pixel(0, frameCell.height() - 1)), 0);
+    EXPECT_EQ(qAlpha(projectCell.pixel(0, 0)), 0);
+    // The background holds no cells of its own: where a plate would be, the wood is bare.
+    EXPECT_LT(MeanLuminance(Picture("view_frames_bg.png"), QRect(46, 270, 194, 16)), 0.05);
 }
 
 // Pixels light enough to be caption text on the dark wood.
@@ -302,7 +305,8 @@ int TextPixels(const QImage& image, const QRect& area) {
 
 TEST_F(SkinArtTest, OptionsBackgroundCarriesTheScreensLabels) {
     // The program draws no text on this screen: the background names every row, the choices
-    // that have only icons, and the four print-calibration fields (40 x 24 at y 530).
+    // that have only icons, and the four print-calibration fields, each captioned straight
+    // above its box in the band of their own.
     const QImage& options = Picture("options_bg.png");
     const struct {
         const char* what;
@@ -316,19 +320,19 @@ TEST_F(SkinArtTest, OptionsBackgroundCarriesTheScreensLabels) {
         {"windowed", {456, 396, 84, 24}},
         {"default photo folder", {560, 412, 156, 20}},
         {"web row", {40, 477, 38, 33}},
-        {"print calibration", {20, 530, 142, 24}},
-        {"horizontal offset", {148, 511, 80, 18}},
-        {"vertical offset", {248, 511, 80, 18}},
-        {"horizontal scale", {422, 511, 80, 18}},
-        {"vertical scale", {562, 511, 80, 18}},
+        {"print calibration", {52, 530, 150, 24}},
         {"picture size row", {640, 196, 156, 40}},
         {"100 ppi", {646, 290, 70, 16}},
         {"300 ppi", {718, 290, 70, 16}},
     };
     for (const auto& label : labels) EXPECT_GT(TextPixels(options, label.area), 40) << label.what;
-    // The fields themselves sit in plain sockets, free of text.
-    for (int x : {168, 268, 442, 582})
-        EXPECT_EQ(TextPixels(options, QRect(x, 530, 40, 24)), 0) << x;
+    for (const QRect& field : kCalibrationFields) {
+        // The caption over the field, within its width, and the field's plain socket.
+        const QRect caption(field.center().x() - 40, kCalibrationCaptionTop, 80, 18);
+        EXPECT_GT(TextPixels(options, caption), 40) << field.x();
+        EXPECT_EQ(TextPixels(options, field), 0) << field.x();
+        EXPECT_TRUE(kCalibrationBand.contains(caption) && kCalibrationBand.contains(field));
+    }
 }
 
 TEST_F(SkinArtTest, FramingCanvasRegionIsCalm) {

@@ -42,13 +42,13 @@ unlit=$(menu_brightness "$MENU_SHOT" 577 112 40 30)
 [ "$(menu_setting CompValue)" = 60 ] || e2e_fail "CompValue is '$(menu_setting CompValue)', not 60"
 
 # The calibration numbers: typed, and an emptied field, stored by Done.
-velmora_click 188 542
+velmora_click 251 566
 menu_type 12
-velmora_click 288 542
+velmora_click 373 566
 menu_type ""
-velmora_click 462 542
+velmora_click 495 566
 menu_type 95
-velmora_click 602 542
+velmora_click 617 566
 menu_type 1x01
 [ -z "$(menu_setting HORZ_OFF)" ] || e2e_fail "a field was stored before Done"
 velmora_click 720 560

@@ -84,7 +84,7 @@ cp "$MENU_SHOT" "$menu_with_project"
 
 # The project browser lists it; a click reopens it as it was left.
 velmora_click 600 360
-menu_wait_change "$menu_with_project" 331 107 290 42
+menu_wait_change "$menu_with_project" 30 120 200 130
 browser="$E2E_DIR/browser.png"
 cp "$MENU_SHOT" "$browser"
 read -r r1 g1 b1 <<<"$(velmora_region_mean "$browser" 120 170 40 40)"
@@ -111,7 +111,7 @@ same_canvas "$made" "$continued" "continued from the main menu"
 velmora_click 740 560
 menu_wait_change "$continued" 331 107 290 42
 velmora_click 600 360
-menu_wait_change "$menu_with_project" 331 107 290 42
+menu_wait_change "$menu_with_project" 30 120 200 130
 velmora_click 137 190 3
 answer_delete alt+y
 for _ in $(seq 50); do

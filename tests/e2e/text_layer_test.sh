@@ -55,8 +55,8 @@ xdotool type --delay 30 "Hello"
 xdotool mousemove --window "$EDITOR_WID" 100 265 click 1
 xdotool type --delay 30 "Liberation Sans"
 # Bold shows its lit picture.
-xdotool mousemove --window "$EDITOR_WID" 249 241 click 1
-menu_wait_change "$editor_shot" 226 219 46 45
+xdotool mousemove --window "$EDITOR_WID" 249 278 click 1
+menu_wait_change "$editor_shot" 226 256 46 45
 # OK closes the editor.
 xdotool mousemove --window "$EDITOR_WID" 340 135 click 1
 editor_shown() {

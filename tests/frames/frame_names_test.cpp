@@ -35,21 +35,33 @@ TEST(FrameNames, ThumbnailFileNames) {
     }
 }
 
-TEST(FrameNames, CaptionsDropTheExtension) {
+TEST(FrameNames, CaptionsAreDisplayNamesWithoutTheExtension) {
     struct Case {
         QByteArray frame;
         QString caption;
     };
     const Case cases[] = {
-        {"rose01.png", "rose01"},
-        {"x.png", "x"},
+        {"rose01.png", "Rose01"},
+        {"antique_bronze.png", "Antique Bronze"},
+        {"_old__oak_.png", "Old Oak"},
+        {"Dark OAK.png", "Dark OAK"},
+        {"x.png", "X"},
         {".png", ""},
-        {"abc", "abc"},
-        {"Caf\xc3\xa9.png", QString::fromUtf8("Caf\xc3\xa9")},
+        {"abc", "Abc"},
+        {"\xc3\xa9"
+         "cru_lin.png",
+         QString::fromUtf8("\xc3\x89"
+                           "cru Lin")},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FrameCaption(c.frame), c.caption) << c.frame.toStdString();
     }
+}
+
+TEST(FrameNames, PackNamesShownAsDisplayNames) {
+    EXPECT_EQ(DisplayName("classic_wood"), "Classic Wood");
+    EXPECT_EQ(DisplayName("Gold"), "Gold");
+    EXPECT_EQ(DisplayName("gallery.2"), "Gallery.2");
 }
 
 TEST(FrameNames, PlainFileNames) {

@@ -17,5 +17,13 @@ TEST(FontFamilies, ListsEachInstalledTrueTypeFamilyOnceSorted) {
     EXPECT_EQ(families, sortedOnce);
 }
 
+TEST(FontFamilies, TheDefaultSansFaceIsAnInstalledFamily) {
+    // With the Liberation and DejaVu families installed, fontconfig's sans-serif is one of
+    // them, and the editor's list offers it.
+    const QString sans = DefaultSansFamily();
+    EXPECT_TRUE(sans == "DejaVu Sans" || sans == "Liberation Sans") << sans.toStdString();
+    EXPECT_TRUE(ListTrueTypeFamilies().contains(sans));
+}
+
 }  // namespace
 }  // namespace velmora

@@ -42,13 +42,17 @@ constexpr QPoint kNextButton(440, 470);
 constexpr QPoint kPreviousButton(340, 470);
 constexpr QPoint kBackButton(720, 560);
 
-// A caption as the browser draws it, on the plain background.
-QImage CaptionPicture(const QByteArray& text, const QRect& rect) {
+// A one-line caption as the browser draws it, centred on its plate over a plain ground.
+QImage CaptionPicture(const QByteArray& text, const QRect& rect, QColor ground = kBackground) {
     QImage picture(800, 600, QImage::Format_RGB32);
-    picture.fill(kBackground);
+    picture.fill(ground);
     QPainter painter(&picture);
     PrepareSmoothing(painter);
-    DrawString(painter, FontFromLogFont(LabelFont()), text, rect, Qt::black, true);
+    const QFont font = FontFromLogFont(LabelFont());
+    const double height = MeasureString(font, text, QRectF(0, 0, rect.width(), 0), true).height();
+    const double top = rect.top() + (rect.height() - height) / 2.0;
+    DrawString(painter, font, text, QRectF(rect.left(), top, rect.width(), rect.bottom() - top),
+               Qt::black, true);
     painter.end();
     return picture.copy(rect);
 }
@@ -150,6 +154,7 @@ TEST(BrowserPaging, FollowsTheNextAndPreviousRules) {
 
 TEST_F(FrameBrowserTest, EightPacksPageZeroTwoTwoZero) {
     MakePacks(8);
+    browser_->hide();
     Show();
     ASSERT_EQ(browser_->PageStart(), 0);
     Click(kNextButton);
@@ -187,8 +192,47 @@ TEST_F(FrameBrowserTest, PacksViewShowsLabelsAndBlankCellsForPacksWithout) {
     EXPECT_EQ(Pixel({702 + 5, 544 + 5}), kNormal);
 }
 
+TEST_F(FrameBrowserTest, PageArrowsShowOnlyTowardsAnotherPage) {
+    const QPoint previousPicture(317 + 5, 456 + 5);
+    const QPoint nextPicture(421 + 5, 456 + 5);
+    MakePacks(6);
+    Show();
+    // One page: neither arrow is drawn, and a press on one is no press at all.
+    EXPECT_EQ(Pixel(previousPicture), kBackground);
+    EXPECT_EQ(Pixel(nextPicture), kBackground);
+    QTest::mousePress(browser_, Qt::LeftButton, {}, kNextButton);
+    EXPECT_EQ(Pixel(nextPicture), kBackground);
+    EXPECT_EQ(click_.PlayCount(), 0);
+    QTest::mouseRelease(browser_, Qt::LeftButton, {}, kNextButton);
+
+    MakePacks(8);
+    browser_->hide();
+    Show();
+    EXPECT_EQ(Pixel(previousPicture), kBackground);
+    EXPECT_EQ(Pixel(nextPicture), kNormal);
+    Click(kNextButton);
+    ASSERT_EQ(browser_->PageStart(), 2);  // the last page overlaps the first
+    EXPECT_EQ(Pixel(previousPicture), kNormal);
+    EXPECT_EQ(Pixel(nextPicture), kBackground);
+}
+
+TEST_F(FrameBrowserTest, CellsInUseStandOnTheCellPictureWithTheirNamesOnThePlates) {
+    const QColor kCell(10, 200, 10);
+    skin_.Single(kFrameCellPicture) = test::SolidImage(240, 176, kCell);
+    dir_.MakeDir("6X4/autumn_leaves");
+    Show();
+    const QRect plate = BrowserCellAt(0).caption;
+    EXPECT_EQ(Pixel(BrowserCellAt(0).thumbnail + kFrameCellOffset + QPoint(1, 1)), kCell);
+    EXPECT_TRUE(HasInk(browser_->Surface(), plate));
+    // The pack's display name, centred on the plate: on the cell picture here.
+    EXPECT_EQ(browser_->Surface().copy(plate), CaptionPicture("Autumn Leaves", plate, kCell));
+    // An empty cell leaves the background bare: no well, no plate.
+    EXPECT_EQ(Pixel(BrowserCellAt(1).thumbnail + kFrameCellOffset + QPoint(1, 1)), kBackground);
+    EXPECT_FALSE(HasInk(browser_->Surface(), BrowserCellAt(1).caption));
+}
+
 TEST_F(FrameBrowserTest, APressShowsThePressedPictureAndClicksUntilTheNextRelease) {
-    MakePacks(2);
+    MakePacks(7);
     Show();
     QTest::mousePress(browser_, Qt::LeftButton, {}, kNextButton);
     EXPECT_EQ(Pixel({421 + 5, 456 + 5}), kPressed);
@@ -226,10 +270,11 @@ TEST_F(FrameBrowserTest, OpeningAPackBuildsItsIndexUnderTheNoticeThenShowsCaptio
         EXPECT_TRUE(HasInk(browser_->Surface(), BrowserCellAt(cell).caption)) << cell;
     }
     EXPECT_EQ(Pixel(BrowserCellAt(3).thumbnail + QPoint(96, 64)), kBackground);
-    // Sorted: ivy.png, oak.png, rose01.png. The caption is the name without its extension.
+    // Sorted: ivy.png, oak.png, rose01.png. The caption is the display name, without the
+    // extension.
     const QRect caption = BrowserCellAt(2).caption;
-    EXPECT_EQ(browser_->Surface().copy(caption), CaptionPicture("rose01", caption));
-    EXPECT_NE(browser_->Surface().copy(caption), CaptionPicture("rose01.png", caption));
+    EXPECT_EQ(browser_->Surface().copy(caption), CaptionPicture("Rose01", caption));
+    EXPECT_NE(browser_->Surface().copy(caption), CaptionPicture("rose01", caption));
 }
 
 TEST_F(FrameBrowserTest, ASecondOpeningShowsNoNotice) {
@@ -332,6 +377,7 @@ TEST_F(FrameBrowserTest, ChoosingAFrameClearsTheOpenedFromFramingFlag) {
 TEST_F(FrameBrowserTest, ResetReturnsToThePacksViewAtItsFirstPage) {
     ASSERT_TRUE(test::WriteFramePak(dir_.Path(), "6X4", "Gold", test::ColouredFrames({"a.png"})));
     MakePacks(8);
+    browser_->hide();
     Show();
     Click(kNextButton);
     Click(CellCentre(0));

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <functional>
 
+#include "projects/project_caption.h"
 #include "projects/project_cell_picture.h"
 #include "projects/project_file.h"
 #include "projects/project_fixtures.h"
@@ -103,6 +104,15 @@ protected:
         Settle();
     }
     QColor Pixel(QPoint point) const { return browser_->Surface().pixelColor(point); }
+    // True when a pixel of the rectangle is far lighter than the background: caption text.
+    bool HasCreamInk(const QRect& rect) const {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                if (qGray(Pixel({x, y}).rgb()) > 200) return true;
+            }
+        }
+        return false;
+    }
     // Pictures frame_00001.jpg ... of 600 x 400, as many as asked.
     void MakePictures(int count) {
         for (int i = 1; i <= count; ++i) WritePicture(ProjectJpegName(i), {600, 400}, Qt::darkCyan);
@@ -154,7 +164,8 @@ TEST_F(ProjectBrowserTest, ThirteenProjectsPageForwardAndBack) {
         Click(button);
         starts.push_back(browser_->PageStart());
     }
-    EXPECT_EQ(starts, (std::vector<int>{0, 6, 12, 7, 7, 1, 0}));
+    // The last page has no Next arrow: the clicks there find no button.
+    EXPECT_EQ(starts, (std::vector<int>{0, 6, 12, 12, 12, 6, 0}));
 }
 
 TEST_F(ProjectBrowserTest, PageStartTwelveShowsOneProjectAndFiveEmptyCells) {
@@ -181,6 +192,7 @@ TEST_F(ProjectBrowserTest, SixProjectsNeverPage) {
 }
 
 TEST_F(ProjectBrowserTest, TheButtonsShowTheirPressedPictureThenClick) {
+    MakePictures(7);
     Show();
     QTest::mousePress(browser_, Qt::LeftButton, {}, kNextButton);
     EXPECT_EQ(Pixel({464 + 5, 534 + 5}), kPressed);
@@ -191,6 +203,56 @@ TEST_F(ProjectBrowserTest, TheButtonsShowTheirPressedPictureThenClick) {
     QTest::mouseRelease(browser_, Qt::LeftButton, {}, {10, 10});
     EXPECT_EQ(click_.PlayCount(), 1);
     EXPECT_EQ(Pixel({364 + 5, 534 + 5}), kBackground);
+}
+
+TEST_F(ProjectBrowserTest, PageArrowsShowOnlyTowardsAnotherPage) {
+    const QPoint nextPicture(464 + 5, 534 + 5);
+    const QPoint previousPicture(264 + 5, 534 + 5);
+    MakePictures(6);
+    Show();
+    EXPECT_EQ(Pixel(nextPicture), kBackground);
+    EXPECT_EQ(Pixel(previousPicture), kBackground);
+    QTest::mousePress(browser_, Qt::LeftButton, {}, kNextButton);
+    EXPECT_EQ(click_.PlayCount(), 0);
+    QTest::mouseRelease(browser_, Qt::LeftButton, {}, kNextButton);
+
+    MakePictures(7);
+    Show();
+    EXPECT_EQ(Pixel(nextPicture), test::kSkinNormal);
+    EXPECT_EQ(Pixel(previousPicture), kBackground);
+    Click(kNextButton);
+    ASSERT_EQ(browser_->PageStart(), 6);
+    EXPECT_EQ(Pixel(nextPicture), kBackground);
+    EXPECT_EQ(Pixel(previousPicture), test::kSkinNormal);
+}
+
+TEST_F(ProjectBrowserTest, EachProjectIsCaptionedWithItsFormatAndDayOnItsCellPicture) {
+    const QColor kCell(10, 200, 10);
+    skin_.Single(kProjectCellPicture) = test::SolidImage(232, 144, kCell);
+    creation.printSize = kPrintSize10x8;
+    SaveProjectNumbered(3, 0x0000FF00);
+    Show();
+    ASSERT_EQ(browser_->CellName(0), ProjectJpegName(3));
+    EXPECT_EQ(browser_->CellCaption(0),
+              ProjectCaption(kPrintSize10x8, QDate::currentDate(), QLocale()));
+    EXPECT_TRUE(browser_->CellCaption(0).startsWith("10 x 8"));
+    // Written under the box, in the skin's cream.
+    const QPoint box = ProjectBrowserCellAt(0).box;
+    const QRect under(box.x(), box.y() + kProjectCellBox.height() + 6, kProjectCellBox.width(), 24);
+    EXPECT_TRUE(HasCreamInk(under));
+    // The cell in use stands on the cell picture; the empty ones leave the background bare.
+    EXPECT_EQ(Pixel(box + kProjectCellOffset + QPoint(1, 1)), kCell);
+    EXPECT_EQ(Pixel(ProjectBrowserCellAt(1).box + kProjectCellOffset + QPoint(1, 1)), kBackground);
+    EXPECT_EQ(browser_->CellCaption(1), "");
+}
+
+TEST_F(ProjectBrowserTest, AnEmptyBrowserSaysHowProjectsCome) {
+    Show();
+    const QRect line(40, 262, 720, 32);
+    EXPECT_TRUE(HasCreamInk(line));
+    MakePictures(1);
+    Show();
+    EXPECT_FALSE(HasCreamInk(line));
 }
 
 TEST_F(ProjectBrowserTest, EachOutputSizeIsDrawnAtItsCellSizeCentredInItsBox) {

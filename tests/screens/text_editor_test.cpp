@@ -88,7 +88,8 @@ protected:
                          .creation = creation_,
                          .canvas = *canvas_,
                          .dialogs = dialogs_,
-                         .listFaces = [this] { return faces_; }});
+                         .listFaces = [this] { return faces_; },
+                         .defaultFace = [this] { return defaultFace_; }});
         back_.show();
         canvas_->show();
         Settle();
@@ -136,6 +137,7 @@ protected:
     ScreenSwitcher screens_;
     Creation creation_;
     QStringList faces_ = {kFaces[3], kFaces[1], kFaces[0], kFaces[2]};
+    QString defaultFace_;
     QWidget back_;
     QWidget* framing_ = nullptr;
     CanvasWindow* canvas_ = nullptr;
@@ -266,6 +268,31 @@ TEST_F(TextEditorTest, BoldWithAFacePreviewsAndGivesWeight700) {
     Open();
     EXPECT_FALSE(editor_->BoldOn());
     EXPECT_EQ(Pixel(On("bold")), test::kSkinNormal);
+}
+
+TEST_F(TextEditorTest, ANewTextStartsInTheDefaultFaceWhenItIsListed) {
+    struct Case {
+        QString defaultFace;
+        QString listed;
+    };
+    const Case cases[] = {
+        {"Liberation Serif", "Liberation Serif"},
+        {"liberation sans", "Liberation Sans"},  // letter case aside
+        {"Liberation", kFaces[0]},               // a face only beginning so is not it
+        {"Noto Sans", kFaces[0]},                // not installed: the first entry
+        {"", kFaces[0]},
+    };
+    for (const Case& c : cases) {
+        defaultFace_ = c.defaultFace;
+        Open();
+        EXPECT_EQ(ListedFace(), c.listed) << c.defaultFace.toStdString();
+    }
+    // A selected text keeps its own face.
+    defaultFace_ = "Liberation Serif";
+    creation_.textObjects[0] = InUse(10, 10, "Hi", kFaces[1]);
+    creation_.selectedText = 0;
+    Open();
+    EXPECT_EQ(ListedFace(), kFaces[1]);
 }
 
 TEST_F(TextEditorTest, OkCancelAndColourShowThePressedPictureThenClick) {

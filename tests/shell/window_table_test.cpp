@@ -112,7 +112,7 @@ TEST(WindowTable, TextEditorIsATopmostToolWindowWithFontListAndTextField) {
     QListWidget* fonts = editor->FontList();
     ASSERT_NE(fonts, nullptr);
     EXPECT_EQ(fonts->parentWidget(), editor);
-    EXPECT_EQ(fonts->geometry(), QRect(24, 252, 190, 160));
+    EXPECT_EQ(fonts->geometry(), QRect(24, 252, 190, 148));
     fonts->addItems({"Verdana", "Arial", "Georgia"});
     EXPECT_EQ(fonts->item(0)->text(), "Arial");
     EXPECT_EQ(fonts->item(2)->text(), "Verdana");
@@ -133,17 +133,17 @@ TEST(WindowTable, OptionFieldsSitInOrderTakeDigitsOnlyAndNeverScroll) {
         OptionField field;
         const char* name;
         int x;
-    } fields[] = {{OptionField::HorzOff, "HORZ_OFF", 168},
-                  {OptionField::VertOff, "VERT_OFF", 268},
-                  {OptionField::HorzPct, "HORZ_PCT", 442},
-                  {OptionField::VertPct, "VERT_PCT", 582}};
+    } fields[] = {{OptionField::HorzOff, "HORZ_OFF", 231},
+                  {OptionField::VertOff, "VERT_OFF", 353},
+                  {OptionField::HorzPct, "HORZ_PCT", 475},
+                  {OptionField::VertPct, "VERT_PCT", 597}};
     for (const auto& f : fields) {
         SCOPED_TRACE(f.name);
         QLineEdit* edit = options->Field(f.field);
         ASSERT_NE(edit, nullptr);
         EXPECT_EQ(edit->objectName(), f.name);
         EXPECT_EQ(edit->parentWidget(), options);
-        EXPECT_EQ(edit->geometry(), QRect(f.x, 530, 40, 24));
+        EXPECT_EQ(edit->geometry(), QRect(f.x, 554, 40, 24));
         EXPECT_TRUE(edit->alignment() & Qt::AlignHCenter);
         EXPECT_TRUE(edit->hasFrame());
         EXPECT_FALSE(edit->isHidden());  // shown with the options screen

@@ -17,6 +17,8 @@ const char* const kLoadOrder[] = {
     "options_bg.png",
     "loading.png",
     "delete.png",
+    "frame_cell.png",
+    "project_cell.png",
     // main menu
     "exit.png",
     "exit_over.png",
@@ -159,7 +161,7 @@ TEST(SkinLayout, LoadOrderIsTheSkinsOrder) {
         EXPECT_EQ(files[i].name, kLoadOrder[i]) << "position " << i;
     }
     // The common row ends where the project preview loads.
-    EXPECT_EQ(files[kSkinCommonFiles - 1].name, kDeletePicture);
+    EXPECT_EQ(files[kSkinCommonFiles - 1].name, kProjectCellPicture);
     EXPECT_EQ(files[kSkinCommonFiles].role, SkinFile::Role::Normal);
 }
 
