@@ -76,40 +76,55 @@ bool ForEachBand(int count, const std::function<bool(int)>& band) {
     return std::all_of(done.begin(), done.end(), [](char ok) { return ok != 0; });
 }
 
-// One pass filters the width only, the next the height only: each keeps the other side's pixels
-// as they are, so the first can be shared out in bands of rows and the second in bands of
-// columns, every band on its own thread. Bands change nothing; the one difference from a single
-// pass is that the width pass is kept at 8 bits. Null when the library refuses the sizes.
-QImage LanczosResampled(const QImage& source, const QSize& size) {
-    QImage across(size.width(), source.height(), source.format());
-    QImage result(size, source.format());
-    if (across.isNull() || result.isNull()) return {};
+// Filters the width only: each row keeps its pixels' rows, so the rows are shared out in bands,
+// every band on its own thread. Null when the library refuses the sizes.
+QImage FilteredAcross(const QImage& source, int width) {
+    QImage across(width, source.height(), source.format());
+    if (across.isNull()) return {};
     // Taken before the threads start: asking a QImage for writable pixels is not thread-safe.
     const uint8_t* const sourceBits = source.constBits();
     uint8_t* const acrossBits = across.bits();
-    uint8_t* const resultBits = result.bits();
     const int sourceStride = static_cast<int>(source.bytesPerLine());
     const int acrossStride = static_cast<int>(across.bytesPerLine());
-    const int resultStride = static_cast<int>(result.bytesPerLine());
-    const int rowBands = BandCount(source.height());
-    const bool acrossDone = ForEachBand(rowBands, [&](int band) {
-        const int top = source.height() * band / rowBands;
-        const int rows = source.height() * (band + 1) / rowBands - top;
+    const int bands = BandCount(source.height());
+    const bool done = ForEachBand(bands, [&](int band) {
+        const int top = source.height() * band / bands;
+        const int rows = source.height() * (band + 1) / bands - top;
         return Filter(sourceBits + static_cast<size_t>(top) * sourceStride, sourceStride,
                       QSize(source.width(), rows),
                       acrossBits + static_cast<size_t>(top) * acrossStride, acrossStride,
-                      QSize(size.width(), rows));
+                      QSize(width, rows));
     });
-    if (!acrossDone) return {};
-    const int columnBands = BandCount(size.width());
-    const bool downDone = ForEachBand(columnBands, [&](int band) {
-        const int left = size.width() * band / columnBands;
-        const int columns = size.width() * (band + 1) / columnBands - left;
+    return done ? across : QImage();
+}
+
+// Filters the height only, in bands of columns. Null when the library refuses the sizes.
+QImage FilteredDown(const QImage& source, int height) {
+    QImage result(source.width(), height, source.format());
+    if (result.isNull()) return {};
+    const uint8_t* const sourceBits = source.constBits();
+    uint8_t* const resultBits = result.bits();
+    const int sourceStride = static_cast<int>(source.bytesPerLine());
+    const int resultStride = static_cast<int>(result.bytesPerLine());
+    const int bands = BandCount(source.width());
+    const bool done = ForEachBand(bands, [&](int band) {
+        const int left = source.width() * band / bands;
+        const int columns = source.width() * (band + 1) / bands - left;
         const size_t offset = static_cast<size_t>(left) * sizeof(QRgb);
-        return Filter(acrossBits + offset, acrossStride, QSize(columns, across.height()),
-                      resultBits + offset, resultStride, QSize(columns, size.height()));
+        return Filter(sourceBits + offset, sourceStride, QSize(columns, source.height()),
+                      resultBits + offset, resultStride, QSize(columns, height));
     });
-    return downDone ? result : QImage();
+    return done ? result : QImage();
+}
+
+// The width pass, then the height pass; the one difference from a single pass is that the width
+// pass is kept at 8 bits. A side that keeps its length is not filtered: the library would copy
+// it whole, reading past a band of columns. Null when the library refuses the sizes.
+QImage LanczosResampled(const QImage& source, const QSize& size) {
+    const QImage across =
+        source.width() == size.width() ? source : FilteredAcross(source, size.width());
+    if (across.isNull() || across.height() == size.height()) return across;
+    return FilteredDown(across, size.height());
 }
 
 // The filter's negative lobes can ring a colour above its alpha, which a premultiplied pixel

@@ -183,5 +183,21 @@ TEST(ResamplePicture, SizesAndFormats) {
     EXPECT_TRUE(ResamplePicture(flat, QSize(0, 10)).isNull());
 }
 
+// A side that keeps its length, on a picture wide enough to be filtered in bands: only the other
+// side changes, and the picture's halves stay where they were.
+TEST(ResamplePicture, OneSideKeepsItsLength) {
+    QImage halves(1200, 800, QImage::Format_RGB32);
+    halves.fill(qRgb(20, 40, 60));
+    QPainter(&halves).fillRect(600, 0, 600, 800, QColor(220, 200, 180));
+    for (const QSize size :
+         {QSize(1200, 300), QSize(1200, 2000), QSize(450, 800), QSize(3000, 800)}) {
+        SCOPED_TRACE(QString("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
+        const QImage resampled = ResamplePicture(halves, size);
+        ASSERT_EQ(resampled.size(), size);
+        EXPECT_EQ(resampled.pixel(size.width() / 8, size.height() / 2), qRgb(20, 40, 60));
+        EXPECT_EQ(resampled.pixel(size.width() * 7 / 8, size.height() - 1), qRgb(220, 200, 180));
+    }
+}
+
 }  // namespace
 }  // namespace velmora
