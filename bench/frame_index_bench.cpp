@@ -23,7 +23,7 @@
 #include "frames/pack_list.h"
 #include "frames/thumbnail_file.h"
 #include "imaging/image.h"
-#include "pack/pack_layer.h"
+#include "pack/pack_reader.h"
 #include "support/zip_writer.h"
 #include "workspace/creation.h"
 
@@ -60,16 +60,16 @@ struct PackFixture {
                 {.name = QString("frame%1.png").arg(i).toUtf8(), .data = pictures.back()});
         }
         velmora::test::WriteZipFile(dir.filePath("6X4/Bench/frame.pak"), archive);
-        layer->installDirectory = dir.path() + "/";
+        reader->installDirectory = dir.path() + "/";
     }
     void RemoveIndex() { QDir(dir.filePath("6X4/Bench/TAGS")).removeRecursively(); }
     velmora::IndexResult Open() {
-        return velmora::OpenFramePack(*layer, *frames, creation, "6X4", "Bench", nullptr);
+        return velmora::OpenFramePack(*reader, *frames, creation, "6X4", "Bench", nullptr);
     }
 
     QTemporaryDir dir;
     std::vector<QByteArray> pictures;
-    std::unique_ptr<velmora::PackLayer> layer = std::make_unique<velmora::PackLayer>();
+    std::unique_ptr<velmora::PackReader> reader = std::make_unique<velmora::PackReader>();
     std::unique_ptr<velmora::FrameList> frames = std::make_unique<velmora::FrameList>();
     velmora::Creation creation;
 };

@@ -15,7 +15,7 @@
 
 #include "frames/frame_list.h"
 #include "output/reduced_photo.h"
-#include "pack/pack_layer.h"
+#include "pack/pack_reader.h"
 #include "platform/settings.h"
 #include "platform_ui/dialogs.h"
 #include "screens/canvas_paint.h"
@@ -90,7 +90,7 @@ void BM_RotateHoldThreeSeconds(benchmark::State& state) {
     Skin skin;
     NullClickSound click;
     ScreenSwitcher screens;
-    PackLayer layer;
+    PackReader reader;
     FrameList frames;
     platform::SettingsStore store(QString("/nonexistent/velmora-bench.ini"));
     platform::StartupSettings settings;
@@ -105,7 +105,7 @@ void BM_RotateHoldThreeSeconds(benchmark::State& state) {
     framing->Attach({.kit = {skin, click, screens},
                      .creation = creation,
                      .canvas = *canvas,
-                     .packLayer = layer,
+                     .packReader = reader,
                      .frames = frames,
                      .dialogs = dialogs,
                      .store = store,

@@ -1,4 +1,4 @@
-// Reading a 64 MiB entry through the pack layer, stored and deflated, beside the baselines it
+// Reading a 64 MiB entry through the pack reader, stored and deflated, beside the baselines it
 // should come close to: a plain read of the same bytes from the file, and zlib inflating the
 // same compressed data from memory in one call.
 #include <benchmark/benchmark.h>
@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <vector>
 
-#include "pack/pack_layer.h"
+#include "pack/pack_reader.h"
 #include "support/zip_writer.h"
 
 namespace {
@@ -40,14 +40,14 @@ Fixture& Shared() {
 
 void ReadEntry(benchmark::State& state, const char* name) {
     Fixture& fixture = Shared();
-    auto layer = std::make_unique<PackLayer>();
-    layer->installDirectory = fixture.dir.path() + "/";
-    OpenPackArchive(*layer, "", "bench.pak");
+    auto reader = std::make_unique<PackReader>();
+    reader->installDirectory = fixture.dir.path() + "/";
+    OpenPackArchive(*reader, "", "bench.pak");
     std::vector<char> buffer(kEntryBytes);
     for (auto _ : state) {
-        const OpenedPackEntry entry = OpenPackEntry(*layer, name);
-        const uint32_t got = ReadPackEntry(*layer, buffer.data(), entry.size, entry.slot);
-        ClosePackEntry(*layer, entry.slot);
+        const OpenedPackEntry entry = OpenPackEntry(*reader, name);
+        const uint32_t got = ReadPackEntry(*reader, buffer.data(), entry.size, entry.slot);
+        ClosePackEntry(*reader, entry.slot);
         if (got != kEntryBytes) state.SkipWithError("short read");
         benchmark::DoNotOptimize(buffer.data());
     }

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "imaging/image.h"
-#include "pack/pack_layer.h"
+#include "pack/pack_reader.h"
 #include "platform/sound.h"
 #include "screens/main_menu_screen.h"
 #include "shell/app.h"
@@ -48,29 +48,29 @@ QString InstallPath() {
 
 // The bytes of every table picture, read from the pak once.
 std::vector<QByteArray> SkinBytes() {
-    PackLayer layer;
-    layer.installDirectory = InstallPath();
-    OpenPackArchive(layer, kSkinFolder, kSkinArchive);
+    PackReader reader;
+    reader.installDirectory = InstallPath();
+    OpenPackArchive(reader, kSkinFolder, kSkinArchive);
     std::vector<QByteArray> all;
     const auto read = [&](const QByteArray& name) {
-        const OpenedPackEntry entry = OpenPackEntry(layer, name);
+        const OpenedPackEntry entry = OpenPackEntry(reader, name);
         if (entry.slot == 0) return;
         QByteArray bytes(static_cast<qsizetype>(entry.size), '\0');
-        ReadPackEntry(layer, bytes.data(), entry.size, entry.slot);
-        ClosePackEntry(layer, entry.slot);
+        ReadPackEntry(reader, bytes.data(), entry.size, entry.slot);
+        ClosePackEntry(reader, entry.slot);
         all.push_back(bytes);
     };
     for (const SkinFile& file : SkinLoadOrder()) read(file.name.toUtf8());
-    ClosePackArchives(layer);
+    ClosePackArchives(reader);
     return all;
 }
 
 void LoadSkinThroughThePak(benchmark::State& state) {
-    PackLayer layer;
-    layer.installDirectory = InstallPath();
+    PackReader reader;
+    reader.installDirectory = InstallPath();
     for (auto _ : state) {
         Skin skin;
-        LoadSkin(skin, layer);
+        LoadSkin(skin, reader);
         if (!skin.Background(SkinScreen::MainMenu).HasPicture()) {
             state.SkipWithError("no main_bg.png in Game.Pak");
         }

@@ -16,9 +16,9 @@ int RunFrames(const QStringList& args) {
     if (!pack) return kExitFailure;
     FrameList& frames = *pack->library.frames;
     const PackOpenResult opened =
-        ListPackFrames(*pack->library.layer, frames, kPackListFolder, pack->name);
+        ListPackFrames(*pack->library.reader, frames, kPackListFolder, pack->name);
     if (opened != PackOpenResult::Opened) {
-        const QString archive = platform::DataPath(pack->library.layer->installDirectory,
+        const QString archive = platform::DataPath(pack->library.reader->installDirectory,
                                                    {kPackListFolder, args[0], kFrameArchiveFile});
         return Fail(PakOpenFailure(archive, opened));
     }

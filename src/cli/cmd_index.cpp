@@ -14,7 +14,7 @@ int RunIndex(const QStringList& args) {
     std::optional<PackArgument> pack = InstalledPackArgument(args[0]);
     if (!pack) return kExitFailure;
     Creation creation;
-    const IndexResult result = OpenFramePack(*pack->library.layer, *pack->library.frames, creation,
+    const IndexResult result = OpenFramePack(*pack->library.reader, *pack->library.frames, creation,
                                              kPackListFolder, pack->name, nullptr);
     if (result.source == IndexResult::Source::None) return Fail("the pack has no frames");
     const char* how = result.source == IndexResult::Source::Built ? "built" : "loaded";

@@ -13,7 +13,7 @@ namespace velmora::cli {
 int RunPacks(const QStringList& args) {
     if (!args.isEmpty()) return Usage("packs");
     FrameLibrary library(PrepareInstallDirectory());
-    const QString& install = library.layer->installDirectory;
+    const QString& install = library.reader->installDirectory;
     const QString folder = platform::DataPath(install, {kPackListFolder});
     // The program shows an empty list for a folder it cannot list; here that is an error.
     if (!QFileInfo(install).isDir()) {
@@ -28,7 +28,7 @@ int RunPacks(const QStringList& args) {
     ListFramePacks(packs, install);
     if (packs.Count() == 0) Note("no frame packs found in " + folder);
     for (const FramePack& pack : packs.packs) {
-        ListPackFrames(*library.layer, *library.frames, kPackListFolder, pack.name);
+        ListPackFrames(*library.reader, *library.frames, kPackListFolder, pack.name);
         Print(QString("%1\t%2\t%3\n")
                   .arg(QString::fromStdString(pack.name))
                   .arg(library.frames->Count())

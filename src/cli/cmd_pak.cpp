@@ -1,4 +1,4 @@
-// velmora-cli pak: looks into a pak file through the pack layer, exactly as the program reads
+// velmora-cli pak: looks into a pak file through the pack reader, exactly as the program reads
 // it. FILE may be any path; its folder serves as the install directory.
 #include <QDir>
 #include <QFile>
@@ -14,7 +14,7 @@
 #include "cli/commands.h"
 #include "cli/pak_failure.h"
 #include "imaging/image.h"
-#include "pack/pack_layer.h"
+#include "pack/pack_reader.h"
 
 namespace velmora::cli {
 
@@ -39,20 +39,20 @@ QByteArray NameBytes(const QString& name) {
 }
 
 // Opens FILE as the only archive of a fresh layer; a reason on failure.
-std::unique_ptr<PackLayer> OpenPak(const QString& path, QString& reason) {
+std::unique_ptr<PackReader> OpenPak(const QString& path, QString& reason) {
     const QFileInfo info(path);
     if (!info.isFile()) {
         reason = path + ": no such file";
         return nullptr;
     }
-    auto layer = std::make_unique<PackLayer>();
-    layer->installDirectory = info.absolutePath() + "/";
-    const PackOpenResult result = OpenPackArchive(*layer, "", info.fileName());
+    auto reader = std::make_unique<PackReader>();
+    reader->installDirectory = info.absolutePath() + "/";
+    const PackOpenResult result = OpenPackArchive(*reader, "", info.fileName());
     if (result != PackOpenResult::Opened) {
         reason = PakOpenFailure(path, result);
         return nullptr;
     }
-    return layer;
+    return reader;
 }
 
 std::optional<uint32_t> ParseCount(const QString& text) {
@@ -63,8 +63,8 @@ std::optional<uint32_t> ParseCount(const QString& text) {
 }
 
 // The entries as the archive stores them: the layer keeps them sorted by hash for lookup.
-int List(PackLayer& layer) {
-    std::vector<PackEntry> entries = layer.registry.head->entries;
+int List(PackReader& reader) {
+    std::vector<PackEntry> entries = reader.registry.head->entries;
     std::sort(entries.begin(), entries.end(), [](const PackEntry& a, const PackEntry& b) {
         return a.directoryIndex < b.directoryIndex;
     });
@@ -81,20 +81,20 @@ int List(PackLayer& layer) {
     return kExitOk;
 }
 
-int Names(PackLayer& layer) {
-    ListPackNames(layer);
-    for (int i = 0; i < layer.frameNames.count; ++i) WriteLine(layer.frameNames.Name(i));
+int Names(PackReader& reader) {
+    ListPackNames(reader);
+    for (int i = 0; i < reader.frameNames.count; ++i) WriteLine(reader.frameNames.Name(i));
     return kExitOk;
 }
 
-int Find(PackLayer& layer, const QString& name) {
-    const std::optional<PackEntryRef> found = FindPackEntry(layer, NameBytes(name));
+int Find(PackReader& reader, const QString& name) {
+    const std::optional<PackEntryRef> found = FindPackEntry(reader, NameBytes(name));
     if (!found) return Fail("not found");
     WriteLine(found->Entry().Name());
     return kExitOk;
 }
 
-int Cat(PackLayer& layer, const QString& name, const QStringList& options) {
+int Cat(PackReader& reader, const QString& name, const QStringList& options) {
     std::optional<uint32_t> skip = 0;
     std::optional<uint32_t> count;
     for (qsizetype i = 0; i < options.size(); i += 2) {
@@ -110,28 +110,28 @@ int Cat(PackLayer& layer, const QString& name, const QStringList& options) {
         }
     }
     const QByteArray bytes = NameBytes(name);
-    if (!FindPackEntry(layer, bytes)) return Fail("not found");
-    const OpenedPackEntry entry = OpenPackEntry(layer, bytes);
+    if (!FindPackEntry(reader, bytes)) return Fail("not found");
+    const OpenedPackEntry entry = OpenPackEntry(reader, bytes);
     if (entry.slot == 0) {
         return Fail(name +
                     ": the entry cannot be opened (its data lies outside the file, or it "
                     "declares more than 256 MiB)");
     }
-    ReadPackEntry(layer, nullptr, *skip, entry.slot);
+    ReadPackEntry(reader, nullptr, *skip, entry.slot);
     const uint32_t wanted = count ? *count : (entry.size > *skip ? entry.size - *skip : 0);
     QByteArray out(static_cast<qsizetype>(wanted), '\0');
-    const uint32_t got = ReadPackEntry(layer, out.data(), wanted, entry.slot);
-    ClosePackEntry(layer, entry.slot);
+    const uint32_t got = ReadPackEntry(reader, out.data(), wanted, entry.slot);
+    ClosePackEntry(reader, entry.slot);
     WriteBytes(QByteArrayView(out).first(got));
     return kExitOk;
 }
 
-int Decode(PackLayer& layer, const QString& name, const QString& outPath) {
+int Decode(PackReader& reader, const QString& name, const QString& outPath) {
     // The temporary file goes into a private folder, never beside the pak file.
     QTemporaryDir temp;
     if (!temp.isValid()) return Fail("cannot make a temporary folder");
-    layer.installDirectory = temp.path() + "/";
-    const Image image = DecodePackImage(layer, NameBytes(name), "temp.img");
+    reader.installDirectory = temp.path() + "/";
+    const Image image = DecodePackImage(reader, NameBytes(name), "temp.img");
     if (!image.HasPicture()) return Fail(name + ": not found, or not a picture");
     if (!EncodeImage(image, outPath, "image/png")) return Fail("cannot write " + outPath);
     Print(QString("%1x%2\n").arg(image.Width()).arg(image.Height()));
@@ -152,15 +152,15 @@ int RunPak(const QStringList& args) {
         return Usage(kPakUsage);
     }
     QString reason;
-    const std::unique_ptr<PackLayer> layer = OpenPak(args[1], reason);
-    if (!layer) return Fail(reason);
+    const std::unique_ptr<PackReader> reader = OpenPak(args[1], reason);
+    if (!reader) return Fail(reason);
     int result = kExitUsage;
-    if (command == "list") result = List(*layer);
-    if (command == "names") result = Names(*layer);
-    if (command == "find") result = Find(*layer, args[2]);
-    if (command == "cat") result = Cat(*layer, args[2], args.mid(3));
-    if (command == "decode") result = Decode(*layer, args[2], args[3]);
-    ClosePackArchives(*layer);
+    if (command == "list") result = List(*reader);
+    if (command == "names") result = Names(*reader);
+    if (command == "find") result = Find(*reader, args[2]);
+    if (command == "cat") result = Cat(*reader, args[2], args.mid(3));
+    if (command == "decode") result = Decode(*reader, args[2], args[3]);
+    ClosePackArchives(*reader);
     std::fflush(stdout);
     return result;
 }

@@ -46,7 +46,7 @@ int RunRender(const QStringList& args) {
     auto creation = std::make_unique<Creation>();
     ProjectNumber number;
     ProjectPreview preview;
-    ProjectWorld world{.packLayer = *library.layer,
+    ProjectWorld world{.packReader = *library.reader,
                        .frames = *library.frames,
                        .creation = *creation,
                        .settings = settings,

@@ -16,7 +16,7 @@ struct Command {
 int RunSettings(const QStringList& args);
 // make-pack SRC NAME [--install-dir DIR]: checks a folder of frames and installs it as a pack.
 int RunMakePack(const QStringList& args);
-// pak list|names|find|cat|decode FILE ...: a pak file read through the pack layer.
+// pak list|names|find|cat|decode FILE ...: a pak file read through the pack reader.
 int RunPak(const QStringList& args);
 // packs: the installed frame packs, one a line: name, frames, has-label.
 int RunPacks(const QStringList& args);

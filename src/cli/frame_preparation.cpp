@@ -75,10 +75,10 @@ Creation LaidOutCreation(const FrameRequest& request) {
 std::optional<Creation> PrepareFrameCreation(const FrameRequest& request) {
     std::optional<PackArgument> pack = InstalledPackArgument(request.pack);
     if (!pack) return std::nullopt;
-    PackLayer& layer = *pack->library.layer;
+    PackReader& reader = *pack->library.reader;
     FrameList& frames = *pack->library.frames;
     // The frame browser lists a pack's frames from its 6X4 archive.
-    ListPackFrames(layer, frames, kPackListFolder, pack->name);
+    ListPackFrames(reader, frames, kPackListFolder, pack->name);
     const int position = FindFrame(frames, request.frame, request.pack);
     if (position < 0) return std::nullopt;
 
@@ -88,7 +88,7 @@ std::optional<Creation> PrepareFrameCreation(const FrameRequest& request) {
     creation.packName = pack->name;
     creation.framePosition = position;
     const PrintSizeInfo& format = *FindPrintSize(creation.printSize);
-    Image frame = LoadFrameImage(layer, creation, QString::fromLatin1(format.name), pack->name,
+    Image frame = LoadFrameImage(reader, creation, QString::fromLatin1(format.name), pack->name,
                                  frames.Name(position));
     if (!frame.HasPicture()) {
         Fail("the frame " + request.frame + " cannot be read for the format " + format.name);

@@ -10,8 +10,8 @@
 namespace velmora::cli {
 
 FrameLibrary::FrameLibrary(const QString& installDirectory)
-    : layer(std::make_unique<PackLayer>()), frames(std::make_unique<FrameList>()) {
-    layer->installDirectory = installDirectory;
+    : reader(std::make_unique<PackReader>()), frames(std::make_unique<FrameList>()) {
+    reader->installDirectory = installDirectory;
 }
 
 std::optional<PackArgument> InstalledPackArgument(const QString& name) {

@@ -8,16 +8,16 @@
 #include <string>
 
 #include "frames/frame_list.h"
-#include "pack/pack_layer.h"
+#include "pack/pack_reader.h"
 
 namespace velmora::cli {
 
-// The pack layer and frame list over one install directory; both are large, so they live on
+// The pack reader and frame list over one install directory; both are large, so they live on
 // the heap.
 struct FrameLibrary {
     explicit FrameLibrary(const QString& installDirectory);
 
-    std::unique_ptr<PackLayer> layer;
+    std::unique_ptr<PackReader> reader;
     std::unique_ptr<FrameList> frames;
 };
 

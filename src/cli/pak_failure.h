@@ -2,7 +2,7 @@
 // Why a pak file did not open, in the one line `pak` and `frames` give.
 #include <QString>
 
-#include "pack/pack_layer.h"
+#include "pack/pack_reader.h"
 
 namespace velmora::cli {
 

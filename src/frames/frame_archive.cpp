@@ -4,11 +4,11 @@
 
 namespace velmora {
 
-PackOpenResult OpenFrameArchive(PackLayer& layer, const QString& formatFolder,
+PackOpenResult OpenFrameArchive(PackReader& reader, const QString& formatFolder,
                                 const std::string& packName) {
     const QByteArrayView name(packName);
     if (!IsPlainFileName(name)) return PackOpenResult::CannotOpenFile;
-    return OpenPackArchive(layer, formatFolder, PathComponent(name) + "/" + kFrameArchiveFile);
+    return OpenPackArchive(reader, formatFolder, PathComponent(name) + "/" + kFrameArchiveFile);
 }
 
 }  // namespace velmora

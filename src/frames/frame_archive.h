@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "pack/pack_layer.h"
+#include "pack/pack_reader.h"
 
 namespace velmora {
 
@@ -13,7 +13,7 @@ inline constexpr const char* kFrameArchiveFile = "frame.pak";
 // Opens the pack's archive of that format in the layer, beside whatever is open already, and
 // says whether it opened or why not. A pack name that is not a plain folder name opens nothing
 // (CannotOpenFile), so no name reaches outside the format folder.
-PackOpenResult OpenFrameArchive(PackLayer& layer, const QString& formatFolder,
+PackOpenResult OpenFrameArchive(PackReader& reader, const QString& formatFolder,
                                 const std::string& packName);
 
 }  // namespace velmora

@@ -7,12 +7,12 @@
 #include <array>
 
 #include "imaging/image.h"
-#include "pack/pack_layer.h"
+#include "pack/pack_reader.h"
 
 namespace velmora {
 
 struct FrameList {
-    FrameNameTable names;                           // as ListPackNames left them in the pack layer
+    FrameNameTable names;                           // as ListPackNames left them in the pack reader
     std::array<Image, kFrameNameSlots> thumbnails;  // 192 x 128, or none
 
     int Count() const { return names.count; }

@@ -2,31 +2,31 @@
 
 #include "frames/frame_archive.h"
 #include "frames/frame_list.h"
-#include "pack/pack_layer.h"
+#include "pack/pack_reader.h"
 #include "workspace/canvas_layout.h"
 #include "workspace/creation.h"
 #include "workspace/print_size.h"
 
 namespace velmora {
 
-Image LoadFrameImage(PackLayer& layer, Creation& creation, const QString& formatFolder,
+Image LoadFrameImage(PackReader& reader, Creation& creation, const QString& formatFolder,
                      const std::string& packName, QByteArrayView frameName) {
     creation.frameName = frameName.toByteArray().toStdString();
     Image frame;
-    if (OpenFrameArchive(layer, formatFolder, packName) == PackOpenResult::Opened) {
-        frame = DecodePackImage(layer, frameName, kFrameScratchFile);
+    if (OpenFrameArchive(reader, formatFolder, packName) == PackOpenResult::Opened) {
+        frame = DecodePackImage(reader, frameName, kFrameScratchFile);
     }
-    ClosePackArchives(layer);
+    ClosePackArchives(reader);
     return frame;
 }
 
-int LoadFrameFormats(PackLayer& layer, const FrameList& frames, Creation& creation) {
+int LoadFrameFormats(PackReader& reader, const FrameList& frames, Creation& creation) {
     if (!frames.Contains(creation.framePosition)) return 0;
     const QByteArrayView name = frames.Name(creation.framePosition);
     int replaced = 0;
     for (const int32_t code : kFrameLoadOrder) {
         const PrintSizeInfo* format = FindPrintSize(code);
-        Image frame = LoadFrameImage(layer, creation, QString::fromLatin1(format->name),
+        Image frame = LoadFrameImage(reader, creation, QString::fromLatin1(format->name),
                                      creation.packName, name);
         if (!frame.HasPicture()) continue;
         if (code == creation.printSize) {
@@ -41,16 +41,16 @@ int LoadFrameFormats(PackLayer& layer, const FrameList& frames, Creation& creati
     return replaced;
 }
 
-int ChooseFrame(PackLayer& layer, const FrameList& frames, Creation& creation,
+int ChooseFrame(PackReader& reader, const FrameList& frames, Creation& creation,
                 int32_t newProjectNumber, int32_t& projectNumber) {
     if (!frames.Contains(creation.framePosition)) return 0;
     ApplyCanvasLayout(creation, creation.printSize);
-    const int replaced = LoadFrameFormats(layer, frames, creation);
+    const int replaced = LoadFrameFormats(reader, frames, creation);
     projectNumber = newProjectNumber;
     return replaced;
 }
 
-int StepFrame(PackLayer& layer, const FrameList& frames, Creation& creation, int direction) {
+int StepFrame(PackReader& reader, const FrameList& frames, Creation& creation, int direction) {
     // 64 bits: a position read from a damaged project file may sit at either end of int32.
     const int64_t moved = int64_t{creation.framePosition} + (direction > 0 ? 1 : -1);
     if (moved < 0) {
@@ -62,7 +62,7 @@ int StepFrame(PackLayer& layer, const FrameList& frames, Creation& creation, int
         return 0;
     }
     creation.framePosition = static_cast<int32_t>(moved);
-    return LoadFrameFormats(layer, frames, creation);
+    return LoadFrameFormats(reader, frames, creation);
 }
 
 }  // namespace velmora

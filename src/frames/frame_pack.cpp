@@ -6,24 +6,24 @@
 
 namespace velmora {
 
-PackOpenResult ListPackFrames(PackLayer& layer, FrameList& frames, const QString& formatFolder,
+PackOpenResult ListPackFrames(PackReader& reader, FrameList& frames, const QString& formatFolder,
                               const std::string& packName) {
     // The names are listed from the newest archive, so nothing older may be open.
-    ClosePackArchives(layer);
-    const PackOpenResult opened = OpenFrameArchive(layer, formatFolder, packName);
-    ListPackNames(layer);
-    frames.names = layer.frameNames;
+    ClosePackArchives(reader);
+    const PackOpenResult opened = OpenFrameArchive(reader, formatFolder, packName);
+    ListPackNames(reader);
+    frames.names = reader.frameNames;
     ReleaseFrameThumbnails(frames);
-    ClosePackArchives(layer);
+    ClosePackArchives(reader);
     return opened;
 }
 
-IndexResult OpenFramePack(PackLayer& layer, FrameList& frames, Creation& creation,
+IndexResult OpenFramePack(PackReader& reader, FrameList& frames, Creation& creation,
                           const QString& formatFolder, const std::string& packName,
                           IndexFeedback* feedback) {
     creation.packName = packName;
-    ListPackFrames(layer, frames, formatFolder, packName);
-    return OpenOrBuildIndex(layer, frames, packName, feedback);
+    ListPackFrames(reader, frames, formatFolder, packName);
+    return OpenOrBuildIndex(reader, frames, packName, feedback);
 }
 
 }  // namespace velmora

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "frames/thumbnail_index.h"
-#include "pack/pack_layer.h"
+#include "pack/pack_reader.h"
 
 namespace velmora {
 
@@ -16,13 +16,13 @@ struct FrameList;
 // without regard to case (empty when the archive is missing or the name is not a plain folder
 // name), with every thumbnail released. Archives are closed afterwards. Returns whether the
 // archive opened, or why not.
-PackOpenResult ListPackFrames(PackLayer& layer, FrameList& frames, const QString& formatFolder,
+PackOpenResult ListPackFrames(PackReader& reader, FrameList& frames, const QString& formatFolder,
                               const std::string& packName);
 
 // packName := the name; then ListPackFrames, and the pack's thumbnail index opened or built.
 // framePosition is not changed; archives are closed afterwards. The browser opens packs with
 // "6X4", a project load with "4X6".
-IndexResult OpenFramePack(PackLayer& layer, FrameList& frames, Creation& creation,
+IndexResult OpenFramePack(PackReader& reader, FrameList& frames, Creation& creation,
                           const QString& formatFolder, const std::string& packName,
                           IndexFeedback* feedback);
 

@@ -10,7 +10,7 @@
 #include "frames/frame_names.h"
 #include "frames/pack_list.h"
 #include "frames/thumbnail_file.h"
-#include "pack/pack_layer.h"
+#include "pack/pack_reader.h"
 #include "platform/data_path.h"
 
 namespace velmora {
@@ -46,16 +46,16 @@ QString ThumbnailPath(const QString& indexFolder, QByteArrayView frameName) {
     return platform::DataPath(indexFolder, {PathComponent(*fileName)});
 }
 
-void BuildIndex(PackLayer& layer, FrameList& frames, const std::string& packName,
+void BuildIndex(PackReader& reader, FrameList& frames, const std::string& packName,
                 const QString& indexFolder, IndexFeedback* feedback) {
     const int count = frames.Count();
     if (feedback) feedback->BuildStarted(count);
-    ClosePackArchives(layer);
-    OpenFrameArchive(layer, kPackListFolder, packName);
+    ClosePackArchives(reader);
+    OpenFrameArchive(reader, kPackListFolder, packName);
     for (int i = 0; i < count; ++i) {
         const QString path = ThumbnailPath(indexFolder, frames.Name(i));
         if (!path.isEmpty()) {
-            const Image frame = DecodePackImage(layer, frames.Name(i), kFrameScratchFile);
+            const Image frame = DecodePackImage(reader, frames.Name(i), kFrameScratchFile);
             Image thumbnail = MakeThumbnail(frame, kThumbnailWidth, kThumbnailHeight);
             if (thumbnail.HasPicture()) {
                 // A failed save is not reported; the slot keeps its thumbnail for this run.
@@ -65,7 +65,7 @@ void BuildIndex(PackLayer& layer, FrameList& frames, const std::string& packName
         }
         if (feedback) feedback->BuildProgress(i + 1, count);
     }
-    ClosePackArchives(layer);
+    ClosePackArchives(reader);
 }
 
 void LoadIndex(FrameList& frames, const QString& indexFolder) {
@@ -86,7 +86,7 @@ QString IndexFolderPath(const QString& installDirectory, const std::string& pack
         installDirectory, {kPackListFolder, PathComponent(QByteArrayView(packName)), kIndexFolder});
 }
 
-IndexResult OpenOrBuildIndex(PackLayer& layer, FrameList& frames, const std::string& packName,
+IndexResult OpenOrBuildIndex(PackReader& reader, FrameList& frames, const std::string& packName,
                              IndexFeedback* feedback) {
     IndexResult result;
     result.frames = frames.Count();
@@ -94,9 +94,9 @@ IndexResult OpenOrBuildIndex(PackLayer& layer, FrameList& frames, const std::str
     if (frames.Count() == 0 || !IsPlainFileName(QByteArrayView(packName))) return result;
 
     const WaitScope wait(feedback);
-    const QString indexFolder = IndexFolderPath(layer.installDirectory, packName);
+    const QString indexFolder = IndexFolderPath(reader.installDirectory, packName);
     if (CreateFolderNow(indexFolder)) {
-        BuildIndex(layer, frames, packName, indexFolder, feedback);
+        BuildIndex(reader, frames, packName, indexFolder, feedback);
         result.source = IndexResult::Source::Built;
     } else {
         LoadIndex(frames, indexFolder);

@@ -11,7 +11,7 @@
 namespace velmora {
 
 struct FrameList;
-struct PackLayer;
+struct PackReader;
 
 // What the user sees while an index is opened. Every call is made on the one thread, and no
 // event is processed in between; an implementation draws straight onto its window.
@@ -51,7 +51,7 @@ QString IndexFolderPath(const QString& installDirectory, const std::string& pack
 // already exists or cannot be made, the thumbnails are loaded from their files. A frame whose
 // name cannot be a file name, or that is missing or undecodable, gets no thumbnail and no
 // file. A list without frames makes no index. Archives are closed afterwards.
-IndexResult OpenOrBuildIndex(PackLayer& layer, FrameList& frames, const std::string& packName,
+IndexResult OpenOrBuildIndex(PackReader& reader, FrameList& frames, const std::string& packName,
                              IndexFeedback* feedback);
 
 }  // namespace velmora

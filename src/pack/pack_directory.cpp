@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "pack/pack_file.h"
-#include "pack/pack_layer.h"
+#include "pack/pack_reader.h"
 #include "platform/data_path.h"
 #include "platform/little_endian.h"
 
@@ -129,9 +129,9 @@ QString DescribePackOpenResult(PackOpenResult result) {
     return "unknown reason";
 }
 
-PackOpenResult OpenPackArchive(PackLayer& layer, const QString& folder, const QString& file) {
+PackOpenResult OpenPackArchive(PackReader& reader, const QString& folder, const QString& file) {
     auto archive = std::make_unique<PackArchive>();
-    archive->path = platform::DataPath(layer.installDirectory, {folder, file});
+    archive->path = platform::DataPath(reader.installDirectory, {folder, file});
     archive->file = PackFile::Open(archive->path);
     if (!archive->file) return PackOpenResult::CannotOpenFile;
     EndRecord end;
@@ -143,8 +143,8 @@ PackOpenResult OpenPackArchive(PackLayer& layer, const QString& folder, const QS
     std::stable_sort(
         archive->entries.begin(), archive->entries.end(),
         [](const PackEntry& a, const PackEntry& b) { return a.nameHash < b.nameHash; });
-    archive->next = std::move(layer.registry.head);
-    layer.registry.head = std::move(archive);
+    archive->next = std::move(reader.registry.head);
+    reader.registry.head = std::move(archive);
     return PackOpenResult::Opened;
 }
 

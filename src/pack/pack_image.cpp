@@ -2,26 +2,26 @@
 #include <QByteArray>
 #include <QFile>
 
-#include "pack/pack_layer.h"
+#include "pack/pack_reader.h"
 #include "pack/temp_file.h"
 #include "platform/data_path.h"
 
 namespace velmora {
 
-Image DecodePackImage(PackLayer& layer, QByteArrayView entryName, const QString& tempName,
+Image DecodePackImage(PackReader& reader, QByteArrayView entryName, const QString& tempName,
                       const PictureBound& bound) {
-    const OpenedPackEntry entry = OpenPackEntry(layer, entryName);
+    const OpenedPackEntry entry = OpenPackEntry(reader, entryName);
     if (entry.slot == 0) return Image();
     if (entry.size > bound.maxBytes) {
-        ClosePackEntry(layer, entry.slot);
+        ClosePackEntry(reader, entry.slot);
         return Image();
     }
     // OpenPackEntry bounds the size by kMaxPackEntrySize.
     QByteArray bytes(static_cast<qsizetype>(entry.size), '\0');
-    ReadPackEntry(layer, bytes.data(), entry.size, entry.slot);
-    ClosePackEntry(layer, entry.slot);
+    ReadPackEntry(reader, bytes.data(), entry.size, entry.slot);
+    ClosePackEntry(reader, entry.slot);
 
-    const QString path = platform::DataPath(layer.installDirectory, {tempName});
+    const QString path = platform::DataPath(reader.installDirectory, {tempName});
     Image result;
     if (WriteTempFile(path, bytes)) {
         bytes.clear();

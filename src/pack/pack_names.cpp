@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "pack/pack_file.h"
-#include "pack/pack_layer.h"
+#include "pack/pack_reader.h"
 
 namespace velmora {
 
@@ -56,8 +56,9 @@ QByteArrayView FrameNameTable::Name(int index) const {
     return UpToNul(QByteArrayView(names[index].data(), qsizetype(names[index].size())));
 }
 
-std::optional<PackEntryRef> FindPackEntry(const PackLayer& layer, QByteArrayView name) {
-    for (PackArchive* archive = layer.registry.head.get(); archive; archive = archive->next.get()) {
+std::optional<PackEntryRef> FindPackEntry(const PackReader& reader, QByteArrayView name) {
+    for (PackArchive* archive = reader.registry.head.get(); archive;
+         archive = archive->next.get()) {
         for (size_t i = 0; i < archive->entries.size(); ++i) {
             if (ComparePackNames(archive->entries[i].Name(), name) == 0) {
                 return PackEntryRef{archive, static_cast<int>(i)};
@@ -67,11 +68,11 @@ std::optional<PackEntryRef> FindPackEntry(const PackLayer& layer, QByteArrayView
     return std::nullopt;
 }
 
-void ListPackNames(PackLayer& layer) {
-    FrameNameTable& table = layer.frameNames;
+void ListPackNames(PackReader& reader) {
+    FrameNameTable& table = reader.frameNames;
     table.names = {};
     table.count = 0;
-    const PackArchive* archive = layer.registry.head.get();
+    const PackArchive* archive = reader.registry.head.get();
     if (!archive) return;
     // Sorted in full first, so an archive of more than 1000 entries yields the first 1000
     // names in sorted order rather than an arbitrary subset.
@@ -94,10 +95,10 @@ PackRegistry::~PackRegistry() {
     while (head) head = std::move(head->next);
 }
 
-void ClosePackArchives(PackLayer& layer) {
-    while (PackArchive* archive = layer.registry.head.get()) {
+void ClosePackArchives(PackReader& reader) {
+    while (PackArchive* archive = reader.registry.head.get()) {
         if (archive->file) archive->file->Close();
-        layer.registry.head = std::move(archive->next);
+        reader.registry.head = std::move(archive->next);
     }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Name comparison of the pack layer: ASCII letters without regard to case, other bytes as
+// Name comparison of the pack reader: ASCII letters without regard to case, other bytes as
 // unsigned values, a name ending at its first NUL.
 #include <QByteArrayView>
 

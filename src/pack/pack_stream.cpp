@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "pack/pack_file.h"
-#include "pack/pack_layer.h"
+#include "pack/pack_reader.h"
 #include "platform/little_endian.h"
 
 namespace velmora {
@@ -39,9 +39,9 @@ namespace {
 
 constexpr uint64_t kLocalHeaderBytes = 30;
 
-PackStream* OpenSlot(PackLayer& layer, int slot) {
+PackStream* OpenSlot(PackReader& reader, int slot) {
     if (slot < 1 || slot >= kPackStreamSlots) return nullptr;
-    PackStream& stream = layer.streams[slot];
+    PackStream& stream = reader.streams[slot];
     return stream.open ? &stream : nullptr;
 }
 
@@ -125,14 +125,14 @@ std::optional<uint64_t> DataStart(const PackFile& file, const PackEntry& entry) 
 
 }  // namespace
 
-OpenedPackEntry OpenPackEntry(PackLayer& layer, QByteArrayView name) {
+OpenedPackEntry OpenPackEntry(PackReader& reader, QByteArrayView name) {
     int slot = 1;
-    while (slot < kPackStreamSlots && layer.streams[slot].open) ++slot;
+    while (slot < kPackStreamSlots && reader.streams[slot].open) ++slot;
     if (slot == kPackStreamSlots) return {};
-    PackStream& stream = layer.streams[slot];
+    PackStream& stream = reader.streams[slot];
     stream = PackStream();
 
-    const std::optional<PackEntryRef> found = FindPackEntry(layer, name);
+    const std::optional<PackEntryRef> found = FindPackEntry(reader, name);
     if (!found) return {};
     const PackEntry& entry = found->Entry();
     const std::shared_ptr<PackFile>& file = found->archive->file;
@@ -160,16 +160,16 @@ OpenedPackEntry OpenPackEntry(PackLayer& layer, QByteArrayView name) {
     return {entry.uncompressedSize, slot};
 }
 
-uint32_t ReadPackEntry(PackLayer& layer, void* destination, uint32_t count, int slot) {
-    PackStream* stream = OpenSlot(layer, slot);
+uint32_t ReadPackEntry(PackReader& reader, void* destination, uint32_t count, int slot) {
+    PackStream* stream = OpenSlot(reader, slot);
     if (!stream || count == 0) return 0;
     if (!stream->deflated) return ReadStored(*stream, destination, count);
     if (!destination) return SkipDeflated(*stream, count);
     return InflateInto(*stream, static_cast<unsigned char*>(destination), count);
 }
 
-void ClosePackEntry(PackLayer& layer, int slot) {
-    PackStream* stream = OpenSlot(layer, slot);
+void ClosePackEntry(PackReader& reader, int slot) {
+    PackStream* stream = OpenSlot(reader, slot);
     if (!stream) return;
     *stream = PackStream();  // ends the decompressor; the archive's file stays open
 }

@@ -6,7 +6,7 @@
 #include "frames/frame_loading.h"
 #include "frames/frame_names.h"
 #include "frames/frame_pack.h"
-#include "pack/pack_layer.h"
+#include "pack/pack_reader.h"
 #include "projects/project_companion.h"
 #include "projects/project_file_io.h"
 #include "projects/project_number.h"
@@ -30,7 +30,7 @@ void LoadStoredFrame(ProjectWorld& world) {
     for (const int32_t code : kFrameLoadOrder) {
         Image& frame = *FrameImageOf(creation, code);
         frame.Reset();
-        frame = LoadFrameImage(world.packLayer, creation,
+        frame = LoadFrameImage(world.packReader, creation,
                                QString::fromLatin1(FindPrintSize(code)->name), packName,
                                QByteArrayView(frameName));
         if (code != creation.printSize) continue;
@@ -39,7 +39,7 @@ void LoadStoredFrame(ProjectWorld& world) {
         creation.canvasFrame = MakeCanvasFrame(creation, frame);
     }
     if (FrameImageOf(creation, kPrintSize4x6)->HasPicture()) {
-        OpenFramePack(world.packLayer, world.frames, creation,
+        OpenFramePack(world.packReader, world.frames, creation,
                       QString::fromLatin1(FindPrintSize(kPrintSize4x6)->name), packName,
                       world.indexFeedback);
     }
@@ -64,7 +64,7 @@ bool LoadProject(ProjectWorld& world, const QString& fileName) {
     if (number) world.projectNumber.value = *number;
     world.projectNumber.own = false;
     if (!IsPlainFileName(QFile::encodeName(fileName))) return false;
-    if (!LoadProjectFile(world, ProjectPath(world.packLayer.installDirectory, fileName))) {
+    if (!LoadProjectFile(world, ProjectPath(world.packReader.installDirectory, fileName))) {
         return false;
     }
     world.projectNumber.own = number.has_value();

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "pack/pack_layer.h"
+#include "pack/pack_reader.h"
 #include "platform/log_categories.h"
 #include "platform/safe_save.h"
 #include "platform/settings.h"
@@ -143,7 +143,7 @@ OutputResult SaveProject(ProjectWorld& world, const CreationJpegWriter& writeJpe
         return Logged(lcProjects(),
                       OutputResult::Failed("no project saved: the creation has no photo"));
     }
-    const QString& install = world.packLayer.installDirectory;
+    const QString& install = world.packReader.installDirectory;
     ProjectNumber& number = world.projectNumber;
     if (!number.own) {
         number.value = AllocateProjectNumber(world.settings, install, number.value);

@@ -10,11 +10,11 @@ class IndexFeedback;
 class ProjectPreview;
 struct Creation;
 struct FrameList;
-struct PackLayer;
+struct PackReader;
 struct ProjectNumber;
 
 struct ProjectWorld {
-    PackLayer& packLayer;  // its installDirectory is the one of MyFrames too
+    PackReader& packReader;  // its installDirectory is the one of MyFrames too
     FrameList& frames;
     Creation& creation;
     platform::SettingsStore& settings;

@@ -13,7 +13,7 @@
 #include "imaging/ansi.h"
 #include "imaging/log_font.h"
 #include "imaging/text.h"
-#include "pack/pack_layer.h"
+#include "pack/pack_reader.h"
 #include "projects/project_number.h"
 #include "screens/index_notice.h"
 #include "skin/skin.h"
@@ -72,7 +72,7 @@ void FrameBrowserScreen::Attach(FrameBrowserContext context) {
     context_.emplace(context);
     notice_ = std::make_unique<IndexNotice>(
         *this, context_->noticeFont,
-        ScaledSkinFilePath(context_->packLayer.installDirectory, kWaitCursorFile,
+        ScaledSkinFilePath(context_->packReader.installDirectory, kWaitCursorFile,
                            SkinScaleFor(devicePixelRatioF())));
     MakeButtons();
 }
@@ -162,7 +162,7 @@ void FrameBrowserScreen::ActivateCell(int cell) {
     });
     if (view_ == BrowserView::Packs) {
         const std::string& pack = context_->packs.packs[static_cast<size_t>(item)].name;
-        OpenFramePack(context_->packLayer, context_->frames, context_->creation, kPackListFolder,
+        OpenFramePack(context_->packReader, context_->frames, context_->creation, kPackListFolder,
                       pack, notice_.get());
         ShowView(BrowserView::Frames);
         return;
@@ -171,8 +171,8 @@ void FrameBrowserScreen::ActivateCell(int cell) {
     // Choosing a frame starts a new project, numbered whether or not the frame loads.
     ProjectNumber& projectNumber = context_->projectNumber;
     const int32_t newProjectNumber = AllocateProjectNumber(
-        context_->settings, context_->packLayer.installDirectory, projectNumber.value);
-    ChooseFrame(context_->packLayer, context_->frames, context_->creation, newProjectNumber,
+        context_->settings, context_->packReader.installDirectory, projectNumber.value);
+    ChooseFrame(context_->packReader, context_->frames, context_->creation, newProjectNumber,
                 projectNumber.value);
     projectNumber.own = true;
     // The framing screen places its canvas at the layout as it shows, which repaints it with

@@ -24,7 +24,7 @@ class IndexNotice;
 struct Creation;
 struct FrameList;
 struct LogFont;
-struct PackLayer;
+struct PackReader;
 struct PackList;
 struct ProjectNumber;
 
@@ -32,7 +32,7 @@ struct ProjectNumber;
 // made.
 struct FrameBrowserContext {
     ScreenKit kit;
-    PackLayer& packLayer;
+    PackReader& packReader;
     const PackList& packs;
     FrameList& frames;
     Creation& creation;

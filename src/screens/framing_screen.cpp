@@ -427,7 +427,7 @@ void FramingScreen::Email() {
 void FramingScreen::StepFrameBy(int direction) {
     int replaced = 0;
     RecordStep(context_->history, [&] {
-        replaced = StepFrame(context_->packLayer, context_->frames, context_->creation, direction);
+        replaced = StepFrame(context_->packReader, context_->frames, context_->creation, direction);
     });
     if (replaced > 0) RepaintCanvas();
 }

@@ -21,7 +21,7 @@ class CreationHistory;
 class OutputNotice;
 struct Creation;
 struct FrameList;
-struct PackLayer;
+struct PackReader;
 
 namespace platform {
 class Dialogs;
@@ -42,7 +42,7 @@ struct FramingContext {
     ScreenKit kit;
     Creation& creation;
     CanvasWindow& canvas;
-    PackLayer& packLayer;
+    PackReader& packReader;
     const FrameList& frames;
     platform::Dialogs& dialogs;
     const platform::SettingsStore& store;       // PhotoPath, read at the first photo of a run

@@ -9,7 +9,7 @@
 #include "imaging/image.h"
 #include "imaging/log_font.h"
 #include "imaging/text.h"
-#include "pack/pack_layer.h"
+#include "pack/pack_reader.h"
 #include "platform/pump.h"
 #include "platform/settings.h"
 #include "projects/project_number.h"
@@ -112,9 +112,9 @@ void MainMenuScreen::FinishSplash() {
     // A quit request during the wait: the program ends; nothing more is loaded.
     if (!platform::PumpMessagesFor(splashMs_)) return;
     LoadSkin(
-        SkinPictures(), context_->packLayer,
+        SkinPictures(), context_->packReader,
         [this] {
-            context_->projectPreview.Load(context_->packLayer.installDirectory,
+            context_->projectPreview.Load(context_->packReader.installDirectory,
                                           context_->projectNumber.value);
         },
         SkinScaleFor(devicePixelRatioF()));

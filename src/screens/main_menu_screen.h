@@ -20,7 +20,7 @@ class ProjectPreview;
 class WebSite;
 struct Creation;
 struct LogFont;
-struct PackLayer;
+struct PackReader;
 struct ProjectNumber;
 class Image;
 
@@ -33,7 +33,7 @@ class SettingsStore;
 // loadProject means the project does not load).
 struct MainMenuContext {
     ScreenKit kit;
-    PackLayer& packLayer;
+    PackReader& packReader;
     const WebSite& webSite;
     const platform::SettingsStore& settings;
     const Image& splash;

@@ -8,7 +8,7 @@
 #include "imaging/ansi.h"
 #include "imaging/log_font.h"
 #include "imaging/text.h"
-#include "pack/pack_layer.h"
+#include "pack/pack_reader.h"
 #include "platform_ui/dialogs.h"
 #include "projects/project_caption.h"
 #include "projects/project_cell_picture.h"
@@ -86,7 +86,7 @@ void ProjectBrowserScreen::MakeButtons() {
 }
 
 QString ProjectBrowserScreen::PathOf(const QString& fileName) const {
-    return ProjectPath(context_->world.packLayer.installDirectory, fileName);
+    return ProjectPath(context_->world.packReader.installDirectory, fileName);
 }
 
 QString ProjectBrowserScreen::CellName(int cell) const {
@@ -102,7 +102,7 @@ QString ProjectBrowserScreen::CellCaption(int cell) const {
 }
 
 void ProjectBrowserScreen::FillProjectList() {
-    projects_ = ListProjectPictures(context_->world.packLayer.installDirectory);
+    projects_ = ListProjectPictures(context_->world.packReader.installDirectory);
     pageStart_ = 0;
     selected_ = 0;
     FillCells();
@@ -233,7 +233,7 @@ void ProjectBrowserScreen::DeleteProject(const QString& pictureName) {
     QFile::remove(projectFile);
     QFile::remove(PathOf(pictureName));
     FillProjectList();
-    world.preview.Load(world.packLayer.installDirectory, world.projectNumber.value);
+    world.preview.Load(world.packReader.installDirectory, world.projectNumber.value);
 }
 
 }  // namespace velmora

@@ -53,7 +53,7 @@ std::unique_ptr<App> StartUp(const StartupPaths& paths, Services services) {
 
     app->labelFont = LabelFont();
     app->noticeFont = NoticeFont();
-    app->packLayer.installDirectory = app->installDirectory.path;
+    app->packReader.installDirectory = app->installDirectory.path;
     app->webSite =
         WebSite(app->settingsStore, app->installDirectory.path, *app->services.webOpener);
     app->windows = CreateWindows(app->settings.fullScreen != 0);

@@ -6,7 +6,7 @@
 #include "imaging/image.h"
 #include "imaging/log_font.h"
 #include "output/reduced_photo.h"
-#include "pack/pack_layer.h"
+#include "pack/pack_reader.h"
 #include "platform/install_directory.h"
 #include "platform/settings.h"
 #include "projects/project_number.h"
@@ -46,7 +46,7 @@ struct App {
     LogFont labelFont;              // the main menu's version line, frame captions
     LogFont noticeFont;             // the notice while a thumbnail index is built
     Image splash;                   // GameArt/SplashScreen.jpg; without picture if missing
-    PackLayer packLayer;            // the pak archives, open for one operation at a time
+    PackReader packReader;          // the pak archives, open for one operation at a time
     Skin skin;                      // loaded at the end of the splash
     ProjectPreview projectPreview;  // the project saved last, loaded with the skin
     Services services;              // handed in by main (the real ones) or by a test

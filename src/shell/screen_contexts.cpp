@@ -28,7 +28,7 @@ constexpr const char* kPrintNoticeTitle = "Print size";
 // What opening (and saving) a project works with. The frame browser's notice shows when
 // opening a project's pack builds its index; the browser is attached first.
 ProjectWorld ProjectWorldOf(App& app) {
-    return {.packLayer = app.packLayer,
+    return {.packReader = app.packReader,
             .frames = app.frameList,
             .creation = app.creation,
             .settings = app.settingsStore,
@@ -52,7 +52,7 @@ void AttachScreens(App& app) {
     const ScreenKit kit{app.skin, *app.services.click, app.screens};
     w.frameBrowser->Attach({
         .kit = kit,
-        .packLayer = app.packLayer,
+        .packReader = app.packReader,
         .packs = app.packList,
         .frames = app.frameList,
         .creation = app.creation,
@@ -68,7 +68,7 @@ void AttachScreens(App& app) {
     });
     w.mainMenu->Attach({
         .kit = kit,
-        .packLayer = app.packLayer,
+        .packReader = app.packReader,
         .webSite = app.webSite,
         .settings = app.settingsStore,
         .splash = app.splash,
@@ -93,7 +93,7 @@ void AttachScreens(App& app) {
         .kit = kit,
         .creation = app.creation,
         .canvas = *w.canvas,
-        .packLayer = app.packLayer,
+        .packReader = app.packReader,
         .frames = app.frameList,
         .dialogs = *app.services.dialogs,
         .store = app.settingsStore,

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "pack/pack_layer.h"
+#include "pack/pack_reader.h"
 #include "skin/skin_paths.h"
 
 namespace velmora {
@@ -74,15 +74,15 @@ int SkinScaleFor(qreal devicePixelRatio) {
     return devicePixelRatio >= kSkinHighScale ? kSkinHighScale : 1;
 }
 
-Image LoadSkinImage(PackLayer& layer, QByteArrayView name, int scale) {
-    if (FindPackEntry(layer, name)) {
-        Image fromPack = DecodePackImage(layer, name, kSkinScratchFile, SkinPictureBound(scale));
+Image LoadSkinImage(PackReader& reader, QByteArrayView name, int scale) {
+    if (FindPackEntry(reader, name)) {
+        Image fromPack = DecodePackImage(reader, name, kSkinScratchFile, SkinPictureBound(scale));
         if (fromPack.HasPicture()) {
             fromPack.Picture().setDevicePixelRatio(scale);
             return fromPack;
         }
     }
-    Image loose = DecodeImageFile(SkinFilePath(layer.installDirectory, QString::fromUtf8(name)),
+    Image loose = DecodeImageFile(SkinFilePath(reader.installDirectory, QString::fromUtf8(name)),
                                   kSkinPictureBound);
     return loose.IsNone() ? Image::Failed() : loose;
 }
@@ -100,19 +100,19 @@ Image LoadSplash(const QString& installDirectory, int scale) {
     return DecodeImageFile(SkinFilePath(installDirectory, kSplashFile), kSkinPictureBound);
 }
 
-void LoadSkin(Skin& skin, PackLayer& layer, const std::function<void()>& afterCommonRow,
+void LoadSkin(Skin& skin, PackReader& reader, const std::function<void()>& afterCommonRow,
               int scale) {
-    if (scale > 1 && OpenPackArchive(layer, kSkinFolder, SkinFileAtScale(kSkinArchive, scale)) !=
+    if (scale > 1 && OpenPackArchive(reader, kSkinFolder, SkinFileAtScale(kSkinArchive, scale)) !=
                          PackOpenResult::Opened) {
         scale = 1;
     }
-    if (scale == 1) OpenPackArchive(layer, kSkinFolder, kSkinArchive);
+    if (scale == 1) OpenPackArchive(reader, kSkinFolder, kSkinArchive);
     const std::vector<SkinFile> files = SkinLoadOrder();
     for (size_t i = 0; i < files.size(); ++i) {
-        skin.Slot(files[i]) = LoadSkinImage(layer, files[i].name.toUtf8(), scale);
+        skin.Slot(files[i]) = LoadSkinImage(reader, files[i].name.toUtf8(), scale);
         if (i + 1 == kSkinCommonFiles && afterCommonRow) afterCommonRow();
     }
-    ClosePackArchives(layer);
+    ClosePackArchives(reader);
 }
 
 }  // namespace velmora

@@ -14,7 +14,7 @@
 
 namespace velmora {
 
-struct PackLayer;
+struct PackReader;
 
 // A table entry's Images: `pressed` stays none for a single picture.
 struct SkinPicture {
@@ -70,7 +70,7 @@ int SkinScaleFor(qreal devicePixelRatio);
 // Never none: an Image without picture when neither gives one, or when both are larger than
 // their bound. `scale` is that of the open archive: its pictures get it as their device pixel
 // ratio, so they draw at their shown size; a loose file is always of scale 1.
-Image LoadSkinImage(PackLayer& layer, QByteArrayView name, int scale = 1);
+Image LoadSkinImage(PackReader& reader, QByteArrayView name, int scale = 1);
 
 // The splash picture: shown before Game.Pak is opened, so always the loose file
 // GameArt/SplashScreen.jpg; without picture when it is missing, unreadable or larger than
@@ -81,7 +81,7 @@ Image LoadSplash(const QString& installDirectory, int scale = 1);
 // given) right after the common row, and closes the archives again. The main menu loads the
 // project preview there: that is its place in the loading order. At scale 2 it opens
 // GameArt/Game@2x.Pak instead, and Game.Pak when that cannot be opened.
-void LoadSkin(Skin& skin, PackLayer& layer, const std::function<void()>& afterCommonRow = {},
+void LoadSkin(Skin& skin, PackReader& reader, const std::function<void()>& afterCommonRow = {},
               int scale = 1);
 
 }  // namespace velmora

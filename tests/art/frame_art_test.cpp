@@ -12,7 +12,7 @@
 #include <set>
 
 #include "built_art.h"
-#include "pack/pack_layer.h"
+#include "pack/pack_reader.h"
 #include "packmaker/pack_rules.h"
 
 namespace {
@@ -51,15 +51,15 @@ protected:
         return QDir(Out() + "6X4").entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     }
     // The sorted frame names of one archive, as the frame list gets them.
-    static QStringList Names(velmora::PackLayer& layer, const QString& format,
+    static QStringList Names(velmora::PackReader& reader, const QString& format,
                              const QString& pack) {
-        velmora::OpenPackArchive(layer, format, pack + "/frame.pak");
-        velmora::ListPackNames(layer);
+        velmora::OpenPackArchive(reader, format, pack + "/frame.pak");
+        velmora::ListPackNames(reader);
         QStringList names;
-        for (int i = 0; i < layer.frameNames.count; ++i) {
-            names << QString::fromUtf8(layer.frameNames.Name(i).toByteArray());
+        for (int i = 0; i < reader.frameNames.count; ++i) {
+            names << QString::fromUtf8(reader.frameNames.Name(i).toByteArray());
         }
-        velmora::ClosePackArchives(layer);
+        velmora::ClosePackArchives(reader);
         return names;
     }
 
@@ -72,38 +72,38 @@ bool FramePackArt::ranOk_ = false;
 TEST_F(FramePackArt, FourPacksEachWithTheSameFramesInEveryFormat) {
     EXPECT_EQ(Packs(), (QStringList{"Classic Wood", "Gallery Mats", "Gilded & Metal",
                                     "Seasons & Celebrations"}));
-    velmora::PackLayer layer;
-    layer.installDirectory = Out();
+    velmora::PackReader reader;
+    reader.installDirectory = Out();
     for (const QString& pack : Packs()) {
         SCOPED_TRACE(pack.toStdString());
         EXPECT_TRUE(velmora::PackNameProblem(pack).isEmpty());
-        const QStringList names = Names(layer, "6X4", pack);
+        const QStringList names = Names(reader, "6X4", pack);
         EXPECT_GE(names.size(), 8);
         for (const QString& name : names) {
             EXPECT_EQ(velmora::FrameNameProblem(name), QString()) << name.toStdString();
         }
         for (const Format& format : kFormats) {
-            EXPECT_EQ(Names(layer, format.folder, pack), names) << format.folder;
+            EXPECT_EQ(Names(reader, format.folder, pack), names) << format.folder;
         }
     }
 }
 
 TEST_F(FramePackArt, EveryFrameHasAnOpaqueBorderAndATransparentOpeningAtFullSize) {
-    velmora::PackLayer layer;
-    layer.installDirectory = Out();
+    velmora::PackReader reader;
+    reader.installDirectory = Out();
     int checked = 0;
     for (const QString& pack : Packs()) {
         for (const Format& format : kFormats) {
-            const QStringList names = Names(layer, format.folder, pack);
-            velmora::OpenPackArchive(layer, format.folder, pack + "/frame.pak");
+            const QStringList names = Names(reader, format.folder, pack);
+            velmora::OpenPackArchive(reader, format.folder, pack + "/frame.pak");
             for (const QString& name : names) {
                 SCOPED_TRACE((pack + "/" + format.folder + "/" + name).toStdString());
                 const QByteArray entry = name.toUtf8();
-                const auto found = velmora::FindPackEntry(layer, entry);
+                const auto found = velmora::FindPackEntry(reader, entry);
                 ASSERT_TRUE(found.has_value());
                 EXPECT_EQ(found->Entry().method, 0u) << "frames are stored, not deflated";
                 const velmora::Image frame =
-                    velmora::DecodePackImage(layer, entry, "tempframe.img");
+                    velmora::DecodePackImage(reader, entry, "tempframe.img");
                 ASSERT_TRUE(frame.HasPicture());
                 // Stored one column wider, so after the reader drops one it is the output size.
                 ASSERT_EQ(frame.Width(), format.width);
@@ -126,7 +126,7 @@ TEST_F(FramePackArt, EveryFrameHasAnOpaqueBorderAndATransparentOpeningAtFullSize
                 }
                 ++checked;
             }
-            velmora::ClosePackArchives(layer);
+            velmora::ClosePackArchives(reader);
         }
     }
     EXPECT_GE(checked, 4 * 8 * 4);

@@ -15,7 +15,7 @@
 
 #include "built_art.h"
 #include "button_art.h"
-#include "pack/pack_layer.h"
+#include "pack/pack_reader.h"
 #include "platform/ani_reader.h"
 #include "projects/project_cell_picture.h"
 #include "skin_art.h"
@@ -92,26 +92,26 @@ uint16_t U16(const QByteArray& b, qsizetype at) {
 }
 
 // The art the build drew, copied once for the suite; every picture is then read through the
-// pack layer, as the program reads it.
+// pack reader, as the program reads it.
 class SkinArtTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         dir_ = std::make_unique<QTemporaryDir>();
         toolFinished_ = test::CopyBuiltArt(dir_->path());
-        layer_ = std::make_unique<PackLayer>();
-        layer_->installDirectory = dir_->path() + "/";
-        opened_ = OpenPackArchive(*layer_, "GameArt", "Game.Pak") == PackOpenResult::Opened;
+        reader_ = std::make_unique<PackReader>();
+        reader_->installDirectory = dir_->path() + "/";
+        opened_ = OpenPackArchive(*reader_, "GameArt", "Game.Pak") == PackOpenResult::Opened;
         pictures_ = std::make_unique<std::map<QString, QImage>>();
         for (const QString& name : SkinFileNames()) {
             if (pictures_->count(name)) continue;
-            Image image = DecodePackImage(*layer_, name.toUtf8(), "temp.img");
+            Image image = DecodePackImage(*reader_, name.toUtf8(), "temp.img");
             (*pictures_)[name] = image.HasPicture() ? image.Picture() : QImage();
         }
     }
     static void TearDownTestSuite() {
         pictures_.reset();
-        if (layer_) ClosePackArchives(*layer_);
-        layer_.reset();
+        if (reader_) ClosePackArchives(*reader_);
+        reader_.reset();
         dir_.reset();
     }
     void SetUp() override {
@@ -123,7 +123,7 @@ protected:
     static const QImage& Picture(const QString& name) { return pictures_->at(name); }
 
     static inline std::unique_ptr<QTemporaryDir> dir_;
-    static inline std::unique_ptr<PackLayer> layer_;
+    static inline std::unique_ptr<PackReader> reader_;
     static inline std::unique_ptr<std::map<QString, QImage>> pictures_;
     static inline bool toolFinished_ = false;
     static inline bool opened_ = false;
@@ -133,18 +133,18 @@ TEST_F(SkinArtTest, PackFindsAndDecodesEveryName) {
     const QStringList names = SkinFileNames();
     ASSERT_EQ(names.size(), 136);
     for (const QString& name : names) {
-        EXPECT_TRUE(FindPackEntry(*layer_, name.toUtf8()).has_value()) << qPrintable(name);
+        EXPECT_TRUE(FindPackEntry(*reader_, name.toUtf8()).has_value()) << qPrintable(name);
         EXPECT_FALSE(Picture(name).isNull()) << qPrintable(name);
     }
     // Lookup ignores letter case, as the loader's does.
-    EXPECT_TRUE(FindPackEntry(*layer_, "BACK.PNG").has_value());
+    EXPECT_TRUE(FindPackEntry(*reader_, "BACK.PNG").has_value());
 }
 
 // The double-size skin is the same skin drawn at twice the size: every picture with twice the
 // pixels on each side, and, taken down to the plain size again, close to the plain picture.
 TEST_F(SkinArtTest, DoubleSizeArchiveHoldsEveryPictureAtTwiceTheSizeLookingTheSame) {
-    PackLayer doubled;
-    doubled.installDirectory = layer_->installDirectory;
+    PackReader doubled;
+    doubled.installDirectory = reader_->installDirectory;
     ASSERT_EQ(OpenPackArchive(doubled, "GameArt", "Game@2x.Pak"), PackOpenResult::Opened);
     for (const QString& name : SkinFileNames()) {
         const QImage& plain = Picture(name);

@@ -185,15 +185,15 @@ TEST_F(FrameCommand, ExifTurnedPhotoComesOutUprightInEachFormat) {
 // the placement commands, a new text object) and saved with SaveCreationJpeg.
 QByteArray ProgramsOwnSave(const QString& install, const QString& photo, const QString& out,
                            const std::optional<QPoint>& textAt) {
-    std::unique_ptr<PackLayer> layer = test::MakeLayer(install);
+    std::unique_ptr<PackReader> reader = test::MakePackReader(install);
     auto frames = std::make_unique<FrameList>();
     Creation creation;
-    ListPackFrames(*layer, *frames, "6X4", "Wood");
+    ListPackFrames(*reader, *frames, "6X4", "Wood");
     creation.packName = "Wood";
     creation.framePosition = 2;  // "oak.png" after "elm.bmp" and "elm.png"
     creation.printSize = kPrintSize8x10;
     int32_t projectNumber = 0;
-    ChooseFrame(*layer, *frames, creation, 1, projectNumber);
+    ChooseFrame(*reader, *frames, creation, 1, projectNumber);
     creation.matteColour = ColourRefFromColour(QColor("#336699"));
     SetCreationPhoto(creation, DecodeImageFile(photo));
     creation.zoom = 0.8;

@@ -11,7 +11,7 @@
 
 #include <functional>
 
-#include "pack/pack_layer.h"
+#include "pack/pack_reader.h"
 #include "support/named_pipe.h"
 #include "support/program_run.h"
 #include "support/zip_writer.h"
@@ -92,22 +92,22 @@ TEST_F(MakePack, InstallsEveryFormatReadableByTheProgram) {
 
     for (const char* format : kFormats) {
         SCOPED_TRACE(format);
-        velmora::PackLayer layer;
-        layer.installDirectory = Install() + "/";
-        ASSERT_EQ(velmora::OpenPackArchive(layer, format, "Garden Things/frame.pak"),
+        velmora::PackReader reader;
+        reader.installDirectory = Install() + "/";
+        ASSERT_EQ(velmora::OpenPackArchive(reader, format, "Garden Things/frame.pak"),
                   velmora::PackOpenResult::Opened);
-        velmora::ListPackNames(layer);
-        ASSERT_EQ(layer.frameNames.count, 3);
-        EXPECT_EQ(layer.frameNames.Name(0), QByteArrayView("Amber.png"));
-        EXPECT_EQ(layer.frameNames.Name(1), QByteArrayView("ivy.png"));
-        EXPECT_EQ(layer.frameNames.Name(2), QByteArrayView("rose.png"));
-        const velmora::Image frame = velmora::DecodePackImage(layer, "rose.png", "tempframe.img");
+        velmora::ListPackNames(reader);
+        ASSERT_EQ(reader.frameNames.count, 3);
+        EXPECT_EQ(reader.frameNames.Name(0), QByteArrayView("Amber.png"));
+        EXPECT_EQ(reader.frameNames.Name(1), QByteArrayView("ivy.png"));
+        EXPECT_EQ(reader.frameNames.Name(2), QByteArrayView("rose.png"));
+        const velmora::Image frame = velmora::DecodePackImage(reader, "rose.png", "tempframe.img");
         ASSERT_TRUE(frame.HasPicture());
         // The program drops the last column of what was stored.
         EXPECT_EQ(frame.Width(), TinySize(format).width() - 1);
         EXPECT_EQ(frame.Height(), TinySize(format).height());
         EXPECT_EQ(qAlpha(frame.Picture().pixel(0, 0)), 255);
-        velmora::ClosePackArchives(layer);
+        velmora::ClosePackArchives(reader);
     }
     const QByteArray tag = ReadAll(Install() + "/6X4/Garden Things/tag.bmp");
     ASSERT_GE(tag.size(), 54);
@@ -152,12 +152,12 @@ TEST_F(MakePack, ReplacesAnInstalledPackWholeAndItsThumbnailIndexWithIt) {
     WriteFrames({"new.png"});
     ASSERT_EQ(Make("Mine").exitCode, 0);
     EXPECT_FALSE(QFileInfo::exists(Install() + "/6X4/Mine/TAGS"));
-    velmora::PackLayer layer;
-    layer.installDirectory = Install() + "/";
-    velmora::OpenPackArchive(layer, "10X8", "Mine/frame.pak");
-    velmora::ListPackNames(layer);
-    ASSERT_EQ(layer.frameNames.count, 1);
-    EXPECT_EQ(layer.frameNames.Name(0), QByteArrayView("new.png"));
+    velmora::PackReader reader;
+    reader.installDirectory = Install() + "/";
+    velmora::OpenPackArchive(reader, "10X8", "Mine/frame.pak");
+    velmora::ListPackNames(reader);
+    ASSERT_EQ(reader.frameNames.count, 1);
+    EXPECT_EQ(reader.frameNames.Name(0), QByteArrayView("new.png"));
 }
 
 TEST_F(MakePack, FailureWhileMovingIntoPlaceRestoresWhatWasThere) {

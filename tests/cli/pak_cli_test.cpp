@@ -5,7 +5,7 @@
 #include <QImage>
 
 #include "pack/pack_fixture.h"
-#include "pack/pack_layer.h"
+#include "pack/pack_reader.h"
 #include "support/program_run.h"
 #include "support/temp_install_dir.h"
 #include "support/zip_writer.h"

@@ -69,10 +69,10 @@ QStringList TreeOf(const QString& root) {
     return entries;
 }
 
-std::unique_ptr<PackLayer> MakeLayer(const QString& install) {
-    auto layer = std::make_unique<PackLayer>();
-    layer->installDirectory = install;
-    return layer;
+std::unique_ptr<PackReader> MakePackReader(const QString& install) {
+    auto reader = std::make_unique<PackReader>();
+    reader->installDirectory = install;
+    return reader;
 }
 
 }  // namespace velmora::test

@@ -1,6 +1,6 @@
 #pragma once
 // Frame packs made by the tests: frame.pak archives of pictures drawn with QImage, labels, and
-// a fresh pack layer over a temporary install directory.
+// a fresh pack reader over a temporary install directory.
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "pack/pack_layer.h"
+#include "pack/pack_reader.h"
 
 namespace velmora::test {
 
@@ -38,7 +38,7 @@ bool WriteTag(const QString& install, const QString& pack, int width = 240, int 
 // Every file and folder below root, relative, sorted.
 QStringList TreeOf(const QString& root);
 
-// A pack layer of its own (it is large) over the install directory.
-std::unique_ptr<PackLayer> MakeLayer(const QString& install);
+// A pack reader of its own (it is large) over the install directory.
+std::unique_ptr<PackReader> MakePackReader(const QString& install);
 
 }  // namespace velmora::test

@@ -1,5 +1,5 @@
 #pragma once
-// One world for frame library tests: a temporary install directory, its pack layer, the frame
+// One world for frame library tests: a temporary install directory, its pack reader, the frame
 // list, the creation and the current project number.
 #include <gtest/gtest.h>
 
@@ -15,16 +15,17 @@ namespace velmora::test {
 
 class FrameLibraryTest : public ::testing::Test {
 protected:
-    FrameLibraryTest() : layer(MakeLayer(install.Path())), frames(std::make_unique<FrameList>()) {}
+    FrameLibraryTest()
+        : reader(MakePackReader(install.Path())), frames(std::make_unique<FrameList>()) {}
 
     IndexResult Open(const std::string& pack, const QString& format = "6X4",
                      IndexFeedback* feedback = nullptr) {
-        return OpenFramePack(*layer, *frames, creation, format, pack, feedback);
+        return OpenFramePack(*reader, *frames, creation, format, pack, feedback);
     }
     QString Install() const { return install.Path(); }
 
     TempInstallDir install;
-    std::unique_ptr<PackLayer> layer;
+    std::unique_ptr<PackReader> reader;
     std::unique_ptr<FrameList> frames;
     Creation creation;
     int32_t projectNumber = 0;

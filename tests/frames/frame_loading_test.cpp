@@ -49,22 +49,22 @@ TEST_F(FrameLibraryTest, LoadFrameImageDropsTheRightmostColumn) {
     std::vector<test::FixtureFrame> frame = {{"wide.png", test::PictureBytes(77, 31, Qt::red)}};
     ASSERT_TRUE(test::WriteFramePak(Install(), "10X8", "Gold", frame));
 
-    const Image image = LoadFrameImage(*layer, creation, "10X8", "Gold", "wide.png");
+    const Image image = LoadFrameImage(*reader, creation, "10X8", "Gold", "wide.png");
 
     ASSERT_TRUE(image.HasPicture());
     EXPECT_EQ(image.Width(), 76);
     EXPECT_EQ(image.Height(), 31);
     EXPECT_EQ(creation.frameName, "wide.png");
-    EXPECT_EQ(layer->registry.head, nullptr);  // every archive closed again
+    EXPECT_EQ(reader->registry.head, nullptr);  // every archive closed again
     EXPECT_FALSE(QFileInfo::exists(install.File("tempframe.img")));
 }
 
 TEST_F(FrameLibraryTest, LoadFrameImageOfAMissingFrameGivesNoneAndStillSetsTheName) {
     ASSERT_TRUE(test::WriteFramePak(Install(), "10X8", "Gold", test::ColouredFrames({"a.png"})));
-    const Image none = LoadFrameImage(*layer, creation, "10X8", "Gold", "b.png");
+    const Image none = LoadFrameImage(*reader, creation, "10X8", "Gold", "b.png");
     EXPECT_FALSE(none.HasPicture());
     EXPECT_EQ(creation.frameName, "b.png");
-    EXPECT_FALSE(LoadFrameImage(*layer, creation, "8X10", "Gold", "a.png").HasPicture());
+    EXPECT_FALSE(LoadFrameImage(*reader, creation, "8X10", "Gold", "a.png").HasPicture());
 }
 
 TEST_F(FrameLibraryTest, PackNamesThatLeaveTheFormatFolderOpenNothing) {
@@ -74,7 +74,7 @@ TEST_F(FrameLibraryTest, PackNamesThatLeaveTheFormatFolderOpenNothing) {
     const QStringList before = test::TreeOf(Install());
 
     for (const std::string pack : {"../outside", "..", "/outside", "x/../../outside"}) {
-        EXPECT_FALSE(LoadFrameImage(*layer, creation, "6X4", pack, "a.png").HasPicture()) << pack;
+        EXPECT_FALSE(LoadFrameImage(*reader, creation, "6X4", pack, "a.png").HasPicture()) << pack;
         const IndexResult result = Open(pack);
         EXPECT_EQ(frames->Count(), 0) << pack;
         EXPECT_EQ(result.source, IndexResult::Source::None) << pack;
@@ -88,7 +88,7 @@ TEST_F(FrameLibraryTest, ChooseFrameLoadsFourFormatsAndTheCanvasCopy) {
     creation.printSize = kPrintSize8x10;
     creation.framePosition = 1;
 
-    EXPECT_EQ(ChooseFrame(*layer, *frames, creation, 1, projectNumber), 4);
+    EXPECT_EQ(ChooseFrame(*reader, *frames, creation, 1, projectNumber), 4);
 
     EXPECT_EQ(creation.frameName, "b.png");
     EXPECT_EQ(FrameOf(creation, kPrintSize8x10).Width(), 63);
@@ -106,13 +106,13 @@ TEST_F(FrameLibraryTest, AFormatMissingTheFrameKeepsItsPreviousImage) {
     Open("Gold");
     creation.printSize = kPrintSize4x6;
     creation.framePosition = 0;
-    ChooseFrame(*layer, *frames, creation, 1, projectNumber);
+    ChooseFrame(*reader, *frames, creation, 1, projectNumber);
     const QImage previous4x6 = FrameOf(creation, kPrintSize4x6).Picture();
     const QImage previousCanvas = creation.canvasFrame.Picture();
     const QImage previous6x4 = FrameOf(creation, kPrintSize6x4).Picture();
 
     creation.framePosition = 1;  // b.png: not in the 4X6 archive
-    EXPECT_EQ(ChooseFrame(*layer, *frames, creation, 2, projectNumber), 3);
+    EXPECT_EQ(ChooseFrame(*reader, *frames, creation, 2, projectNumber), 3);
 
     EXPECT_EQ(FrameOf(creation, kPrintSize4x6).Picture(), previous4x6);
     EXPECT_EQ(creation.canvasFrame.Picture(), previousCanvas);
@@ -125,13 +125,13 @@ TEST_F(FrameLibraryTest, ChoosingMakesTheNewNumberCurrentAndSteppingKeepsIt) {
     Open("Gold");
     creation.framePosition = 0;
 
-    ChooseFrame(*layer, *frames, creation, 42, projectNumber);
+    ChooseFrame(*reader, *frames, creation, 42, projectNumber);
     EXPECT_EQ(projectNumber, 42);
 
     // Stepping never applies the layout: a canvas size other than printSize's stays.
     ApplyCanvasLayout(creation, kPrintSize4x6);
-    EXPECT_EQ(StepFrame(*layer, *frames, creation, +1), 4);
-    EXPECT_EQ(StepFrame(*layer, *frames, creation, -1), 4);
+    EXPECT_EQ(StepFrame(*reader, *frames, creation, +1), 4);
+    EXPECT_EQ(StepFrame(*reader, *frames, creation, -1), 4);
     EXPECT_EQ(projectNumber, 42);
     EXPECT_EQ(CanvasRect(creation), FindPrintSize(kPrintSize4x6)->canvas);
 }
@@ -146,7 +146,7 @@ TEST_F(FrameLibraryTest, AChoiceThatLoadsNoFormatStillStartsTheNewProject) {
     creation.printSize = kPrintSize6x4;
     ApplyCanvasLayout(creation, kPrintSize4x6);
 
-    EXPECT_EQ(ChooseFrame(*layer, *frames, creation, 8, projectNumber), 0);
+    EXPECT_EQ(ChooseFrame(*reader, *frames, creation, 8, projectNumber), 0);
 
     EXPECT_EQ(projectNumber, 8);
     // The layout of printSize is applied all the same.
@@ -161,7 +161,7 @@ TEST_F(FrameLibraryTest, ChoosingAPositionOutsideTheListDoesNothing) {
     ApplyCanvasLayout(creation, kPrintSize4x6);
     for (const int32_t position : {-1, 1, 1000}) {
         creation.framePosition = position;
-        EXPECT_EQ(ChooseFrame(*layer, *frames, creation, 5, projectNumber), 0);
+        EXPECT_EQ(ChooseFrame(*reader, *frames, creation, 5, projectNumber), 0);
     }
     EXPECT_EQ(projectNumber, 0);
     EXPECT_EQ(CanvasRect(creation), FindPrintSize(kPrintSize4x6)->canvas);  // no layout
@@ -185,7 +185,7 @@ TEST_F(FrameLibraryTest, StepFrameClampsAtBothEnds) {
     };
     for (const Case& c : cases) {
         creation.framePosition = c.from;
-        EXPECT_EQ(StepFrame(*layer, *frames, creation, c.direction), c.loaded)
+        EXPECT_EQ(StepFrame(*reader, *frames, creation, c.direction), c.loaded)
             << c.from << " " << c.direction;
         EXPECT_EQ(creation.framePosition, c.to) << c.from << " " << c.direction;
     }
@@ -195,20 +195,20 @@ TEST_F(FrameLibraryTest, StepFrameLoadsTheFrameItArrivesAt) {
     ASSERT_TRUE(test::WriteFourFormatPack(Install(), "Gold", {"a.png", "b.png"}));
     Open("Gold");
     creation.framePosition = 0;
-    StepFrame(*layer, *frames, creation, +1);
+    StepFrame(*reader, *frames, creation, +1);
     EXPECT_EQ(creation.frameName, "b.png");
-    StepFrame(*layer, *frames, creation, -1);
+    StepFrame(*reader, *frames, creation, -1);
     EXPECT_EQ(creation.frameName, "a.png");
 }
 
 TEST_F(FrameLibraryTest, StepFrameInAnEmptyListLoadsNothing) {
     Open("Missing");
     creation.framePosition = -1;
-    EXPECT_EQ(StepFrame(*layer, *frames, creation, +1), 0);
+    EXPECT_EQ(StepFrame(*reader, *frames, creation, +1), 0);
     EXPECT_EQ(creation.framePosition, -1);
-    EXPECT_EQ(StepFrame(*layer, *frames, creation, -1), 0);
+    EXPECT_EQ(StepFrame(*reader, *frames, creation, -1), 0);
     EXPECT_EQ(creation.framePosition, 0);
-    EXPECT_EQ(StepFrame(*layer, *frames, creation, -1), 0);
+    EXPECT_EQ(StepFrame(*reader, *frames, creation, -1), 0);
     EXPECT_EQ(creation.framePosition, 0);
 }
 

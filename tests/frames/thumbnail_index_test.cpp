@@ -116,7 +116,7 @@ TEST_F(ThumbnailIndexTest, AFrameAddedLaterHasABlankCellThatStillChoosesIt) {
     EXPECT_FALSE(frames->Thumbnail(1).HasPicture());
     EXPECT_TRUE(frames->Thumbnail(2).HasPicture());
     creation.framePosition = 1;
-    EXPECT_EQ(ChooseFrame(*layer, *frames, creation, 1, projectNumber), 4);
+    EXPECT_EQ(ChooseFrame(*reader, *frames, creation, 1, projectNumber), 4);
     EXPECT_EQ(creation.frameName, "b.png");
 }
 

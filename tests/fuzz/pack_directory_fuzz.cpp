@@ -7,23 +7,23 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace velmora;
-    static PackLayer layer;
-    const PackOpenResult result = fuzz::OpenFuzzArchive(layer, data, size);
-    const PackArchive* archive = layer.registry.head.get();
+    static PackReader reader;
+    const PackOpenResult result = fuzz::OpenFuzzArchive(reader, data, size);
+    const PackArchive* archive = reader.registry.head.get();
     if ((result == PackOpenResult::Opened) != (archive != nullptr)) std::abort();
     if (archive) {
         for (const PackEntry& entry : archive->entries) {
             if (entry.Name().size() > kPackNameKeptBytes) std::abort();
-            const std::optional<PackEntryRef> found = FindPackEntry(layer, entry.Name());
+            const std::optional<PackEntryRef> found = FindPackEntry(reader, entry.Name());
             if (!found || ComparePackNames(found->Entry().Name(), entry.Name()) != 0) {
                 std::abort();
             }
         }
-        FindPackEntry(layer, "main_bg.png");
+        FindPackEntry(reader, "main_bg.png");
     }
-    ListPackNames(layer);
-    if (layer.frameNames.count < 0 || layer.frameNames.count > kFrameNameSlots) std::abort();
-    ClosePackArchives(layer);
-    if (FindPackEntry(layer, "main_bg.png")) std::abort();
+    ListPackNames(reader);
+    if (reader.frameNames.count < 0 || reader.frameNames.count > kFrameNameSlots) std::abort();
+    ClosePackArchives(reader);
+    if (FindPackEntry(reader, "main_bg.png")) std::abort();
     return 0;
 }

@@ -4,7 +4,7 @@
 
 #include <QFile>
 
-#include "pack/pack_layer.h"
+#include "pack/pack_reader.h"
 #include "pack_fixture.h"
 
 namespace velmora::test {
@@ -288,7 +288,7 @@ TEST_F(DirectoryTest, ListPackNamesKeepsTheFirst1000SortedNames) {
 
 TEST_F(DirectoryTest, ALayerMovesWithItsOpenArchives) {
     ASSERT_EQ(Open(MakeZip({StoredEntry("kept.png", "k")})), PackOpenResult::Opened);
-    PackLayer moved = std::move(Layer());
+    PackReader moved = std::move(Layer());
     EXPECT_TRUE(FindPackEntry(moved, "kept.png"));
     const OpenedPackEntry entry = OpenPackEntry(moved, "kept.png");
     QByteArray byte(1, '\0');

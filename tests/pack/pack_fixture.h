@@ -1,5 +1,5 @@
 #pragma once
-// A fresh install directory with a PackLayer rooted in it, and a way to drop test archives
+// A fresh install directory with a PackReader rooted in it, and a way to drop test archives
 // into its "Paks" folder.
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "pack/pack_layer.h"
+#include "pack/pack_reader.h"
 #include "support/temp_install_dir.h"
 #include "support/zip_writer.h"
 
@@ -16,7 +16,7 @@ namespace velmora::test {
 
 class PackTest : public ::testing::Test {
 protected:
-    PackTest() { layer_->installDirectory = install_.Path(); }
+    PackTest() { reader_->installDirectory = install_.Path(); }
 
     // Writes bytes as Paks/<file> and opens it; the result of the open.
     PackOpenResult OpenBytes(const QByteArray& bytes, const QString& file = "test.pak") {
@@ -36,12 +36,12 @@ protected:
         return bytes;
     }
 
-    PackLayer& Layer() { return *layer_; }
+    PackReader& Layer() { return *reader_; }
     const TempInstallDir& Install() const { return install_; }
 
 private:
     TempInstallDir install_;
-    std::unique_ptr<PackLayer> layer_ = std::make_unique<PackLayer>();  // large: on the heap
+    std::unique_ptr<PackReader> reader_ = std::make_unique<PackReader>();  // large: on the heap
 };
 
 // The picture as the bytes of a PNG file, for entries that hold pictures.

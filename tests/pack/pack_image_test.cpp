@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QImage>
 
-#include "pack/pack_layer.h"
+#include "pack/pack_reader.h"
 #include "pack_fixture.h"
 
 namespace velmora::test {

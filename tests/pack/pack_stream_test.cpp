@@ -1,7 +1,7 @@
 // Read slots: opening, stored and deflated reads, skipping, and the bounds on outside bytes.
 #include <gtest/gtest.h>
 
-#include "pack/pack_layer.h"
+#include "pack/pack_reader.h"
 #include "pack_fixture.h"
 
 namespace velmora::test {
@@ -9,9 +9,9 @@ namespace {
 
 using StreamTest = PackTest;
 
-QByteArray Read(PackLayer& layer, int slot, uint32_t count) {
+QByteArray Read(PackReader& reader, int slot, uint32_t count) {
     QByteArray bytes(count, '\0');
-    bytes.resize(ReadPackEntry(layer, bytes.data(), count, slot));
+    bytes.resize(ReadPackEntry(reader, bytes.data(), count, slot));
     return bytes;
 }
 

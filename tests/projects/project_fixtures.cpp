@@ -31,12 +31,12 @@ ProjectWorldFixture::ProjectWorldFixture() : ProjectWorldFixture(QString()) {}
 ProjectWorldFixture::ProjectWorldFixture(const QString& installDirectory)
     : temporary_(installDirectory.isEmpty() ? std::make_unique<TempInstallDir>() : nullptr),
       install_(temporary_ ? temporary_->Path() : installDirectory),
-      layer(MakeLayer(install_)),
+      reader(MakePackReader(install_)),
       frames(std::make_unique<FrameList>()),
       settings(install_ + "settings.ini") {}
 
 ProjectWorld ProjectWorldFixture::World() {
-    return {.packLayer = *layer,
+    return {.packReader = *reader,
             .frames = *frames,
             .creation = creation,
             .settings = settings,

@@ -1,5 +1,5 @@
 #pragma once
-// One world for project tests: a temporary install directory with its pack layer, frame list,
+// One world for project tests: a temporary install directory with its pack reader, frame list,
 // creation, settings, project number and preview, handed to the project operations as a
 // ProjectWorld; and a JPEG writer standing in for the renderer.
 #include <QColor>
@@ -9,7 +9,7 @@
 
 #include "frames/frame_fixtures.h"
 #include "frames/frame_list.h"
-#include "pack/pack_layer.h"
+#include "pack/pack_reader.h"
 #include "platform/settings.h"
 #include "projects/project_number.h"
 #include "projects/project_preview.h"
@@ -51,7 +51,7 @@ public:
     // SaveProject with WriteMatteJpeg.
     OutputResult Save();
 
-    std::unique_ptr<PackLayer> layer;
+    std::unique_ptr<PackReader> reader;
     std::unique_ptr<FrameList> frames;
     Creation creation;
     platform::SettingsStore settings;

@@ -15,7 +15,7 @@
 #include "frames/pack_list.h"
 #include "imaging/log_font.h"
 #include "imaging/text.h"
-#include "pack/pack_layer.h"
+#include "pack/pack_reader.h"
 #include "platform/settings.h"
 #include "projects/project_number.h"
 #include "screens/frame_browser_screen.h"
@@ -74,7 +74,7 @@ bool HasInk(const QImage& surface, const QRect& rect) {
 class FrameBrowserTest : public ::testing::Test {
 protected:
     FrameBrowserTest()
-        : layer_(test::MakeLayer(dir_.Path())),
+        : reader_(test::MakePackReader(dir_.Path())),
           frames_(std::make_unique<FrameList>()),
           settings_(dir_.File("settings.ini")),
           labelFont_(LabelFont()),
@@ -91,7 +91,7 @@ protected:
         menu_->hide();
         framing_->hide();
         browser_->Attach({.kit = {skin_, click_, screens_},
-                          .packLayer = *layer_,
+                          .packReader = *reader_,
                           .packs = packs_,
                           .frames = *frames_,
                           .creation = creation_,
@@ -117,7 +117,7 @@ protected:
     }
 
     test::TempInstallDir dir_;
-    std::unique_ptr<PackLayer> layer_;
+    std::unique_ptr<PackReader> reader_;
     std::unique_ptr<FrameList> frames_;
     platform::SettingsStore settings_;
     test::CountingClickSound click_;
@@ -394,7 +394,7 @@ TEST_F(FrameBrowserTest, AnIndexIsBuiltWhileTheBrowserIsHidden) {
     Show();
     browser_->hide();
     const IndexResult result =
-        OpenFramePack(*layer_, *frames_, creation_, "4X6", "Gold", browser_->IndexFeedbackOf());
+        OpenFramePack(*reader_, *frames_, creation_, "4X6", "Gold", browser_->IndexFeedbackOf());
     EXPECT_EQ(result.source, IndexResult::Source::Built);
     EXPECT_EQ(result.missing, 0);
     EXPECT_TRUE(browser_->isHidden());

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "frames/frame_list.h"
-#include "pack/pack_layer.h"
+#include "pack/pack_reader.h"
 #include "platform/settings.h"
 #include "screens/canvas_window.h"
 #include "screens/framing_screen.h"
@@ -69,7 +69,7 @@ protected:
         test::FillSkinScreen(skin_, SkinScreen::Framing);
         dialogs_.SetErrorHandler(
             [](const QString& error) { ADD_FAILURE() << error.toStdString(); });
-        layer_.installDirectory = dir_.Path();
+        reader_.installDirectory = dir_.Path();
         back_.resize(800, 600);
         menu_ = new QWidget(&back_);
         framing_ = new FramingScreen(&back_);
@@ -81,7 +81,7 @@ protected:
         framing_->Attach({.kit = {skin_, click_, screens_},
                           .creation = creation_,
                           .canvas = *canvas_,
-                          .packLayer = layer_,
+                          .packReader = reader_,
                           .frames = frames_,
                           .dialogs = dialogs_,
                           .store = store_,
@@ -140,7 +140,7 @@ protected:
     test::ScriptedDialogs dialogs_;
     test::CountingClickSound click_;
     Skin skin_;
-    PackLayer layer_;
+    PackReader reader_;
     FrameList frames_;
     Creation creation_;
     CreationHistory history_{creation_};
@@ -316,7 +316,7 @@ TEST_F(FramingScreenTest, EachOutputLeavesItsWordInTheNotice) {
         {.kit = {skin_, click_, screens_},
          .creation = creation_,
          .canvas = *canvas_,
-         .packLayer = layer_,
+         .packReader = reader_,
          .frames = frames_,
          .dialogs = dialogs_,
          .store = store_,
@@ -495,7 +495,7 @@ TEST_F(FramingScreenTest, TheFirstPhotoDialogOpensInThePhotoFolder) {
     screen.Attach({.kit = {skin_, click_, screens_},
                    .creation = creation_,
                    .canvas = *canvas_,
-                   .packLayer = layer_,
+                   .packReader = reader_,
                    .frames = frames_,
                    .dialogs = dialogs_,
                    .store = existing,

@@ -9,7 +9,7 @@
 #include <QUrl>
 
 #include "imaging/log_font.h"
-#include "pack/pack_layer.h"
+#include "pack/pack_reader.h"
 #include "platform/pump.h"
 #include "platform/settings.h"
 #include "projects/project_number.h"
@@ -61,7 +61,7 @@ protected:
         QImage splash(800, 600, QImage::Format_RGB32);
         splash.fill(kSplashColour);
         splash_ = Image(splash);
-        layer_.installDirectory = dir_.Path();
+        reader_.installDirectory = dir_.Path();
 
         back_.resize(800, 600);
         menu_ = new MainMenuScreen(&back_);
@@ -80,7 +80,7 @@ protected:
     void Start(uint32_t splashMs = 30) {
         menu_->Attach({
             .kit = {skin_, click_, screens_},
-            .packLayer = layer_,
+            .packReader = reader_,
             .webSite = web_,
             .settings = store_,
             .splash = splash_,
@@ -134,7 +134,7 @@ protected:
     test::RecordingWebOpener opener_;
     WebSite web_;
     Skin skin_;
-    PackLayer layer_;
+    PackReader reader_;
     ScreenSwitcher screens_;
     Image splash_;
     LogFont font_ = LabelFont();

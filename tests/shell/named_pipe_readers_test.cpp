@@ -13,7 +13,7 @@
 #include "frames/frame_list.h"
 #include "frames/frame_pack.h"
 #include "frames/pack_list.h"
-#include "pack/pack_layer.h"
+#include "pack/pack_reader.h"
 #include "platform/install_directory.h"
 #include "platform/settings.h"
 #include "platform_ui/cursor.h"
@@ -77,17 +77,17 @@ TEST(NamedPipeReaders, EveryReaderRefusesAPipeAtOnceAndFallsBack) {
              ASSERT_TRUE(test::WriteFileBytes(dir.File("GameArt/main_bg.png"), PngBytes(20, 10)));
          },
          [](const QString& install) {
-             PackLayer layer;
-             layer.installDirectory = install;
+             PackReader reader;
+             reader.installDirectory = install;
              Skin skin;
-             LoadSkin(skin, layer);
+             LoadSkin(skin, reader);
              return skin.Background(SkinScreen::MainMenu).Width() == 20;
          }},
         {"a loose skin picture: without picture", "GameArt/exit.png", nothing,
          [](const QString& install) {
-             PackLayer layer;
-             layer.installDirectory = install;
-             const Image picture = LoadSkinImage(layer, "exit.png");
+             PackReader reader;
+             reader.installDirectory = install;
+             const Image picture = LoadSkinImage(reader, "exit.png");
              return !picture.IsNone() && !picture.HasPicture();
          }},
         {"the skin's scratch file: replaced, so the picture decodes", "temp.img",
@@ -95,11 +95,11 @@ TEST(NamedPipeReaders, EveryReaderRefusesAPipeAtOnceAndFallsBack) {
              WriteArchive(dir.File("GameArt/Game.Pak"), "a.png");
          },
          [](const QString& install) {
-             PackLayer layer;
-             layer.installDirectory = install;
-             OpenPackArchive(layer, "GameArt", "Game.Pak");
-             const Image picture = LoadSkinImage(layer, "a.png");
-             ClosePackArchives(layer);
+             PackReader reader;
+             reader.installDirectory = install;
+             OpenPackArchive(reader, "GameArt", "Game.Pak");
+             const Image picture = LoadSkinImage(reader, "a.png");
+             ClosePackArchives(reader);
              return picture.Width() == 19;
          }},
         {"the click sound: silence", "GameArt/click.wav", nothing,
@@ -121,10 +121,10 @@ TEST(NamedPipeReaders, EveryReaderRefusesAPipeAtOnceAndFallsBack) {
          }},
         {"a pack's archive: no frames", "6X4/Gold/frame.pak", nothing,
          [](const QString& install) {
-             PackLayer layer;
-             layer.installDirectory = install;
+             PackReader reader;
+             reader.installDirectory = install;
              auto frames = std::make_unique<FrameList>();
-             ListPackFrames(layer, *frames, "6X4", "Gold");
+             ListPackFrames(reader, *frames, "6X4", "Gold");
              return frames->Count() == 0;
          }},
         {"an index thumbnail: that frame has none", "6X4/Gold/TAGS/a.vm0",
@@ -132,12 +132,12 @@ TEST(NamedPipeReaders, EveryReaderRefusesAPipeAtOnceAndFallsBack) {
              WriteArchive(dir.File("6X4/Gold/frame.pak"), "a.png");
          },
          [](const QString& install) {
-             PackLayer layer;
-             layer.installDirectory = install;
+             PackReader reader;
+             reader.installDirectory = install;
              auto frames = std::make_unique<FrameList>();
              Creation creation;
              const IndexResult result =
-                 OpenFramePack(layer, *frames, creation, "6X4", "Gold", nullptr);
+                 OpenFramePack(reader, *frames, creation, "6X4", "Gold", nullptr);
              return result.source == IndexResult::Source::Loaded && result.frames == 1 &&
                     result.missing == 1;
          }},

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "pack/pack_layer.h"
+#include "pack/pack_reader.h"
 #include "skin/skin.h"
 #include "skin/skin_paths.h"
 #include "support/temp_install_dir.h"
@@ -27,7 +27,7 @@ QByteArray PngBytes(int width, int height, QColor colour) {
 
 class SkinLoadTest : public ::testing::Test {
 protected:
-    void SetUp() override { layer_.installDirectory = dir_.Path(); }
+    void SetUp() override { reader_.installDirectory = dir_.Path(); }
 
     void WriteSkinArchive(const std::vector<test::ZipEntry>& entries) {
         test::ZipArchive archive;
@@ -39,7 +39,7 @@ protected:
     }
 
     test::TempInstallDir dir_;
-    PackLayer layer_;
+    PackReader reader_;
 };
 
 TEST_F(SkinLoadTest, PackPictureLosesItsRightmostColumnLooseFileKeepsIt) {
@@ -47,11 +47,11 @@ TEST_F(SkinLoadTest, PackPictureLosesItsRightmostColumnLooseFileKeepsIt) {
                        .data = PngBytes(40, 30, Qt::red),
                        .method = test::ZipMethod::Deflated}});
     WriteLoose("loose.png", PngBytes(40, 30, Qt::blue));
-    OpenPackArchive(layer_, kSkinFolder, kSkinArchive);
+    OpenPackArchive(reader_, kSkinFolder, kSkinArchive);
 
-    Image fromPack = LoadSkinImage(layer_, "EXIT.PNG");
-    Image loose = LoadSkinImage(layer_, "loose.png");
-    ClosePackArchives(layer_);
+    Image fromPack = LoadSkinImage(reader_, "EXIT.PNG");
+    Image loose = LoadSkinImage(reader_, "loose.png");
+    ClosePackArchives(reader_);
 
     ASSERT_TRUE(fromPack.HasPicture());
     EXPECT_EQ(fromPack.Width(), 39);
@@ -64,7 +64,7 @@ TEST_F(SkinLoadTest, PackPictureLosesItsRightmostColumnLooseFileKeepsIt) {
 }
 
 TEST_F(SkinLoadTest, MissingEverywhereGivesImageWithoutPictureNeverNone) {
-    Image missing = LoadSkinImage(layer_, "nowhere.png");
+    Image missing = LoadSkinImage(reader_, "nowhere.png");
     EXPECT_FALSE(missing.IsNone());
     EXPECT_FALSE(missing.HasPicture());
 }
@@ -72,9 +72,9 @@ TEST_F(SkinLoadTest, MissingEverywhereGivesImageWithoutPictureNeverNone) {
 TEST_F(SkinLoadTest, UndecodableArchiveEntryFallsBackToTheLooseFile) {
     WriteSkinArchive({{.name = "exit.png", .data = "not a picture"}});
     WriteLoose("exit.png", PngBytes(12, 10, Qt::green));
-    OpenPackArchive(layer_, kSkinFolder, kSkinArchive);
-    Image picture = LoadSkinImage(layer_, "exit.png");
-    ClosePackArchives(layer_);
+    OpenPackArchive(reader_, kSkinFolder, kSkinArchive);
+    Image picture = LoadSkinImage(reader_, "exit.png");
+    ClosePackArchives(reader_);
     ASSERT_TRUE(picture.HasPicture());
     EXPECT_EQ(picture.Width(), 12);
 }
@@ -100,10 +100,10 @@ TEST_F(SkinLoadTest, PicturesLargerThanAScreenCanUseAreUnreadable) {
         WriteSkinArchive(
             {{.name = "fallback.png", .data = big, .method = test::ZipMethod::Deflated}});
         WriteLoose("loose.png", big);
-        OpenPackArchive(layer_, kSkinFolder, kSkinArchive);
-        const Image fromPack = LoadSkinImage(layer_, "fallback.png");
-        const Image loose = LoadSkinImage(layer_, "loose.png");
-        ClosePackArchives(layer_);
+        OpenPackArchive(reader_, kSkinFolder, kSkinArchive);
+        const Image fromPack = LoadSkinImage(reader_, "fallback.png");
+        const Image loose = LoadSkinImage(reader_, "loose.png");
+        ClosePackArchives(reader_);
 
         EXPECT_EQ(fromPack.Width(), c.loads ? c.width - 1 : 12);
         EXPECT_EQ(loose.HasPicture(), c.loads);
@@ -131,11 +131,11 @@ TEST_F(SkinLoadTest, LoadSkinFillsEverySlotOfTheLoadOrderAndRunsItsHookAfterTheC
 
     Skin skin;
     int hookCalls = 0;
-    LoadSkin(skin, layer_, [&] {
+    LoadSkin(skin, reader_, [&] {
         ++hookCalls;
         EXPECT_TRUE(skin.Slot(lastCommon).HasPicture());
         EXPECT_TRUE(skin.Slot(firstAfter).IsNone());
-        EXPECT_TRUE(FindPackEntry(layer_, "main_bg.png"));  // the archive is still open
+        EXPECT_TRUE(FindPackEntry(reader_, "main_bg.png"));  // the archive is still open
     });
 
     for (const SkinFile& file : files) {
@@ -155,13 +155,13 @@ TEST_F(SkinLoadTest, LoadSkinFillsEverySlotOfTheLoadOrderAndRunsItsHookAfterTheC
     EXPECT_TRUE(skin.Single(kDeletePicture).HasPicture());
     EXPECT_EQ(hookCalls, 1);
     // The archives are closed again afterwards.
-    EXPECT_FALSE(FindPackEntry(layer_, "main_bg.png"));
+    EXPECT_FALSE(FindPackEntry(reader_, "main_bg.png"));
 }
 
 TEST_F(SkinLoadTest, EachScreenHoldsItsOwnImagesOfASharedPicture) {
     WriteLoose("Back.png", PngBytes(9, 9, Qt::red));
     Skin skin;
-    LoadSkin(skin, layer_, 0);
+    LoadSkin(skin, reader_, 0);
     const Image& framing = skin.Button(SkinScreen::Framing, "Back").normal;
     const Image& options = skin.Button(SkinScreen::Options, "Back").normal;
     ASSERT_TRUE(framing.HasPicture());
@@ -200,14 +200,14 @@ TEST_F(SkinScaleTest, AHighDensityScreenLoadsTheDoubleSizeArchiveAndFallsBackToT
         QFile::remove(dir_.File("GameArt/Game@2x.Pak"));
         if (c.doubleArchive) WriteArchive("Game@2x.Pak", 16, 12);
         Skin skin;
-        LoadSkin(skin, layer_, {}, c.scale);
+        LoadSkin(skin, reader_, {}, c.scale);
         for (const SkinFile& file : SkinLoadOrder()) {
             const QImage& picture = skin.Slot(file).Picture();
             EXPECT_EQ(picture.size(), c.pixels) << qPrintable(file.name) << " scale " << c.scale;
             EXPECT_EQ(picture.devicePixelRatio(), c.ratio) << qPrintable(file.name);
             EXPECT_EQ(skin.Slot(file).ShownSize(), QSize(8, 6)) << qPrintable(file.name);
         }
-        EXPECT_FALSE(FindPackEntry(layer_, "main_bg.png"));  // closed again
+        EXPECT_FALSE(FindPackEntry(reader_, "main_bg.png"));  // closed again
     }
 }
 
@@ -222,11 +222,11 @@ TEST_F(SkinScaleTest, TheDoubleSizeBoundIsTheSameBoundInShownPixels) {
     archive.entries.push_back({.name = "exit.png", .data = PngBytes(2049, 4, Qt::gray)});
     archive.entries.push_back({.name = "exit_over.png", .data = PngBytes(2048, 4, Qt::gray)});
     ASSERT_TRUE(test::WriteZipFile(dir_.File("GameArt/Game@2x.Pak"), archive));
-    OpenPackArchive(layer_, kSkinFolder, "Game@2x.Pak");
-    EXPECT_FALSE(LoadSkinImage(layer_, "exit.png", 2).HasPicture());
-    EXPECT_EQ(LoadSkinImage(layer_, "exit_over.png", 2).Width(), 2047);
-    EXPECT_FALSE(LoadSkinImage(layer_, "exit_over.png", 1).HasPicture());
-    ClosePackArchives(layer_);
+    OpenPackArchive(reader_, kSkinFolder, "Game@2x.Pak");
+    EXPECT_FALSE(LoadSkinImage(reader_, "exit.png", 2).HasPicture());
+    EXPECT_EQ(LoadSkinImage(reader_, "exit_over.png", 2).Width(), 2047);
+    EXPECT_FALSE(LoadSkinImage(reader_, "exit_over.png", 1).HasPicture());
+    ClosePackArchives(reader_);
 }
 
 TEST_F(SkinScaleTest, TheSplashAtDoubleSizeIsItsOwnLooseFileWhenThere) {

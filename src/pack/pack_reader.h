@@ -1,8 +1,8 @@
 #pragma once
-// The pack layer: read-only access to pak archives (a subset of the zip format: stored and
+// The pack reader: read-only access to pak archives (a subset of the zip format: stored and
 // deflated entries, one disk, no ZIP64, no encryption, CRC never checked).
 //
-// All state lives in one PackLayer that the caller owns and passes to every operation:
+// All state lives in one PackReader that the caller owns and passes to every operation:
 //   installDirectory  root of every path; text ending with "/";
 //   registry          the open archives, newest first;
 //   streams           8 read slots; slot 0 is never handed out, so 0 means "no slot";
@@ -106,7 +106,7 @@ struct FrameNameTable {
     QByteArrayView Name(int index) const;  // up to the first NUL; empty outside 0..count-1
 };
 
-struct PackLayer {
+struct PackReader {
     QString installDirectory;  // ends with "/"
     PackRegistry registry;
     PackStreamTable streams;
@@ -131,7 +131,7 @@ QString DescribePackOpenResult(PackOpenResult result);
 
 // Opens install directory + folder + "/" + file and reads its directory; on success the
 // archive becomes the head of the registry. A missing or rejected file registers nothing.
-PackOpenResult OpenPackArchive(PackLayer& layer, const QString& folder, const QString& file);
+PackOpenResult OpenPackArchive(PackReader& reader, const QString& folder, const QString& file);
 
 struct PackEntryRef {
     PackArchive* archive = nullptr;
@@ -139,15 +139,15 @@ struct PackEntryRef {
     const PackEntry& Entry() const { return archive->entries[index]; }
 };
 // The first entry of that name, searching the newest archive first.
-std::optional<PackEntryRef> FindPackEntry(const PackLayer& layer, QByteArrayView name);
+std::optional<PackEntryRef> FindPackEntry(const PackReader& reader, QByteArrayView name);
 
 // Fills frameNames from the newest archive, sorted case-insensitively (stable). An archive
 // with more than 1000 entries gives its first 1000 names in that sorted order. No archive
 // open: count 0.
-void ListPackNames(PackLayer& layer);
+void ListPackNames(PackReader& reader);
 
 // Closes every archive's file and empties the registry. Slots still open read nothing more.
-void ClosePackArchives(PackLayer& layer);
+void ClosePackArchives(PackReader& reader);
 
 struct OpenedPackEntry {
     uint32_t size = 0;  // uncompressed size
@@ -155,22 +155,22 @@ struct OpenedPackEntry {
 };
 // Opens an entry in the lowest free slot. Size 0 and slot 0 when there is no free slot, no
 // such entry, a bad local header, data outside the file, or more than kMaxPackEntrySize.
-OpenedPackEntry OpenPackEntry(PackLayer& layer, QByteArrayView name);
+OpenedPackEntry OpenPackEntry(PackReader& reader, QByteArrayView name);
 
 // Reads the next count bytes into destination, or skips them when destination is null.
 // Returns the bytes produced (or skipped). Stored entries never read partially: a count past
 // the end reads nothing. Deflated entries write at most count bytes; corrupt data stops early.
 // Count 0, a slot outside 1..7 or a free slot does nothing.
-uint32_t ReadPackEntry(PackLayer& layer, void* destination, uint32_t count, int slot);
+uint32_t ReadPackEntry(PackReader& reader, void* destination, uint32_t count, int slot);
 
 // Ends the entry's decompression and frees the slot; other slot numbers are ignored.
-void ClosePackEntry(PackLayer& layer, int slot);
+void ClosePackEntry(PackReader& reader, int slot);
 
 // Decodes an entry into a new in-memory Image through the temporary file install directory
 // + tempName, dropping the rightmost pixel column; the file is deleted afterwards. None when
 // the entry cannot be opened, written or decoded, or is larger than the bound (an entry of more
 // bytes is not even read).
-Image DecodePackImage(PackLayer& layer, QByteArrayView entryName, const QString& tempName,
+Image DecodePackImage(PackReader& reader, QByteArrayView entryName, const QString& tempName,
                       const PictureBound& bound = {});
 
 // The name hash: h = c0, then h = (ci + h * 256) mod 997 over signed bytes, the sum taken as
