@@ -7,7 +7,7 @@ namespace velmora::art {
 
 // Sum of octaves of value noise, each twice the frequency and half the weight; in [0, 1).
 float FractalNoise(float x, float y, uint32_t seed, int octaves);
-// Value noise and lattice noise as floats (see packmaker/studio_look.h).
+// Value noise and lattice noise as floats (see packmaker/art_palette.h).
 float SmoothNoise(float x, float y, uint32_t seed);
 float LatticeNoise(int x, int y, uint32_t seed);
 

@@ -8,7 +8,7 @@
 //   - one button look in three states: normal (raised), pressed (pushed in) and lit
 //     (the current choice, a glowing brass plate).
 // The palette, the type family, walnut, brass rules and noise are the studio look of the pack
-// maker (packmaker/studio_look.h), since velmora-cli's make-pack draws pack labels with them
+// maker (packmaker/art_palette.h), since velmora-cli's make-pack draws pack labels with them
 // too; this file adds the light, the labels, the button, panels and wells.
 #include <QColor>
 #include <QPainter>
@@ -18,7 +18,7 @@
 
 #include <functional>
 
-#include "packmaker/studio_look.h"
+#include "packmaker/art_palette.h"
 
 namespace velmora::art {
 

@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
+#include "packmaker/art_palette.h"
 #include "packmaker/frame_formats.h"
-#include "packmaker/studio_look.h"
 #include "platform/little_endian.h"
 
 namespace velmora {

@@ -46,14 +46,4 @@ void CentreTextBox(TextObject& object, const QSizeF& measured, int canvasWidth, 
     object.top = ClampToInt32(std::trunc((canvasHeight - measured.height()) * 0.5));
 }
 
-LogFont NewTextObjectFont(const QString& face, bool bold, bool italic) {
-    LogFont font;
-    font.height = 24;
-    font.weight = bold ? 700 : 400;
-    font.italic = italic ? 1 : 0;
-    font.outPrecision = 4;
-    SetFaceName(font, face);
-    return font;
-}
-
 }  // namespace velmora

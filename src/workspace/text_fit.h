@@ -30,8 +30,4 @@ TextBoxEnd FittedTextBoxEnd(const TextObject& object, const QSizeF& measured);
 // given size: left = trunc((width - (measured width + 20)) x 0.5), top likewise without the 20.
 void CentreTextBox(TextObject& object, const QSizeF& measured, int canvasWidth, int canvasHeight);
 
-// The font record a new text object gets from the editor: height 24, width 0, weight 400 (700
-// when bold), italic 0 or 1, output precision 4, every other number 0, and the face name.
-LogFont NewTextObjectFont(const QString& face, bool bold, bool italic);
-
 }  // namespace velmora

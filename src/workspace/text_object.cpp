@@ -104,4 +104,14 @@ void SetTextObjectText(TextObject& object, std::string_view text) {
     StoreBoundedText(object.text, text, kMaxTextObjectText);
 }
 
+LogFont NewTextObjectFont(const QString& face, bool bold, bool italic) {
+    LogFont font;
+    font.height = 24;
+    font.weight = bold ? 700 : 400;
+    font.italic = italic ? 1 : 0;
+    font.outPrecision = 4;
+    SetFaceName(font, face);
+    return font;
+}
+
 }  // namespace velmora

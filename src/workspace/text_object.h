@@ -2,6 +2,8 @@
 // TextObject: one text layer slot, and its 1128-byte little-endian record as project files
 // store it. Decoding and encoding keep every byte, unused and reserved ones included, so a
 // record read from a file is written back unchanged.
+#include <QString>
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -48,5 +50,9 @@ std::optional<TextObject> DecodeTextObject(std::span<const uint8_t> bytes);
 std::string TextObjectText(const TextObject& object);
 // Stores at most kMaxTextObjectText bytes of text, terminated; the rest of the field is kept.
 void SetTextObjectText(TextObject& object, std::string_view text);
+
+// The font record a new text object gets from the editor: height 24, width 0, weight 400 (700
+// when bold), italic 0 or 1, output precision 4, every other number 0, and the face name.
+LogFont NewTextObjectFont(const QString& face, bool bold, bool italic);
 
 }  // namespace velmora

@@ -130,4 +130,18 @@ TEST(TextObjectText, StoresAtMost511BytesAndKeepsTheRestOfTheField) {
 }
 
 }  // namespace
+TEST(TextObject, NewTextObjectFontIsTheEditorsRecord) {
+    const LogFont plain = NewTextObjectFont("Liberation Serif", false, false);
+    EXPECT_EQ(plain.height, 24);
+    EXPECT_EQ(plain.width, 0);
+    EXPECT_EQ(plain.weight, 400);
+    EXPECT_EQ(plain.italic, 0);
+    EXPECT_EQ(plain.outPrecision, 4);
+    EXPECT_EQ(FaceName(plain), "Liberation Serif");
+    LogFont expected = plain;
+    expected.weight = 700;
+    expected.italic = 1;
+    EXPECT_EQ(NewTextObjectFont("Liberation Serif", true, true), expected);
+}
+
 }  // namespace velmora

@@ -1,4 +1,4 @@
-#include "packmaker/studio_look.h"
+#include "packmaker/art_palette.h"
 
 #include <QFontDatabase>
 
