@@ -12,17 +12,15 @@
 namespace velmora {
 
 namespace {
-constexpr PictureBound kThumbnailBound{.maxSide = kMaxThumbnailSide,
-                                       .maxPixels = int64_t{kMaxThumbnailSide} * kMaxThumbnailSide,
-                                       .maxBytes = kMaxThumbnailFileBytes};
+// Only a thumbnail's own size is read: a header that claims any other is refused before its
+// pixels are allocated.
+constexpr PictureBound kThumbnailBound{.maxBytes = kMaxThumbnailFileBytes,
+                                       .exactSize = QSize(kThumbnailWidth, kThumbnailHeight)};
 }  // namespace
 
 Image DecodeThumbnailBytes(const QByteArray& bytes) {
-    const Image picture = DecodeImageBytes(bytes, kThumbnailBound);
-    if (!picture.HasPicture()) return Image();
-    if (picture.Width() == kThumbnailWidth && picture.Height() == kThumbnailHeight) return picture;
-    Image scaled = MakeThumbnail(picture, kThumbnailWidth, kThumbnailHeight);
-    return scaled.HasPicture() ? std::move(scaled) : Image();
+    Image thumbnail = DecodeImageBytes(bytes, kThumbnailBound);
+    return thumbnail.HasPicture() ? std::move(thumbnail) : Image();
 }
 
 Image LoadThumbnailFile(const QString& path) {

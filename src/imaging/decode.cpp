@@ -5,6 +5,9 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <limits>
+
+#include "imaging/png_chunks.h"
 #include "platform/regular_file.h"
 
 namespace velmora {
@@ -31,6 +34,7 @@ bool IsAcceptedFormat(const QByteArray& format) {
 }
 
 bool WithinBound(const QSize& size, const PictureBound& bound) {
+    if (bound.exactSize.isValid()) return size == bound.exactSize;
     if (size.width() <= 0 || size.height() <= 0) return false;
     if (size.width() > bound.maxSide || size.height() > bound.maxSide) return false;
     return int64_t{size.width()} * size.height() <= bound.maxPixels;
@@ -44,6 +48,17 @@ void ConvertToDrawingFormat(QImage& picture) {
     if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied) return;
     picture.convertTo(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                 : QImage::Format_RGB32);
+}
+
+// The picture's size as its header claims it, invalid when the reader cannot tell. A BMP stored
+// top down claims a negative height; its picture is as tall as the height's magnitude.
+QSize ClaimedSize(QImageReader& reader) {
+    const QSize claimed = reader.size();
+    if (claimed.width() > 0 && claimed.height() < 0 &&
+        claimed.height() != std::numeric_limits<int>::min() && reader.format().toLower() == "bmp") {
+        return {claimed.width(), -claimed.height()};
+    }
+    return claimed;
 }
 
 QSize Upright(const QSize& stored, const QImageReader& reader) {
@@ -71,16 +86,18 @@ void ChooseReducedScale(QImageReader& reader, const QSize& stored,
 
 Image DecodeFromDevice(QIODevice* device, const PictureBound& bound,
                        const ReducedSizeFilter& accept) {
-    if (device->size() > bound.maxBytes) return Image::Failed();
+    if (device->size() > bound.maxBytes || !PngChunksFitDevice(*device)) return Image::Failed();
     RaiseAllocationLimitOnce();
     QImageReader reader(device);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
     if (!reader.canRead() || !IsAcceptedFormat(reader.format())) return Image::Failed();
     // A reader that cannot tell the size before decoding is still bounded by the allocation
-    // limit, and the decoded size is checked below.
-    const QSize claimed = reader.size();
-    if (claimed.isValid() && !WithinBound(claimed, bound)) return Image::Failed();
+    // limit, and the decoded size is checked below; only an exact size must be told first.
+    const QSize claimed = ClaimedSize(reader);
+    if (claimed.isValid() ? !WithinBound(claimed, bound) : bound.exactSize.isValid()) {
+        return Image::Failed();
+    }
     if (claimed.isValid()) ChooseReducedScale(reader, claimed, accept);
     QImage picture;
     if (!reader.read(&picture) || picture.isNull()) return Image::Failed();

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -53,13 +54,18 @@ struct PictureBound {
     int maxSide = kMaxDecodeSide;
     int64_t maxPixels = kMaxDecodePixels;
     int64_t maxBytes = INT64_MAX;  // of the file or bytes decoded
+    // When valid, the one size accepted: a picture whose header claims another size, or does
+    // not tell its size before decoding, is refused.
+    QSize exactSize;
 };
 
 // Decodes a picture file by its content (JPEG, PNG, BMP, TIFF, GIF, WebP; the name does not
 // matter), applying its EXIF orientation, all eight values. A file that is not a regular file
 // (a folder, a named pipe), cannot be decoded, is of another format, holds more bytes than the
-// bound, or whose header claims more pixels or a longer side than the bound, gives
-// Image::Failed(); the size is checked before pixels are allocated.
+// bound, or whose header claims more pixels or a longer side than the bound (or another size
+// than its exact size), gives Image::Failed(); the size is checked before pixels are
+// allocated, and so are the chunk lengths of a PNG (none may claim more than the bytes there
+// are).
 Image DecodeImageFile(const QString& path, const PictureBound& bound = {});
 Image DecodeImageBytes(const QByteArray& bytes, const PictureBound& bound = {});
 
