@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <algorithm>
 #include <limits>
 
 #include "imaging/png_chunks.h"
@@ -12,6 +13,10 @@
 
 namespace velmora {
 namespace {
+
+// Picture files up to this size are read whole before decoding: every skin picture, frame and
+// thumbnail, and most photos.
+constexpr qint64 kWholeReadBytes = 16 * 1024 * 1024;
 
 // Qt refuses by default to allocate more than 256 MB for one decoded picture. Photos of up
 // to kMaxDecodePixels must open, and decoders of 16-bit-per-channel pictures allocate eight
@@ -106,10 +111,26 @@ Image DecodeFromDevice(QIODevice* device, const PictureBound& bound,
     return Image(std::move(picture));
 }
 
+Image DecodeFromBytes(const QByteArray& bytes, const PictureBound& bound,
+                      const ReducedSizeFilter& accept) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly)) return Image::Failed();
+    return DecodeFromDevice(&buffer, bound, accept);
+}
+
 Image DecodeFile(const QString& path, const PictureBound& bound, const ReducedSizeFilter& accept) {
-    // The reader takes from the file what it needs; the picture's size bounds the decode.
     const std::unique_ptr<QFile> file = platform::OpenRegularFile(path);
-    if (!file) return Image::Failed();
+    if (!file || file->size() > bound.maxBytes) return Image::Failed();
+    // The reader tries each format on the picture's first bytes, and from a file every try is
+    // a seek and a read of its own; so a file of up to kWholeReadBytes is read in one piece
+    // and decoded from memory. A larger one is read as the decode needs, so that a header
+    // claiming too much is refused before the rest is read.
+    if (file->size() <= kWholeReadBytes) {
+        const std::optional<QByteArray> bytes =
+            platform::ReadOpenedFile(*file, std::min<qint64>(bound.maxBytes, kWholeReadBytes));
+        return bytes ? DecodeFromBytes(*bytes, bound, accept) : Image::Failed();
+    }
     return DecodeFromDevice(file.get(), bound, accept);
 }
 
@@ -124,10 +145,7 @@ Image DecodeImageFileReduced(const QString& path, const ReducedSizeFilter& accep
 }
 
 Image DecodeImageBytes(const QByteArray& bytes, const PictureBound& bound) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    if (!buffer.open(QIODevice::ReadOnly)) return Image::Failed();
-    return DecodeFromDevice(&buffer, bound, {});
+    return DecodeFromBytes(bytes, bound, {});
 }
 
 }  // namespace velmora

@@ -78,8 +78,10 @@ using ReducedSizeFilter = std::function<bool(const QSize& fullSize, const QSize&
 Image DecodeImageFileReduced(const QString& path, const ReducedSizeFilter& accept);
 
 // A new bitmap holding the area (x, y, width, height) of the source, independent of any file.
-// Fails (Image::Failed()) for an empty or out-of-range area or a source without picture.
-Image CopyImageArea(const Image& source, int x, int y, int width, int height);
+// Fails (Image::Failed()) for an empty or out-of-range area or a source without picture. A
+// source handed over (moved in) and holding the only reference to its picture lends the
+// result its pixels rather than a copy of them.
+Image CopyImageArea(Image source, int x, int y, int width, int height);
 
 // The two mirrorings of a picture: Horizontal mirrors in x (left to right), Vertical in y.
 enum class FlipDirection { Horizontal, Vertical };

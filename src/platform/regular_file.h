@@ -21,4 +21,8 @@ std::unique_ptr<QFile> OpenRegularFile(const QString& path);
 // file may grow in between; no more than maxBytes + 1 bytes are ever read.
 std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxBytes);
 
+// The same for a file OpenRegularFile has opened and nothing has read yet. The bytes go
+// straight into one buffer of the file's size, so a file that does not grow takes one read.
+std::optional<QByteArray> ReadOpenedFile(QFile& file, qint64 maxBytes);
+
 }  // namespace velmora::platform

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 
 namespace velmora {
@@ -247,6 +248,22 @@ TEST(Decode, PngChunksMustFitTheBytes) {
             EXPECT_EQ(image.HasPicture(), c.decodes);
         }
     }
+}
+
+// Files up to 16 MiB are read whole and decoded from memory; a larger one is decoded as it is
+// read, with the same bound.
+TEST(Decode, ALargeFileDecodesAsItIsRead) {
+    test::TempInstallDir dir;
+    QImage picture(2500, 2500, QImage::Format_RGB32);  // 18.75 MB as a 24-bit BMP
+    picture.fill(kQuadGreen);
+    const QString path = dir.File("large.bmp");
+    ASSERT_TRUE(picture.save(path, "BMP"));
+    ASSERT_GT(QFileInfo(path).size(), 16 * 1024 * 1024);
+    const Image image = DecodeImageFile(path);
+    ASSERT_TRUE(image.HasPicture());
+    EXPECT_EQ(image.Width(), 2500);
+    EXPECT_EQ(image.Picture().pixelColor(2499, 2499), kQuadGreen);
+    EXPECT_FALSE(DecodeImageFile(path, {.maxSide = 2499}).HasPicture());
 }
 
 // A 100-megapixel colour photo needs 400 MB decoded, more than Qt allows by default.
