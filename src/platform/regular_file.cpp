@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <limits>
 
 namespace velmora::platform {
@@ -43,7 +44,12 @@ std::unique_ptr<QFile> OpenRegularFile(const QString& path) {
 }
 
 std::optional<QByteArray> ReadOpenedFile(QFile& file, qint64 maxBytes) {
-    const qint64 size = file.size();
+    // Read from the descriptor itself: nothing has gone through the file's buffer yet, and
+    // each of its reads and size queries would be a system call more.
+    const int descriptor = file.handle();
+    struct stat status {};
+    if (descriptor < 0 || ::fstat(descriptor, &status) != 0) return std::nullopt;
+    const qint64 size = status.st_size;
     if (maxBytes < 0 || size > maxBytes) return std::nullopt;
     // One byte of room past the size, so that a file which has grown is noticed; the room then
     // doubles (from 4 KiB at least), never beyond maxBytes + 1.
@@ -51,7 +57,9 @@ std::optional<QByteArray> ReadOpenedFile(QFile& file, qint64 maxBytes) {
     QByteArray bytes(size + 1, Qt::Uninitialized);
     qint64 done = 0;
     while (true) {
-        const qint64 got = file.read(bytes.data() + done, bytes.size() - done);
+        const ssize_t got =
+            ::read(descriptor, bytes.data() + done, static_cast<size_t>(bytes.size() - done));
+        if (got < 0 && errno == EINTR) continue;
         if (got < 0) return std::nullopt;
         if (got == 0) break;
         done += got;
