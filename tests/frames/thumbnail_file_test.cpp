@@ -1,4 +1,7 @@
 // Thumbnail files: only a picture of the thumbnail's own size is read, from bytes and from a file.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -73,6 +76,32 @@ INSTANTIATE_TEST_SUITE_P(
                       ThumbnailCase{"OverTheFileBound", QByteArray(kMaxThumbnailFileBytes + 1, 'x'),
                                     false}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// A written thumbnail reads back, is readable by everyone, and replaces a link planted at its
+// path instead of writing through it; nothing is left beside it.
+TEST(ThumbnailFileWrite, ReplacesWhatIsThereAndReadsBack) {
+    test::TempInstallDir dir;
+    const QString target = dir.File("elsewhere.png");
+    ASSERT_TRUE(test::WriteFileBytes(target, "keep"));
+    const QString path = dir.File("frame.vm0");
+    ASSERT_TRUE(QFile::link(target, path));
+    QImage picture(kThumbnailWidth, kThumbnailHeight, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::red);
+
+    ASSERT_TRUE(WriteThumbnailFile(Image(picture), path));
+    EXPECT_FALSE(QFileInfo(path).isSymLink());
+    QFile kept(target);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "keep");
+    EXPECT_EQ(QFileInfo(path).permissions() & (QFile::ReadOther | QFile::WriteOther),
+              QFile::ReadOther);
+    const Image read = LoadThumbnailFile(path);
+    ASSERT_TRUE(read.HasPicture());
+    EXPECT_EQ(read.Picture().pixelColor(10, 10), QColor(Qt::red));
+    EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files | QDir::System),
+              (QStringList{"elsewhere.png", "frame.vm0"}));
+    EXPECT_FALSE(WriteThumbnailFile(Image(), path));
+}
 
 }  // namespace
 }  // namespace velmora
