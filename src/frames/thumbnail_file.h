@@ -7,13 +7,12 @@
 
 namespace velmora {
 
-// Files larger than this, or whose pictures claim a side beyond kMaxThumbnailSide, are not
-// read.
+// Files larger than this are not read.
 inline constexpr qint64 kMaxThumbnailFileBytes = 1024 * 1024;
-inline constexpr int kMaxThumbnailSide = 1024;
 
-// A thumbnail file's bytes as a 192 x 128 Image; none when they are too large, claim an
-// oversized picture or do not decode. A picture of another size is scaled to 192 x 128.
+// A thumbnail file's bytes as a 192 x 128 Image; none when they are too large, do not decode,
+// or hold a picture of any other size (refused from its header, before its pixels are
+// allocated).
 Image DecodeThumbnailBytes(const QByteArray& bytes);
 Image LoadThumbnailFile(const QString& path);
 

@@ -6,10 +6,18 @@
 #include <QColorSpace>
 #include <QImageReader>
 
+#include <algorithm>
+#include <limits>
+
+#include "imaging/png_chunks.h"
 #include "platform/regular_file.h"
 
 namespace velmora {
 namespace {
+
+// Picture files up to this size are read whole before decoding: every skin picture, frame and
+// thumbnail, and most photos.
+constexpr qint64 kWholeReadBytes = 16 * 1024 * 1024;
 
 // Qt refuses by default to allocate more than 256 MB for one decoded picture. Photos of up
 // to kMaxDecodePixels must open, and decoders of 16-bit-per-channel pictures allocate eight
@@ -32,6 +40,7 @@ bool IsAcceptedFormat(const QByteArray& format) {
 }
 
 bool WithinBound(const QSize& size, const PictureBound& bound) {
+    if (bound.exactSize.isValid()) return size == bound.exactSize;
     if (size.width() <= 0 || size.height() <= 0) return false;
     if (size.width() > bound.maxSide || size.height() > bound.maxSide) return false;
     return int64_t{size.width()} * size.height() <= bound.maxPixels;
@@ -53,6 +62,17 @@ void ConvertToSrgb(QImage& picture) {
     const QColorSpace space = picture.colorSpace();
     if (!space.isValid() || space == QColorSpace(QColorSpace::SRgb)) return;
     picture.convertToColorSpace(QColorSpace::SRgb);
+}
+
+// The picture's size as its header claims it, invalid when the reader cannot tell. A BMP stored
+// top down claims a negative height; its picture is as tall as the height's magnitude.
+QSize ClaimedSize(QImageReader& reader) {
+    const QSize claimed = reader.size();
+    if (claimed.width() > 0 && claimed.height() < 0 &&
+        claimed.height() != std::numeric_limits<int>::min() && reader.format().toLower() == "bmp") {
+        return {claimed.width(), -claimed.height()};
+    }
+    return claimed;
 }
 
 QSize Upright(const QSize& stored, const QImageReader& reader) {
@@ -80,16 +100,18 @@ void ChooseReducedScale(QImageReader& reader, const QSize& stored,
 
 Image DecodeFromDevice(QIODevice* device, const PictureBound& bound,
                        const ReducedSizeFilter& accept) {
-    if (device->size() > bound.maxBytes) return Image::Failed();
+    if (device->size() > bound.maxBytes || !PngChunksFitDevice(*device)) return Image::Failed();
     RaiseAllocationLimitOnce();
     QImageReader reader(device);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(bound.upright);
     if (!reader.canRead() || !IsAcceptedFormat(reader.format())) return Image::Failed();
     // A reader that cannot tell the size before decoding is still bounded by the allocation
-    // limit, and the decoded size is checked below.
-    const QSize claimed = reader.size();
-    if (claimed.isValid() && !WithinBound(claimed, bound)) return Image::Failed();
+    // limit, and the decoded size is checked below; only an exact size must be told first.
+    const QSize claimed = ClaimedSize(reader);
+    if (claimed.isValid() ? !WithinBound(claimed, bound) : bound.exactSize.isValid()) {
+        return Image::Failed();
+    }
     if (claimed.isValid()) ChooseReducedScale(reader, claimed, accept);
     QImage picture;
     if (!reader.read(&picture) || picture.isNull()) return Image::Failed();
@@ -99,10 +121,26 @@ Image DecodeFromDevice(QIODevice* device, const PictureBound& bound,
     return Image(std::move(picture));
 }
 
+Image DecodeFromBytes(const QByteArray& bytes, const PictureBound& bound,
+                      const ReducedSizeFilter& accept) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly)) return Image::Failed();
+    return DecodeFromDevice(&buffer, bound, accept);
+}
+
 Image DecodeFile(const QString& path, const PictureBound& bound, const ReducedSizeFilter& accept) {
-    // The reader takes from the file what it needs; the picture's size bounds the decode.
     const std::unique_ptr<QFile> file = platform::OpenRegularFile(path);
-    if (!file) return Image::Failed();
+    if (!file || file->size() > bound.maxBytes) return Image::Failed();
+    // The reader tries each format on the picture's first bytes, and from a file every try is
+    // a seek and a read of its own; so a file of up to kWholeReadBytes is read in one piece
+    // and decoded from memory. A larger one is read as the decode needs, so that a header
+    // claiming too much is refused before the rest is read.
+    if (file->size() <= kWholeReadBytes) {
+        const std::optional<QByteArray> bytes =
+            platform::ReadOpenedFile(*file, std::min<qint64>(bound.maxBytes, kWholeReadBytes));
+        return bytes ? DecodeFromBytes(*bytes, bound, accept) : Image::Failed();
+    }
     return DecodeFromDevice(file.get(), bound, accept);
 }
 
@@ -117,10 +155,7 @@ Image DecodeImageFileReduced(const QString& path, const ReducedSizeFilter& accep
 }
 
 Image DecodeImageBytes(const QByteArray& bytes, const PictureBound& bound) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    if (!buffer.open(QIODevice::ReadOnly)) return Image::Failed();
-    return DecodeFromDevice(&buffer, bound, {});
+    return DecodeFromBytes(bytes, bound, {});
 }
 
 }  // namespace velmora

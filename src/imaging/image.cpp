@@ -2,6 +2,8 @@
 
 #include <QColorSpace>
 
+#include <utility>
+
 namespace velmora {
 
 Image::Image(QImage picture) : picture_(std::move(picture)) {
@@ -17,12 +19,28 @@ void Image::Reset() {
     state_ = State::None;
 }
 
-Image CopyImageArea(const Image& source, int x, int y, int width, int height) {
+Image CopyImageArea(Image source, int x, int y, int width, int height) {
     if (!source.HasPicture() || width <= 0 || height <= 0) return Image::Failed();
-    QRect area(x, y, width, height);
-    if (!source.Picture().rect().contains(area)) return Image::Failed();
-    // QImage::copy makes a deep copy, so the result no longer depends on the source.
-    return Image(source.Picture().copy(area));
+    const QRect area(x, y, width, height);
+    QImage& picture = source.Picture();
+    if (!picture.rect().contains(area)) return Image::Failed();
+    // Pixels shared with another Image, smaller than a byte or given by a colour table are
+    // copied: QImage::copy makes a deep copy, so the result no longer depends on the source.
+    if (!picture.isDetached() || picture.depth() < 8 || !picture.colorTable().isEmpty()) {
+        return Image(picture.copy(area));
+    }
+    // Otherwise the area is a window on the source's own rows, which live as long as it does.
+    auto* owner = new QImage(std::move(picture));
+    uchar* first =
+        owner->bits() + qsizetype{y} * owner->bytesPerLine() + qsizetype{x} * (owner->depth() / 8);
+    QImage window(
+        first, width, height, owner->bytesPerLine(), owner->format(),
+        [](void* held) { delete static_cast<QImage*>(held); }, owner);
+    window.setDotsPerMeterX(owner->dotsPerMeterX());
+    window.setDotsPerMeterY(owner->dotsPerMeterY());
+    window.setDevicePixelRatio(owner->devicePixelRatio());
+    window.setColorSpace(owner->colorSpace());
+    return Image(std::move(window));
 }
 
 void MirrorImage(Image& image, FlipDirection direction) {

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -61,6 +62,9 @@ struct PictureBound {
     int64_t maxPixels = kMaxDecodePixels;
     int64_t maxBytes = INT64_MAX;  // of the file or bytes decoded
     bool upright = true;           // the EXIF orientation applied; false: the pixels as stored
+    // When valid, the one size accepted: a picture whose header claims another size, or does
+    // not tell its size before decoding, is refused.
+    QSize exactSize;
 };
 
 // Decodes a picture file by its content (JPEG, PNG, BMP, TIFF, GIF, WebP; the name does not
@@ -68,7 +72,9 @@ struct PictureBound {
 // converting a picture with an embedded colour profile to sRGB, the colours everything is drawn in.
 // A file that is not a regular file (a folder, a named pipe), cannot be decoded, is of another
 // format, holds more bytes than the bound, or whose header claims more pixels or a longer side than
-// the bound, gives Image::Failed(); the size is checked before pixels are allocated.
+// the bound (or another size than its exact size), gives Image::Failed(); the size is checked
+// before pixels are allocated, and so are the chunk lengths of a PNG (none may claim more than the
+// bytes there are).
 Image DecodeImageFile(const QString& path, const PictureBound& bound = {});
 Image DecodeImageBytes(const QByteArray& bytes, const PictureBound& bound = {});
 
@@ -81,8 +87,10 @@ using ReducedSizeFilter = std::function<bool(const QSize& fullSize, const QSize&
 Image DecodeImageFileReduced(const QString& path, const ReducedSizeFilter& accept);
 
 // A new bitmap holding the area (x, y, width, height) of the source, independent of any file.
-// Fails (Image::Failed()) for an empty or out-of-range area or a source without picture.
-Image CopyImageArea(const Image& source, int x, int y, int width, int height);
+// Fails (Image::Failed()) for an empty or out-of-range area or a source without picture. A
+// source handed over (moved in) and holding the only reference to its picture lends the
+// result its pixels rather than a copy of them.
+Image CopyImageArea(Image source, int x, int y, int width, int height);
 
 // The two mirrorings of a picture: Horizontal mirrors in x (left to right), Vertical in y.
 enum class FlipDirection { Horizontal, Vertical };

@@ -2,6 +2,8 @@
 #include <QByteArray>
 #include <QFile>
 
+#include <utility>
+
 #include "pack/pack_reader.h"
 #include "pack/temp_file.h"
 #include "platform/data_path.h"
@@ -25,9 +27,12 @@ Image DecodePackImage(PackReader& reader, QByteArrayView entryName, const QStrin
     Image result;
     if (WriteTempFile(path, bytes)) {
         bytes.clear();
-        const Image decoded = DecodeImageFile(path, bound);
-        // The rightmost pixel column is dropped; every row remains.
-        Image copy = CopyImageArea(decoded, 0, 0, decoded.Width() - 1, decoded.Height());
+        Image decoded = DecodeImageFile(path, bound);
+        const int width = decoded.Width();
+        const int height = decoded.Height();
+        // The rightmost pixel column is dropped; every row remains. The decoded picture is
+        // handed over, so its pixels are kept rather than copied.
+        Image copy = CopyImageArea(std::move(decoded), 0, 0, width - 1, height);
         if (copy.HasPicture()) result = std::move(copy);
     }
     QFile::remove(path);

@@ -1,6 +1,7 @@
 #include "pack/temp_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -28,13 +29,14 @@ bool WriteAll(int descriptor, const char* data, qsizetype size) {
 
 }  // namespace
 
-bool WriteTempFile(const QString& path, const QByteArray& bytes) {
+bool WriteTempFile(const QString& path, const QByteArray& bytes, FileReaders readers) {
     const QByteArray target = QFile::encodeName(path);
     QByteArray aside = target + ".XXXXXX";
     // mkstemp creates a new file exclusively (mode 0600) and never follows a link.
     const int descriptor = ::mkstemp(aside.data());
     if (descriptor < 0) return false;
-    const bool written = WriteAll(descriptor, bytes.constData(), bytes.size());
+    const bool permitted = readers == FileReaders::Owner || ::fchmod(descriptor, 0644) == 0;
+    const bool written = permitted && WriteAll(descriptor, bytes.constData(), bytes.size());
     const bool closed = ::close(descriptor) == 0;
     if (!written || !closed || ::rename(aside.constData(), target.constData()) != 0) {
         ::unlink(aside.constData());

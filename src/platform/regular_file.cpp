@@ -5,14 +5,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <limits>
 
 namespace velmora::platform {
 
 namespace {
 
-// Reads are made in pieces, so a small file under a large bound takes no more memory than
-// its size.
-constexpr qint64 kReadPiece = 64 * 1024;
+constexpr qint64 kLeastGrowth = 4096;
 
 bool IsRegular(const struct stat& status) {
     return S_ISREG(status.st_mode);
@@ -43,18 +43,39 @@ std::unique_ptr<QFile> OpenRegularFile(const QString& path) {
     return file;
 }
 
+std::optional<QByteArray> ReadOpenedFile(QFile& file, qint64 maxBytes) {
+    // Read from the descriptor itself: nothing has gone through the file's buffer yet, and
+    // each of its reads and size queries would be a system call more.
+    const int descriptor = file.handle();
+    struct stat status {};
+    if (descriptor < 0 || ::fstat(descriptor, &status) != 0) return std::nullopt;
+    const qint64 size = status.st_size;
+    if (maxBytes < 0 || size > maxBytes) return std::nullopt;
+    // One byte of room past the size, so that a file which has grown is noticed; the room then
+    // doubles (from 4 KiB at least), never beyond maxBytes + 1.
+    const qint64 mostRead = maxBytes < std::numeric_limits<qint64>::max() ? maxBytes + 1 : maxBytes;
+    QByteArray bytes(size + 1, Qt::Uninitialized);
+    qint64 done = 0;
+    while (true) {
+        const ssize_t got =
+            ::read(descriptor, bytes.data() + done, static_cast<size_t>(bytes.size() - done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return std::nullopt;
+        if (got == 0) break;
+        done += got;
+        if (done > maxBytes) return std::nullopt;
+        if (done == bytes.size()) {
+            bytes.resize(std::min(std::max(2 * done, kLeastGrowth), mostRead));
+        }
+    }
+    bytes.truncate(done);
+    return bytes;
+}
+
 std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxBytes) {
     const std::unique_ptr<QFile> file = OpenRegularFile(path);
-    if (!file || maxBytes < 0 || file->size() > maxBytes) return std::nullopt;
-    QByteArray bytes;
-    bytes.reserve(file->size());
-    while (bytes.size() <= maxBytes) {
-        const QByteArray piece = file->read(std::min(kReadPiece, maxBytes + 1 - bytes.size()));
-        if (piece.isEmpty()) break;
-        bytes += piece;
-    }
-    if (file->error() != QFileDevice::NoError || bytes.size() > maxBytes) return std::nullopt;
-    return bytes;
+    if (!file) return std::nullopt;
+    return ReadOpenedFile(*file, maxBytes);
 }
 
 }  // namespace velmora::platform

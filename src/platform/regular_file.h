@@ -21,4 +21,10 @@ std::unique_ptr<QFile> OpenRegularFile(const QString& path);
 // file may grow in between; no more than maxBytes + 1 bytes are ever read.
 std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxBytes);
 
+// The same for a file OpenRegularFile has opened and nothing has read yet; it is read from its
+// descriptor, so nothing should read it through QFile afterwards. The bytes go straight into
+// one buffer of the file's size: a file that does not grow takes one read and one more for
+// its end.
+std::optional<QByteArray> ReadOpenedFile(QFile& file, qint64 maxBytes);
+
 }  // namespace velmora::platform

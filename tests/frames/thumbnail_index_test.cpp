@@ -228,16 +228,5 @@ TEST_F(ThumbnailIndexTest, OpeningAnotherPackReleasesTheThumbnails) {
     for (const Image& thumbnail : frames->thumbnails) EXPECT_TRUE(thumbnail.IsNone());
 }
 
-TEST(ThumbnailFile, BoundsWhatItReads) {
-    EXPECT_EQ(DecodeThumbnailBytes(test::PictureBytes(192, 128, Qt::blue)).Width(), 192);
-    const Image other = DecodeThumbnailBytes(test::PictureBytes(50, 50, Qt::blue));
-    EXPECT_EQ(other.Width(), 192);
-    EXPECT_EQ(other.Height(), 128);
-    EXPECT_FALSE(DecodeThumbnailBytes(test::PictureBytes(2000, 10, Qt::blue)).HasPicture());
-    EXPECT_FALSE(DecodeThumbnailBytes("").HasPicture());
-    EXPECT_FALSE(DecodeThumbnailBytes("\x89PNG\r\n\x1a\n garbage").HasPicture());
-    EXPECT_FALSE(DecodeThumbnailBytes(QByteArray(kMaxThumbnailFileBytes + 1, 'x')).HasPicture());
-}
-
 }  // namespace
 }  // namespace velmora

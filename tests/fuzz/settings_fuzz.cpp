@@ -3,13 +3,29 @@
 #include "platform/settings.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdlib>
 
+namespace {
+
+// The program and velmora-cli read their settings with a QGuiApplication running, and a value
+// stored as a serialized variant may be a picture type that needs one; so the target has one.
+void StartGuiApplicationOnce() {
+    static int argc = 1;
+    static char name[] = "fuzz_settings";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static const QGuiApplication app(argc, argv);
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     namespace setting = velmora::platform::setting;
+    StartGuiApplicationOnce();
     static QTemporaryDir dir;
     static int count = 0;
     // A new file each time: the settings cache goes by file size and time.

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 
 namespace velmora {
@@ -193,6 +194,18 @@ TEST(Decode, CallersBoundRefusesWhatLiesBeyondIt) {
         {"more pixels", square, {.maxSide = 100, .maxPixels = 100 * 99}, false},
         {"more bytes", square, {.maxBytes = square.size() - 1}, false},
         {"the default bound", test::MonoBmpOfSize(101, 10), {}, true},
+        // A BMP stored top down claims a negative height: its magnitude is bound.
+        {"top down at every limit", test::MonoBmpOfSize(100, -100), tight, true},
+        {"top down a row over", test::MonoBmpOfSize(100, -101), tight, false},
+        {"the exact size", square, {.exactSize = QSize(100, 100)}, true},
+        {"top down at the exact size",
+         test::MonoBmpOfSize(100, -100),
+         {.exactSize = QSize(100, 100)},
+         true},
+        {"smaller than the exact size",
+         test::MonoBmpOfSize(99, 100),
+         {.exactSize = QSize(100, 100)},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -204,6 +217,53 @@ TEST(Decode, CallersBoundRefusesWhatLiesBeyondIt) {
             EXPECT_FALSE(image.IsNone());
         }
     }
+}
+
+// The PNG decoder takes room for a chunk's claimed length before reading it, so a chunk that
+// claims more than the bytes there are is refused before decoding; what follows the end chunk
+// is never read.
+TEST(Decode, PngChunksMustFitTheBytes) {
+    test::TempInstallDir dir;
+    const QByteArray png = test::PngOfSize(8, 8, true);
+    // The inserted chunk's data starts after the signature (8 bytes), the header chunk (25) and
+    // its own length and type (8); the rest of the file is all it could hold.
+    const auto room = uint32_t(test::WithPngChunkClaiming(png, 0).size() - 41);
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        bool decodes;
+    };
+    const Case cases[] = {
+        {"every chunk within the bytes", png, true},
+        {"a chunk claiming 2 GB", test::WithPngChunkClaiming(png, 0x7FFFFFF0), false},
+        {"a chunk claiming a byte more than the file holds",
+         test::WithPngChunkClaiming(png, room + 1), false},
+        {"a claim after the end chunk", png + QByteArray("\x7f\xff\xff\xf0tEXt", 8), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.File("picture.png");
+        ASSERT_TRUE(test::WriteFileBytes(path, c.bytes));
+        for (const Image& image : {DecodeImageBytes(c.bytes), DecodeImageFile(path)}) {
+            EXPECT_EQ(image.HasPicture(), c.decodes);
+        }
+    }
+}
+
+// Files up to 16 MiB are read whole and decoded from memory; a larger one is decoded as it is
+// read, with the same bound.
+TEST(Decode, ALargeFileDecodesAsItIsRead) {
+    test::TempInstallDir dir;
+    QImage picture(2500, 2500, QImage::Format_RGB32);  // 18.75 MB as a 24-bit BMP
+    picture.fill(kQuadGreen);
+    const QString path = dir.File("large.bmp");
+    ASSERT_TRUE(picture.save(path, "BMP"));
+    ASSERT_GT(QFileInfo(path).size(), 16 * 1024 * 1024);
+    const Image image = DecodeImageFile(path);
+    ASSERT_TRUE(image.HasPicture());
+    EXPECT_EQ(image.Width(), 2500);
+    EXPECT_EQ(image.Picture().pixelColor(2499, 2499), kQuadGreen);
+    EXPECT_FALSE(DecodeImageFile(path, {.maxSide = 2499}).HasPicture());
 }
 
 // A 100-megapixel colour photo needs 400 MB decoded, more than Qt allows by default.

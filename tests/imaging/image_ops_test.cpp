@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <QFile>
 
+#include <utility>
+
 namespace velmora {
 namespace {
 
@@ -91,6 +93,27 @@ TEST(CopyArea, SurvivesDeletionOfItsFile) {
     EXPECT_EQ(area.Height(), 16);
     EXPECT_EQ(area.Picture().pixelColor(0, 0), kQuadYellow);
     EXPECT_EQ(area.Picture().pixelColor(31, 15), kQuadYellow);
+}
+
+// A source handed over lends its pixels: the area is a window on them, and edits of it are its
+// own. A source that is still held elsewhere is copied, so it never changes with the area.
+TEST(CopyArea, AHandedOverSourceLendsItsPixels) {
+    Image source(test::QuadrantPicture());
+    const uchar* yellowCorner = source.Picture().constScanLine(16) + 32 * 4;
+    Image area = CopyImageArea(std::move(source), 32, 16, 32, 16);
+    ASSERT_TRUE(area.HasPicture());
+    EXPECT_EQ(area.Picture().constBits(), yellowCorner);
+    EXPECT_EQ(area.Width(), 32);
+    EXPECT_EQ(area.Picture().pixelColor(31, 15), kQuadYellow);
+    area.Picture().setPixelColor(0, 0, Qt::black);
+    MirrorImage(area, FlipDirection::Horizontal);
+    EXPECT_EQ(area.Picture().pixelColor(31, 0), QColor(Qt::black));
+    EXPECT_EQ(area.Picture().pixelColor(0, 0), kQuadYellow);
+
+    const Image held(test::QuadrantPicture());
+    Image copy = CopyImageArea(held, 0, 0, 8, 8);
+    copy.Picture().fill(Qt::black);
+    EXPECT_EQ(held.Picture().pixelColor(0, 0), kQuadRed);
 }
 
 TEST(CopyArea, KeepsThePixelFormat) {

@@ -110,7 +110,7 @@ QByteArray PngOfSize(int width, int height, bool withPixels) {
 
 QByteArray MonoBmpOfSize(int width, int height, int rowsStored) {
     const int stride = ((width + 31) / 32) * 4;
-    const uint32_t pixelBytes = uint32_t(stride) * uint32_t(height);
+    const uint32_t pixelBytes = uint32_t(stride) * uint32_t(std::abs(height));
     const uint32_t offset = 14 + 40 + 8;
     QByteArray bmp("BM", 2);
     AppendLittleEndian(bmp, offset + pixelBytes, 4);
@@ -129,9 +129,17 @@ QByteArray MonoBmpOfSize(int width, int height, int rowsStored) {
     AppendLittleEndian(bmp, 0, 4);
     AppendLittleEndian(bmp, 0x00000000, 4);  // black
     AppendLittleEndian(bmp, 0x00FFFFFF, 4);  // white
-    const int rows = rowsStored < 0 ? height : rowsStored;
+    const int rows = rowsStored < 0 ? std::abs(height) : rowsStored;
     bmp += QByteArray(qsizetype(stride) * rows, '\0');
     return bmp;
+}
+
+QByteArray WithPngChunkClaiming(const QByteArray& png, uint32_t claimedLength) {
+    constexpr qsizetype kAfterHeader = 8 + 12 + 13;  // signature and IHDR chunk
+    QByteArray chunk;
+    AppendBigEndian32(chunk, claimedLength);
+    chunk += QByteArray("tEXtnote\0short", 14);
+    return png.left(kAfterHeader) + chunk + png.mid(kAfterHeader);
 }
 
 QByteArray TinyGif() {

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QImage>
 
+#include <cstdint>
+
 namespace velmora::test {
 
 // A 64 x 32 picture of four flat quadrants: red top-left, green top-right, blue bottom-left,
@@ -26,9 +28,14 @@ QByteArray WithExifOrientation(const QByteArray& jpeg, int orientation);
 QByteArray PngOfSize(int width, int height, bool withPixels);
 
 // A 1-bit BMP of the given size, all pixels the first palette colour (black); small in memory
-// for Qt, so a refusal of it is the size limit's and not the allocator's. With rowsStored
-// given, only that many rows follow the header: a file cut short.
+// for Qt, so a refusal of it is the size limit's and not the allocator's. A negative height is
+// a picture of that many rows stored top down. With rowsStored given, only that many rows
+// follow the header: a file cut short.
 QByteArray MonoBmpOfSize(int width, int height, int rowsStored = -1);
+
+// The PNG with a text chunk after its header whose length field claims claimedLength bytes,
+// though only a few follow.
+QByteArray WithPngChunkClaiming(const QByteArray& png, uint32_t claimedLength);
 
 // A 2 x 2 GIF: red, green / blue, white.
 QByteArray TinyGif();
