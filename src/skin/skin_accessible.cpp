@@ -13,6 +13,13 @@ namespace velmora {
 
 namespace {
 
+// What a screen reader says of a screen: its window title in the product's name. The titles keep
+// their old product word, which the window set is known by; a person hears Velmora.
+QString SpokenTitle(const QWidget& screen) {
+    QString title = screen.windowTitle();
+    return title.replace("Aldervue", "Velmora");
+}
+
 // One button of a screen, by its place in the screen's keyboard order.
 class SkinButtonAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
@@ -35,7 +42,7 @@ public:
             case QAccessible::Name:
                 return screen_->KeyboardButtonWords(order_);
             case QAccessible::Description:
-                return screen_->windowTitle();
+                return SpokenTitle(*screen_);
             default:
                 return {};
         }
@@ -78,7 +85,7 @@ public:
     }
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name || t == QAccessible::Description) return widget()->windowTitle();
+        if (t == QAccessible::Name || t == QAccessible::Description) return SpokenTitle(*widget());
         return QAccessibleWidget::text(t);
     }
     // The screen's child windows (the canvas, the number fields) first, then its buttons.

@@ -649,7 +649,7 @@ TEST_F(FramingScreenTest, AScreenReaderFindsTheCanvasAndNamesEveryButton) {
         if (child->object() == canvas_) canvas = child;
         if (child->role() != QAccessible::Button) continue;
         buttons << child->text(QAccessible::Name);
-        EXPECT_EQ(child->text(QAccessible::Description), framing_->windowTitle());
+        EXPECT_EQ(child->text(QAccessible::Description), "Velmora Create");
     }
     ASSERT_NE(canvas, nullptr);
     EXPECT_EQ(canvas->text(QAccessible::Name), "Canvas");

@@ -82,12 +82,12 @@ protected:
 TEST_F(SkinKeyboardTest, TheScreenAndEachButtonHaveANameAndADescription) {
     QAccessibleInterface* screen = Accessible();
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->text(QAccessible::Name), "Aldervue Create");
-    EXPECT_EQ(screen->text(QAccessible::Description), "Aldervue Create");
+    EXPECT_EQ(screen->text(QAccessible::Name), "Velmora Create");
+    EXPECT_EQ(screen->text(QAccessible::Description), "Velmora Create");
     // Reading order: the matte button (y 116), the frame button (267), the next arrow (419).
     EXPECT_EQ(ButtonNames(), QStringList({"Matte colour", "Choose frame", "Next frame"}));
     QAccessibleInterface* frame = screen->child(screen->childCount() - 2);
-    EXPECT_EQ(frame->text(QAccessible::Description), "Aldervue Create");
+    EXPECT_EQ(frame->text(QAccessible::Description), "Velmora Create");
     EXPECT_EQ(frame->parent(), screen);
     EXPECT_EQ(screen->indexOfChild(frame), screen->childCount() - 2);
     const ButtonLayout& place = LayoutOf(SkinScreen::Framing).Button("load_frame");
