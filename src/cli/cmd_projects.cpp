@@ -3,7 +3,6 @@
 // as many projects as the browser lists.
 #include <QFileInfo>
 
-#include <iterator>
 #include <map>
 
 #include "cli/cli.h"

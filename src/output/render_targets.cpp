@@ -27,11 +27,8 @@ RenderTarget SavedPictureTarget(const OutputGeometry& geometry) {
 }
 
 RenderTarget WallpaperTarget(const OutputGeometry& geometry) {
-    RenderTarget target;
-    target.area = QRect(QPoint(0, 0), geometry.size);
-    target.scaleX = geometry.scale;
-    target.scaleY = geometry.scale;
-    target.frame = FrameSource::FullSize;
+    // The saved picture's target; only its text is scaled otherwise.
+    RenderTarget target = SavedPictureTarget(geometry);
     target.fontHeightFactor = geometry.scale;
     target.fontWidthFactor = 1.0;
     return target;
