@@ -134,7 +134,8 @@ void FrameBrowserScreen::PaintScreen(QPainter& painter) {
         const Image& thumbnail = context_->frames.Thumbnail(item);
         if (!thumbnail.HasPicture()) continue;
         DrawImageAt(painter, cellPicture, cellAt.x(), cellAt.y());
-        DrawImageAt(painter, thumbnail, place.thumbnail.x(), place.thumbnail.y());
+        DrawImageAt(painter, thumbnailPhotos_.Compose(thumbnail, context_->creation.photo),
+                    place.thumbnail.x(), place.thumbnail.y());
         DrawPlateCaption(painter, captionFont, FrameCaption(context_->frames.Name(item)),
                          place.caption);
     }

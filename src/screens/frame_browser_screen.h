@@ -2,8 +2,8 @@
 // FRAME_BROWSE, the frame browser screen "Aldervue Frame Browser": the installed frame packs
 // and the frames of one pack, six to a page, from which a frame is chosen for the creation.
 // The packs view shows each pack's label; a click opens the pack (building its thumbnail index
-// on first use) and shows its frames with their names; a click on a frame chooses it and goes
-// on to the framing screen.
+// on first use) and shows its frames with their names, each with the creation's photo behind it
+// when one is loaded; a click on a frame chooses it and goes on to the framing screen.
 #include <QRect>
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "frames/browser_paging.h"
+#include "screens/frame_browser_photo.h"
 #include "skin/screen_id.h"
 #include "skin/skinned_screen.h"
 
@@ -93,6 +94,7 @@ private:
 
     std::optional<FrameBrowserContext> context_;
     std::unique_ptr<IndexNotice> notice_;
+    ThumbnailPhotos thumbnailPhotos_;
     BrowserView view_ = BrowserView::Packs;
     int pageStart_ = 0;
     bool openedFromFraming_ = false;

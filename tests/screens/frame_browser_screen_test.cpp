@@ -1,6 +1,7 @@
 // The frame browser: its two views, paging, cells, Back, the press look and the index notice,
 // driven with real mouse events and read back from the window's pixels.
 #include <gtest/gtest.h>
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
@@ -24,6 +25,7 @@
 #include "skin/skin.h"
 #include "support/counting_click_sound.h"
 #include "support/settle.h"
+#include "support/solid_image.h"
 #include "support/solid_skin.h"
 #include "support/temp_install_dir.h"
 #include "workspace/creation.h"
@@ -275,6 +277,48 @@ TEST_F(FrameBrowserTest, OpeningAPackBuildsItsIndexUnderTheNoticeThenShowsCaptio
     const QRect caption = BrowserCellAt(2).caption;
     EXPECT_EQ(browser_->Surface().copy(caption), CaptionPicture("Rose01", caption));
     EXPECT_NE(browser_->Surface().copy(caption), CaptionPicture("rose01", caption));
+}
+
+// A frame pack's picture as PNG bytes.
+QByteArray PngBytes(const Image& picture) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.Picture().save(&buffer, "PNG");
+    return bytes;
+}
+
+// With a photo loaded each frame's thumbnail shows it inside the frame's opening; without
+// one the opening shows the cell picture behind the thumbnail, as it always has.
+TEST_F(FrameBrowserTest, FrameThumbnailsShowTheLoadedPhotoInTheirOpening) {
+    const QColor kCell(10, 200, 10);
+    const QColor kPhoto(200, 30, 160);
+    const QColor kBorder(120, 80, 40);
+    skin_.Single(kFrameCellPicture) = test::SolidImage(240, 176, kCell);
+    const QByteArray frame =
+        PngBytes(test::FrameWithOpening(QSize(600, 400), QRect(150, 100, 300, 200), kBorder));
+    ASSERT_TRUE(
+        test::WriteFramePak(dir_.Path(), "6X4", "Gold", {{"a.png", frame}, {"b.png", frame}}));
+    Show();
+    Click(CellCentre(0));
+    ASSERT_EQ(browser_->View(), BrowserView::Frames);
+    // The thumbnail's opening is (48, 32) to (144, 96); its border is 48 pixels wide.
+    const QPoint inOpening(60, 40);
+    const QPoint onBorder(20, 16);
+    for (int cell = 0; cell < 2; ++cell) {
+        EXPECT_EQ(Pixel(BrowserCellAt(cell).thumbnail + inOpening), kCell) << cell;
+    }
+
+    Click(kBackButton);
+    creation_.photo = test::SolidImage(900, 600, kPhoto);
+    Click(CellCentre(0));
+    for (int cell = 0; cell < 2; ++cell) {
+        const QPoint at = BrowserCellAt(cell).thumbnail;
+        EXPECT_EQ(Pixel(at + inOpening), kPhoto) << cell;
+        EXPECT_EQ(Pixel(at + QPoint(96, 64)), kPhoto) << cell;
+        EXPECT_EQ(Pixel(at + onBorder), kBorder) << cell;
+    }
+    EXPECT_EQ(Pixel(BrowserCellAt(2).thumbnail + QPoint(96, 64)), kBackground);
 }
 
 TEST_F(FrameBrowserTest, ASecondOpeningShowsNoNotice) {
