@@ -8,6 +8,9 @@
 #include <map>
 
 #include "button_art.h"
+#include "frame_packs.h"
+#include "frame_render.h"
+#include "sample_photo.h"
 #include "skin_art.h"
 #include "skin_cursor.h"
 #include "skin_pictures.h"
@@ -120,6 +123,36 @@ QImage Sample(QSize size, int hue) {
     return image;
 }
 
+// A default frame's thumbnail as the browser shows it with a photo loaded: the 6X4 picture
+// scaled to 192 x 128, the sample photo behind it covering its opening, centred.
+QImage ThumbnailWithSamplePhoto(const QString& fileName) {
+    const QSize frameSize(600, 400);
+    const QSize thumbnailSize(192, 128);
+    QImage thumbnail(thumbnailSize, QImage::Format_ARGB32_Premultiplied);
+    thumbnail.fill(Qt::transparent);
+    for (const FramePackDesign& pack : DefaultFramePacks()) {
+        for (const FrameDesign& design : pack.frames) {
+            if (design.fileName != fileName) continue;
+            const double scale = double(thumbnailSize.width()) / frameSize.width();
+            const QRect frameOpening = FrameOpening(design, frameSize.width(), frameSize.height());
+            const QRectF opening(QPointF(frameOpening.topLeft()) * scale,
+                                 QSizeF(frameOpening.size()) * scale);
+            // The sample photo is 3:2; its box covers the opening.
+            const double cover = std::max(opening.width() / 3.0, opening.height() / 2.0);
+            const QSizeF box(3.0 * cover + 2, 2.0 * cover + 2);
+            QPainter p(&thumbnail);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            PaintSamplePhoto(
+                p, QRectF(opening.center() - QPointF(box.width(), box.height()) / 2, box));
+            p.drawImage(QPoint(0, 0), RenderFrame(design, frameSize.width(), frameSize.height())
+                                          .scaled(thumbnailSize, Qt::IgnoreAspectRatio,
+                                                  Qt::SmoothTransformation));
+            return thumbnail;
+        }
+    }
+    return thumbnail;
+}
+
 void BlackCaption(QPainter& p, const QRectF& box, const QString& text) {
     QFont font(StyleFamily());
     font.setPixelSize(16);
@@ -176,13 +209,21 @@ QImage LiveMockup(const ScreenLayout& layout, const PictureMap& pictures, bool e
         case SkinScreen::FrameBrowser: {
             const QPoint thumbs[6] = {{48, 125}, {308, 125}, {572, 125},
                                       {48, 305}, {308, 305}, {573, 305}};
-            // The captions are the frames' display names, on the cell pictures' plates.
-            const char* names[4] = {"Antique Bronze", "Walnut Classic", "Gilded", "Harvest"};
+            // The first frames of a default pack in the browser's order, a photo loaded; the
+            // captions are the frames' display names, on the cell pictures' plates.
+            const struct {
+                const char* file;
+                const char* caption;
+            } frames[4] = {{"antique_bronze.png", "Antique Bronze"},
+                           {"baroque_gilt.png", "Baroque Gilt"},
+                           {"brushed_silver.png", "Brushed Silver"},
+                           {"champagne_silver.png", "Champagne Silver"}};
             const QImage cell = AsReadFromPak(pictures.at(kFrameCellPicture));
             for (int k = 0; k < 4; ++k) {
                 p.drawImage(thumbs[k] + kFrameCellOffset, cell);
-                p.drawImage(thumbs[k], Sample(QSize(192, 128), 30 * k));
-                BlackCaption(p, QRectF(thumbs[k] + QPoint(-22, 141), QSizeF(234, 24)), names[k]);
+                p.drawImage(thumbs[k], ThumbnailWithSamplePhoto(frames[k].file));
+                BlackCaption(p, QRectF(thumbs[k] + QPoint(-22, 141), QSizeF(234, 24)),
+                             frames[k].caption);
             }
             p.setOpacity(0.65);
             p.drawImage(QPoint(293, 121), AsReadFromPak(pictures.at(kLoadingPicture)));
