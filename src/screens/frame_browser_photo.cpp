@@ -44,6 +44,8 @@ QSize ReducedThumbnailPhotoSize(QSize photoSize, QSize thumbnailSize) {
 
 Image ThumbnailWithPhoto(const Image& thumbnail, const QImage& reducedPhoto, QSize photoSize) {
     if (!thumbnail.HasPicture() || reducedPhoto.isNull()) return thumbnail;
+    // An opaque picture hides any photo behind it.
+    if (!thumbnail.Picture().hasAlphaChannel()) return thumbnail;
     const QSize size = thumbnail.Picture().size();
     const std::optional<PhotoFit> fit =
         FitPhotoBox(photoSize, FindFrameOpening(thumbnail, size), size);
