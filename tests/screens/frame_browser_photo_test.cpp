@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <QPainter>
 
+#include <cstdlib>
+
 #include "imaging/image.h"
 #include "screens/frame_browser_photo.h"
 #include "support/solid_image.h"
@@ -62,10 +64,10 @@ int PixelsOff(const QImage& picture, const QRect& area, QColor colour) {
 
 TEST(ThumbnailWithPhoto, ThePhotoFillsTheOpeningAndTheFrameStaysAroundIt) {
     // Photos of every shape, large and small (drawn enlarged); each is one flat colour.
-    const QSize photos[] = {{4000, 3000}, {3000, 4000}, {2000, 2000}, {8000, 1000},
+    const QSize shapes[] = {{4000, 3000}, {3000, 4000}, {2000, 2000}, {8000, 1000},
                             {600, 5000},  {60, 40},     {7, 9}};
     const Image thumbnail = FrameThumbnail();
-    for (const QSize& size : photos) {
+    for (const QSize& size : shapes) {
         ThumbnailPhotos photos;
         const QImage composed =
             photos.Compose(thumbnail, test::SolidImage(size.width(), size.height(), kPhoto))
