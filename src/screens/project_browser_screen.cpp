@@ -13,6 +13,7 @@
 #include "projects/project_caption.h"
 #include "projects/project_cell_picture.h"
 #include "projects/project_companion.h"
+#include "projects/project_delete.h"
 #include "projects/project_load.h"
 #include "projects/project_number.h"
 #include "projects/project_paths.h"
@@ -228,10 +229,7 @@ void ProjectBrowserScreen::DeleteProject(const QString& pictureName) {
     // The preview may be of the project deleted; it is loaded again afterwards, if still there.
     world.preview.Release();
     ReleaseCells();
-    const QString projectFile = PathOf(ProjectFileNameOfPicture(pictureName));
-    QFile::remove(ProjectCompanionPath(projectFile));
-    QFile::remove(projectFile);
-    QFile::remove(PathOf(pictureName));
+    DeleteProjectFiles(world.packReader.installDirectory, pictureName);
     FillProjectList();
     world.preview.Load(world.packReader.installDirectory, world.projectNumber.value);
 }
