@@ -1,6 +1,7 @@
 #include "screens/project_browser_screen.h"
 
-#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -82,8 +83,28 @@ void ProjectBrowserScreen::MakeButtons() {
               }});
     // The cells act on release only: no pictures, no press feedback.
     for (int cell = 0; cell < kProjectPageCells; ++cell) {
-        AddArea(ProjectBrowserCellAt(cell).hit, [this, cell] { OpenProject(cell); });
+        cellButtons_[static_cast<size_t>(cell)] = AddArea(
+            ProjectBrowserCellAt(cell).hit, [this, cell] { OpenProject(cell); },
+            [this, cell] { return CellWords(cell); });
     }
+}
+
+QString ProjectBrowserScreen::CellWords(int cell) const {
+    const Cell& shown = cells_[static_cast<size_t>(cell)];
+    if (!shown.picture.HasPicture()) return {};
+    const QString project = QFileInfo(shown.name).completeBaseName();
+    return shown.caption.isEmpty() ? "Open " + project : "Open " + project + ", " + shown.caption;
+}
+
+void ProjectBrowserScreen::keyPressEvent(QKeyEvent* event) {
+    const int focused = KeyboardButton();
+    for (int cell = 0; cell < kProjectPageCells; ++cell) {
+        if (event->key() != Qt::Key_Delete || focused != cellButtons_[static_cast<size_t>(cell)])
+            continue;
+        AskToDelete(cell);
+        return;
+    }
+    SkinnedScreen::keyPressEvent(event);
 }
 
 QString ProjectBrowserScreen::PathOf(const QString& fileName) const {
