@@ -34,10 +34,13 @@ int main(int argc, char** argv) {
     const QString socketPath = velmora::InstanceSocketPath();
     if (velmora::HandToRunningInstance(socketPath, photo)) return 0;
 
-    velmora::QuitOnTerminationSignals(application.get());
+    std::unique_ptr<velmora::App> app;
+    // Before start-up, so a request during the splash ends the program too; once the windows
+    // exist it ends as a window close does, keeping the creation being framed.
+    velmora::QuitOnTerminationSignals(application.get(),
+                                      [&app] { velmora::EndProgram(app.get()); });
     // The real services reach the App's top-level window and install directory through `app`
     // once StartUp has filled it (see RealServices).
-    std::unique_ptr<velmora::App> app;
     app = velmora::StartUp(velmora::DefaultStartupPaths(), velmora::RealServices(app));
     velmora::InstanceServer instance(
         [&app](const QString& path) { velmora::OpenOutsidePhoto(*app, path); });

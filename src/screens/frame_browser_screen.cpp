@@ -94,8 +94,19 @@ void FrameBrowserScreen::MakeButtons() {
               }});
     // The cells act on release only: no pictures, no press feedback.
     for (int cell = 0; cell < kBrowserCells; ++cell) {
-        AddArea(HitOf(BrowserCellAt(cell).hit), [this, cell] { ActivateCell(cell); });
+        AddArea(
+            HitOf(BrowserCellAt(cell).hit), [this, cell] { ActivateCell(cell); },
+            [this, cell] { return CellWords(cell); });
     }
+}
+
+QString FrameBrowserScreen::CellWords(int cell) const {
+    const int item = pageStart_ + cell;
+    if (item >= ItemCount()) return {};
+    if (view_ == BrowserView::Packs) {
+        return DisplayName(context_->packs.packs[static_cast<size_t>(item)].name) + " frames";
+    }
+    return FrameCaption(context_->frames.Name(item));
 }
 
 int FrameBrowserScreen::ItemCount() const {

@@ -84,6 +84,8 @@ protected:
 
 private:
     void MakeButtons();
+    // What the keyboard and a screen reader call a cell: empty for a cell without an item.
+    QString CellWords(int cell) const;
     int ItemCount() const;
     void ShowView(BrowserView view);
     void NextPage();

@@ -84,8 +84,15 @@ void MainMenuScreen::MakeButtons() {
     AddButton("view_projects", [this] { ViewProjects(); });
     AddButton("add_frames", [this] { context_->webSite.Open(WebPage::FramePacks); });
     AddButton("options", [this] { OpenOptions(); });
-    // The preview box: no pictures and no feedback on press.
-    AddArea(kContinueHit, [this] { ContinueProject(); });
+    // The preview box: no pictures and no feedback on press; the keyboard reaches it while it
+    // shows a project.
+    AddArea(
+        kContinueHit, [this] { ContinueProject(); },
+        [this] {
+            return context_->projectPreview.Picture().HasPicture()
+                       ? QString("Continue the last project")
+                       : QString();
+        });
 }
 
 void MainMenuScreen::PaintScreen(QPainter& painter) {

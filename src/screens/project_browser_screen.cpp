@@ -1,6 +1,7 @@
 #include "screens/project_browser_screen.h"
 
-#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -13,6 +14,7 @@
 #include "projects/project_caption.h"
 #include "projects/project_cell_picture.h"
 #include "projects/project_companion.h"
+#include "projects/project_delete.h"
 #include "projects/project_load.h"
 #include "projects/project_number.h"
 #include "projects/project_paths.h"
@@ -81,8 +83,28 @@ void ProjectBrowserScreen::MakeButtons() {
               }});
     // The cells act on release only: no pictures, no press feedback.
     for (int cell = 0; cell < kProjectPageCells; ++cell) {
-        AddArea(ProjectBrowserCellAt(cell).hit, [this, cell] { OpenProject(cell); });
+        cellButtons_[static_cast<size_t>(cell)] = AddArea(
+            ProjectBrowserCellAt(cell).hit, [this, cell] { OpenProject(cell); },
+            [this, cell] { return CellWords(cell); });
     }
+}
+
+QString ProjectBrowserScreen::CellWords(int cell) const {
+    const Cell& shown = cells_[static_cast<size_t>(cell)];
+    if (!shown.picture.HasPicture()) return {};
+    const QString project = QFileInfo(shown.name).completeBaseName();
+    return shown.caption.isEmpty() ? "Open " + project : "Open " + project + ", " + shown.caption;
+}
+
+void ProjectBrowserScreen::keyPressEvent(QKeyEvent* event) {
+    const int focused = KeyboardButton();
+    for (int cell = 0; cell < kProjectPageCells; ++cell) {
+        if (event->key() != Qt::Key_Delete || focused != cellButtons_[static_cast<size_t>(cell)])
+            continue;
+        AskToDelete(cell);
+        return;
+    }
+    SkinnedScreen::keyPressEvent(event);
 }
 
 QString ProjectBrowserScreen::PathOf(const QString& fileName) const {
@@ -228,10 +250,7 @@ void ProjectBrowserScreen::DeleteProject(const QString& pictureName) {
     // The preview may be of the project deleted; it is loaded again afterwards, if still there.
     world.preview.Release();
     ReleaseCells();
-    const QString projectFile = PathOf(ProjectFileNameOfPicture(pictureName));
-    QFile::remove(ProjectCompanionPath(projectFile));
-    QFile::remove(projectFile);
-    QFile::remove(PathOf(pictureName));
+    DeleteProjectFiles(world.packReader.installDirectory, pictureName);
     FillProjectList();
     world.preview.Load(world.packReader.installDirectory, world.projectNumber.value);
 }

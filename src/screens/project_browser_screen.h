@@ -1,7 +1,8 @@
 #pragma once
 // PROJECT_BROWSE, the project browser screen "Aldervue Project Browser": the saved projects'
 // pictures six to a page. A left click on a project opens it in the framing screen; a right
-// click asks whether to delete it. The main menu's View projects shows it and fills its list.
+// click asks whether to delete it. From the keyboard, Tab reaches each project, Enter opens it and
+// Delete asks whether to delete it. The main menu's View projects shows it and fills its list.
 #include <QFont>
 #include <QPoint>
 #include <QString>
@@ -66,6 +67,7 @@ public:
 protected:
     void PaintScreen(QPainter& painter) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     struct Cell {
@@ -75,6 +77,8 @@ private:
     };
 
     void MakeButtons();
+    // What the keyboard and a screen reader call a cell: empty for a cell without a project.
+    QString CellWords(int cell) const;
     void FillCells();
     void ReleaseCells();
     void DrawHighlight(const char* picture, QPoint at);
@@ -92,6 +96,7 @@ private:
     int pageStart_ = 0;
     int selected_ = 0;  // the cell whose deletion is being asked, plus one; 0 for none
     std::array<Cell, kProjectPageCells> cells_;
+    std::array<int, kProjectPageCells> cellButtons_{};  // each cell's index in the button set
 };
 
 }  // namespace velmora

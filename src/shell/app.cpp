@@ -1,5 +1,6 @@
 #include "shell/app.h"
 
+#include "platform/pump.h"
 #include "platform/shared_links.h"
 #include "projects/save_leftovers.h"
 #include "screens/canvas_window.h"
@@ -73,6 +74,14 @@ std::unique_ptr<App> StartUp(const StartupPaths& paths, Services services) {
 
 int RunMessageLoop() {
     return QApplication::exec();
+}
+
+void EndProgram(App* app) {
+    if (app) {
+        app->windows.back->EndProgram();
+    } else {
+        platform::QuitProgram();
+    }
 }
 
 }  // namespace velmora

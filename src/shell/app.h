@@ -69,4 +69,9 @@ std::unique_ptr<App> StartUp(const StartupPaths& paths, Services services);
 // The message loop; returns the program's exit code (0 after QuitProgram).
 int RunMessageLoop();
 
+// The end asked for from outside (a termination request): as the back window's close ends the
+// program, keeping the creation being framed; before StartUp has made the App (a null app), just
+// the end of the message loop.
+void EndProgram(App* app);
+
 }  // namespace velmora

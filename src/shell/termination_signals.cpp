@@ -23,17 +23,21 @@ void OnTerminationSignal(int) {
 
 }  // namespace
 
-bool QuitOnTerminationSignals(QObject* owner) {
+bool QuitOnTerminationSignals(QObject* owner, std::function<void()> end) {
     if (signalSockets[0] != -1) return true;
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalSockets) != 0) {
         return false;
     }
     auto* notifier = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, owner);
-    QObject::connect(notifier, &QSocketNotifier::activated, [] {
+    QObject::connect(notifier, &QSocketNotifier::activated, [end = std::move(end)] {
         char bytes[16];
         while (::read(signalSockets[1], bytes, sizeof bytes) > 0) {
         }
-        platform::QuitProgram();
+        if (end) {
+            end();
+        } else {
+            platform::QuitProgram();
+        }
     });
 
     struct sigaction action {};

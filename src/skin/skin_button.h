@@ -45,6 +45,7 @@ enum class ButtonLook {
 
 struct SkinButton {
     QString words;                          // what a screen reader says; empty for an area
+    std::function<QString()> liveWords;     // an area's words as they are now (empty: not reached)
     const SkinPicture* pictures = nullptr;  // nullptr: an area with no pictures
     QPoint position;                        // top-left corner of the pictures
     HitRect press;                          // where a button-down gives the feedback

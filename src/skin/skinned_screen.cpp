@@ -19,6 +19,15 @@
 
 namespace velmora {
 
+namespace {
+
+// A button's words, or an area's as they are now.
+QString WordsOf(const SkinButton& button) {
+    return button.liveWords ? button.liveWords() : button.words;
+}
+
+}  // namespace
+
 SkinnedScreen::SkinnedScreen(SkinScreen screen, const char* className, const char* title,
                              QWidget* parent, Background background)
     : SurfaceWindow(background, parent), screen_(screen) {
@@ -60,11 +69,14 @@ void SkinnedScreen::AddButton(std::string_view name, std::function<void()> actio
                    .redrawOnRelease = options.redrawOnRelease});
 }
 
-void SkinnedScreen::AddArea(HitRect area, std::function<void()> action) {
-    buttons_->Add({.press = area,
+int SkinnedScreen::AddArea(HitRect area, std::function<void()> action,
+                           std::function<QString()> words) {
+    buttons_->Add({.liveWords = std::move(words),
+                   .press = area,
                    .release = area,
                    .action = std::move(action),
                    .feedback = PressFeedback::None});
+    return static_cast<int>(buttons_->Buttons().size()) - 1;
 }
 
 const Image& SkinnedScreen::BackgroundPicture() const {
@@ -94,7 +106,7 @@ std::vector<int> SkinnedScreen::KeyboardOrder() const {
     const std::vector<SkinButton>& buttons = buttons_->Buttons();
     for (size_t i = 0; i < buttons.size(); ++i) {
         const SkinButton& button = buttons[i];
-        if (button.words.isEmpty() || (button.look && button.look() == ButtonLook::Hidden))
+        if (WordsOf(button).isEmpty() || (button.look && button.look() == ButtonLook::Hidden))
             continue;
         order.push_back(static_cast<int>(i));
     }
@@ -113,7 +125,7 @@ int SkinnedScreen::KeyboardButtonCount() const {
 QString SkinnedScreen::KeyboardButtonWords(int order) const {
     const std::vector<int> buttons = KeyboardOrder();
     if (order < 0 || order >= static_cast<int>(buttons.size())) return {};
-    return buttons_->Buttons()[static_cast<size_t>(buttons[static_cast<size_t>(order)])].words;
+    return WordsOf(buttons_->Buttons()[static_cast<size_t>(buttons[static_cast<size_t>(order)])]);
 }
 
 QRect SkinnedScreen::KeyboardButtonRect(int order) const {

@@ -71,8 +71,11 @@ protected:
 
     // The layout table's button of that name on this screen, with its pictures and areas.
     void AddButton(std::string_view name, std::function<void()> action, ButtonOptions options = {});
-    // An area without pictures that gives no feedback and acts on release.
-    void AddArea(HitRect area, std::function<void()> action);
+    // An area without pictures that gives no feedback and acts on release; returns its index in
+    // the button set. While `words` says something, the keyboard reaches it too, by those words.
+    int AddArea(HitRect area, std::function<void()> action, std::function<QString()> words = {});
+    // The index in the button set of the button the keyboard is on, or -1.
+    int KeyboardButton() const { return hasFocus() ? keyboardButton_ : -1; }
 
     const Image& BackgroundPicture() const;
     // The background, then every button in its current look.

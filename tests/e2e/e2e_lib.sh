@@ -60,11 +60,12 @@ trap 'e2e_fail "line $LINENO of $(basename "$0"): \"$BASH_COMMAND\" failed"' ERR
 
 e2e_fail() {
     echo "FAIL: $*" >&2
-    if [ -n "$VELMORA_WID" ]; then
+    # Only while the program runs: import waits for a click when the window is gone.
+    if [ -n "$VELMORA_WID" ] && [ -n "$VELMORA_PID" ] && kill -0 "$VELMORA_PID" 2>/dev/null; then
         mkdir -p "$E2E_KEEP"
         local shot
         shot="$E2E_KEEP/$(basename "$0" .sh)-$$.png"
-        import -window "$VELMORA_WID" "$shot" 2>/dev/null && echo "screen kept in $shot" >&2
+        timeout 10 import -window "$VELMORA_WID" "$shot" 2>/dev/null && echo "screen kept in $shot" >&2
     fi
     exit 1
 }

@@ -6,10 +6,12 @@
 #include <sys/stat.h>
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImageWriter>
 
 #include "frames/frame_fixtures.h"
 #include "projects/project_cell_picture.h"
+#include "projects/project_delete.h"
 #include "projects/project_file.h"
 #include "support/temp_install_dir.h"
 #include "support/zip_writer.h"
@@ -142,6 +144,39 @@ TEST(ProjectCellPictureTest, AJpegTurnedByItsOrientationIsSizedUpright) {
     ASSERT_EQ(DecodeImageFile(path).Picture().size(), QSize(400, 600)) << "shown upright";
 
     EXPECT_EQ(DecodeProjectCellPicture(path).Picture().size(), QSize(81, 122));
+}
+
+// Deleting project 1 takes its picture, project file, companion and the photo kept for it under
+// a short name (a link: the photo itself stays); project 2 and a name only like it stay.
+TEST(ProjectDeleteTest, TakesEveryFileOfTheProjectAndNothingElse) {
+    test::TempInstallDir install;
+    install.MakeDir("MyFrames/photos");
+    const QString photo = install.File("holiday.jpg");
+    ASSERT_TRUE(test::WriteFileBytes(photo, "photo"));
+    for (const char* name :
+         {"frame_00001.jpg", "frame_00001.alv", "frame_00001.json", "frame_00002.jpg",
+          "frame_00002.alv", "photos/frame_00001.x.jpg", "photos/frame_000010.jpg"}) {
+        ASSERT_TRUE(test::WriteFileBytes(install.File(QString("MyFrames/") + name), "x"));
+    }
+    ASSERT_EQ(::symlink(photo.toLocal8Bit().constData(),
+                        install.File("MyFrames/photos/frame_00001.jpg").toLocal8Bit().constData()),
+              0);
+    ASSERT_EQ(::symlink(photo.toLocal8Bit().constData(),
+                        install.File("MyFrames/photos/frame_00002.jpg").toLocal8Bit().constData()),
+              0);
+
+    DeleteProjectFiles(install.Path(), "frame_00001.jpg");
+
+    for (const char* gone :
+         {"frame_00001.jpg", "frame_00001.alv", "frame_00001.json", "photos/frame_00001.jpg"}) {
+        EXPECT_FALSE(QFileInfo(install.File(QString("MyFrames/") + gone)).isSymLink()) << gone;
+        EXPECT_FALSE(QFileInfo::exists(install.File(QString("MyFrames/") + gone))) << gone;
+    }
+    for (const char* kept : {"frame_00002.jpg", "frame_00002.alv", "photos/frame_00002.jpg",
+                             "photos/frame_00001.x.jpg", "photos/frame_000010.jpg"}) {
+        EXPECT_TRUE(QFileInfo::exists(install.File(QString("MyFrames/") + kept))) << kept;
+    }
+    EXPECT_TRUE(QFileInfo::exists(photo));
 }
 
 }  // namespace

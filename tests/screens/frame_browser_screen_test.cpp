@@ -321,6 +321,35 @@ TEST_F(FrameBrowserTest, FrameThumbnailsShowTheLoadedPhotoInTheirOpening) {
     EXPECT_EQ(Pixel(BrowserCellAt(2).thumbnail + QPoint(96, 64)), kBackground);
 }
 
+// The keyboard reaches each cell that shows an item, by the name on its plate, and Enter opens
+// it: a pack, then its frames.
+TEST_F(FrameBrowserTest, TabReachesTheCellsByTheirNamesAndEnterOpensOne) {
+    ASSERT_TRUE(test::WriteFramePak(dir_.Path(), "6X4", "gilt_and_oak",
+                                    test::ColouredFrames({"baroque_gilt.png", "oak.png"})));
+    Show();
+    back_.activateWindow();
+    browser_->setFocus(Qt::TabFocusReason);
+    Settle();
+    QStringList words;
+    for (int i = 0; i < browser_->KeyboardButtonCount(); ++i) {
+        words << browser_->KeyboardButtonWords(i);
+    }
+    EXPECT_TRUE(words.contains("Gilt And Oak frames")) << words.join(", ").toStdString();
+    EXPECT_EQ(words.filter("frames").size(), 1);  // the five empty cells are not reached
+
+    int pack = static_cast<int>(words.indexOf("Gilt And Oak frames"));
+    while (browser_->KeyboardFocus() != pack) QTest::keyClick(browser_, Qt::Key_Tab);
+    QTest::keyClick(browser_, Qt::Key_Return);
+    Settle();
+    ASSERT_EQ(browser_->View(), BrowserView::Frames);
+    words.clear();
+    for (int i = 0; i < browser_->KeyboardButtonCount(); ++i) {
+        words << browser_->KeyboardButtonWords(i);
+    }
+    EXPECT_TRUE(words.contains("Baroque Gilt")) << words.join(", ").toStdString();
+    EXPECT_TRUE(words.contains("Oak"));
+}
+
 TEST_F(FrameBrowserTest, ASecondOpeningShowsNoNotice) {
     ASSERT_TRUE(test::WriteFramePak(dir_.Path(), "6X4", "Gold", test::ColouredFrames({"a.png"})));
     Show();

@@ -416,6 +416,37 @@ TEST_F(MainMenuTest, ContinueOpensTheProjectOrFallsBackToTheFrameBrowser) {
     EXPECT_EQ(click_.PlayCount(), 0);  // the continue area makes no sound
 }
 
+// The keyboard reaches the preview box while it shows a project, and Enter continues it.
+TEST_F(MainMenuTest, TabReachesThePreviewOnlyWhileItShowsAProject) {
+    const auto words = [this] {
+        QStringList all;
+        for (int i = 0; i < menu_->KeyboardButtonCount(); ++i) {
+            all << menu_->KeyboardButtonWords(i);
+        }
+        return all;
+    };
+    StartToMenu();
+    EXPECT_FALSE(words().contains("Continue the last project"));
+
+    dir_.MakeDir("MyFrames");
+    QImage preview(1000, 800, QImage::Format_RGB32);
+    preview.fill(kPreview);
+    ASSERT_TRUE(preview.save(dir_.File("MyFrames/frame_00007.jpg"), "JPEG", 95));
+    preview_.Load(dir_.Path(), projectNumber_.value);  // as coming back to the menu does
+    loadProject_ = [](const QString&) { return true; };
+    Start();  // attach the new hook
+    screens_.SwitchTo(ScreenId::MainMenu);
+    Settle();
+    const int order = static_cast<int>(words().indexOf("Continue the last project"));
+    ASSERT_GE(order, 0) << words().join(", ").toStdString();
+    back_.activateWindow();
+    menu_->setFocus(Qt::TabFocusReason);
+    while (menu_->KeyboardFocus() != order) QTest::keyClick(menu_, Qt::Key_Tab);
+    QTest::keyClick(menu_, Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(screens_.Current(), ScreenId::Framing);
+}
+
 TEST_F(MainMenuTest, ContinueShowsTheLoadingPictureWhileTheProjectOpens) {
     std::optional<QColor> seen;
     loadProject_ = [&](const QString&) {

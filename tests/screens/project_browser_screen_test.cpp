@@ -3,6 +3,7 @@
 #include "screens/project_browser_screen.h"
 
 #include <gtest/gtest.h>
+#include <QRegularExpression>
 
 #include <QFile>
 #include <QFileInfo>
@@ -383,6 +384,32 @@ TEST_F(ProjectBrowserTest, AnsweringYesDeletesBothFilesAndShowsTheFirstPage) {
     EXPECT_FALSE(preview.Picture().HasPicture()) << "the preview's project was the one deleted";
     EXPECT_EQ(projectNumber.value, 7);
     EXPECT_EQ(settings.ReadNumber(platform::setting::kCurrentFrame), 7);
+}
+
+// From the keyboard: Tab reaches each project by its name and caption, Delete asks, Yes deletes;
+// the empty cells are not reached.
+TEST_F(ProjectBrowserTest, TabReachesEachProjectAndDeleteAsksToDeleteIt) {
+    MakePictures(2);
+    Show();
+    back_.activateWindow();
+    browser_->setFocus(Qt::TabFocusReason);
+    Settle();
+    QStringList words;
+    for (int i = 0; i < browser_->KeyboardButtonCount(); ++i) {
+        words << browser_->KeyboardButtonWords(i);
+    }
+    EXPECT_EQ(words.filter("Open ").size(), 2) << words.join(", ").toStdString();
+    const int second = static_cast<int>(words.indexOf(QRegularExpression("^Open frame_00002.*")));
+    ASSERT_GE(second, 0) << words.join(", ").toStdString();
+    while (browser_->KeyboardFocus() != second) QTest::keyClick(browser_, Qt::Key_Tab);
+    dialogs_.AnswerMessage(platform::MessageAnswer::Yes);
+
+    QTest::keyClick(browser_, Qt::Key_Delete);
+    Settle();
+
+    EXPECT_FALSE(QFileInfo::exists(MyFrames("frame_00002.jpg")));
+    EXPECT_TRUE(QFileInfo::exists(MyFrames("frame_00001.jpg")));
+    EXPECT_EQ(browser_->ProjectCount(), 1);
 }
 
 TEST_F(ProjectBrowserTest, TheDeletePictureOfCellFiveIsRepaintedBesideWhereTheClickDrewIt) {

@@ -28,10 +28,13 @@ TEST(Quit, ClosingTheBackWindowDuringASplashWaitEndsTheProgram) {
     test::LoopWatchdog watchdog;
     std::optional<bool> waitRanItsFullTime;
     bool loopContinuedAfterWait = false;
-    QTimer::singleShot(0, [&] {
-        QTimer::singleShot(20, [&] { app.windows.back->close(); });
+    // The timers die with the test: the last one, which must not run in this loop, would
+    // otherwise run in the next test's and write into this finished frame.
+    QObject scope;
+    QTimer::singleShot(0, &scope, [&] {
+        QTimer::singleShot(20, &scope, [&] { app.windows.back->close(); });
         waitRanItsFullTime = platform::PumpMessagesFor(60'000);
-        QTimer::singleShot(0, [&] { loopContinuedAfterWait = true; });
+        QTimer::singleShot(0, &scope, [&] { loopContinuedAfterWait = true; });
     });
     EXPECT_EQ(RunMessageLoop(), 0);
     ASSERT_TRUE(waitRanItsFullTime.has_value());

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Logging out while a photo is being framed: the system's termination request keeps the creation
+# as its project, as closing the window does, and the program ends with status 0.
+source "$(dirname "$0")/e2e_lib.sh"
+source "$(dirname "$0")/menu_lib.sh"
+
+photo="$E2E_DIR/photo.png"
+convert -size 600x400 gradient:'rgb(200,40,40)'-'rgb(40,40,200)' "$photo"
+project="$E2E_DIR/install/MyFrames/frame_00001"
+
+velmora_own_install
+menu_start
+menu="$MENU_PICTURE"
+
+# The photo and the first frame of the first pack, on the framing screen.
+menu_frame_photo "$photo"
+menu_wait_change "$menu" 380 250 60 60
+with_photo="$E2E_DIR/with_photo.png"
+cp "$MENU_SHOT" "$with_photo"
+velmora_click 740 285
+menu_wait_change "$with_photo" 30 120 200 130
+packs="$E2E_DIR/packs.png"
+cp "$MENU_SHOT" "$packs"
+velmora_click 137 190
+menu_wait_change "$packs" 40 120 200 130
+velmora_click 137 190
+menu_wait_change "$packs" 300 100 200 100
+[ ! -e "$project.alv" ] || e2e_fail "the project was saved before the program was asked to end"
+
+velmora_stop
+[ -s "$project.jpg" ] && [ -s "$project.alv" ] ||
+    e2e_fail "a termination request while framing kept no project 1"
+strings "$project.alv" | grep -qxF "$photo" || e2e_fail "project 1 does not name the photo"
