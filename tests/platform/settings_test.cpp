@@ -231,8 +231,8 @@ TEST_F(SettingsTest, WriteFailsWhenTheFolderCannotBeMade) {
     EXPECT_FALSE(store.EnsureExists());
 }
 
-// A named pipe at the file reads as absent and is not written; one at the lock file QSettings
-// takes beside it while writing stops writes only. Neither is waited on.
+// A named pipe at the file reads as absent and is not written; one at the lock file a write
+// takes beside it stops writes only. Neither is waited on.
 TEST_F(SettingsTest, NamedPipesAtTheFileOrItsLockAreRefusedAtOnce) {
     QDir().mkpath(dir_.filePath("velmora"));
     ASSERT_TRUE(test::MakeNamedPipe(Path()));
