@@ -3,13 +3,14 @@
 // top-level keys ([General], as Qt's settings class writes them; ini_file.h). Numbers are
 // 32-bit signed integers, texts at most 259 bytes. A value that is missing, unreadable or of
 // the wrong type reads as absent, and the caller keeps its default; so does every value when
-// the path holds something other than a regular file (a named pipe, a device), which is then
-// not written either, or a file larger than 64 KiB (logged), which is not written either.
+// the path holds something other than a regular file (a named pipe, a device) or a file
+// larger than 64 KiB (logged); neither is then written.
 // Every write keeps the file's other keys, sections and comments, and reaches disk atomically
 // (write aside, then rename over the path itself: a symbolic link there is replaced, its
 // target never written) before the call returns.
 // Each read looks at the file again; a change made by another program is seen once the file's
-// size or modification time differs, or it was replaced.
+// size or modification time differs, or it was replaced. What was read is kept in the store,
+// so one store is used by one thread at a time.
 #include <QString>
 
 #include <cstdint>
