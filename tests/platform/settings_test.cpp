@@ -301,8 +301,10 @@ TEST_F(SettingsTest, SerializedValuesReadAsAbsent) {
 
 TEST_F(SettingsTest, AFileOver64KiBReadsAsAllAbsentOnceLoggedAndIsNotWritten) {
     const QByteArray values = "[General]\nCompValue=60\n";
-    const QByteArray comment = "; " + QByteArray(kMaxSettingsFileBytes, 'x') + "\n";
-    const QByteArray exact = values + comment.right(kMaxSettingsFileBytes - values.size());
+    // A comment fills the file to the byte.
+    const QByteArray exact =
+        values + "; " + QByteArray(kMaxSettingsFileBytes - values.size() - 3, 'x') + "\n";
+    ASSERT_EQ(exact.size(), kMaxSettingsFileBytes);
     WriteFile(exact, "exact");
     EXPECT_EQ(SettingsStore(Path("exact")).ReadNumber(setting::kCompValue), 60);
 
