@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "pak_writer/write_file.h"
+#include "platform/safe_save.h"
 
 namespace velmora {
 
@@ -18,6 +19,11 @@ constexpr time_t kFixedTime = 1767225600;
 }  // namespace
 
 bool WritePak(const QString& path, const std::vector<PakFile>& files, QString* error) {
+    // The archive is renamed over the path at the end, which would replace a named pipe or a
+    // device there too: anything but a file or a link is refused first, as every save does.
+    if (const QString refusal = platform::SaveRefusal(path); !refusal.isEmpty()) {
+        return Fail(error, "cannot write " + path + ": " + refusal);
+    }
     QDir().mkpath(QFileInfo(path).absolutePath());
     const QString aside = path + ".part";
     QFile::remove(aside);

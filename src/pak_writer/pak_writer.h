@@ -14,8 +14,9 @@ struct PakFile {
     bool deflate = true;
 };
 
-// Writes the archive at path (aside first, then renamed into place). Returns false with a
-// reason in *error on failure; nothing is left at path then.
+// Writes the archive at path (aside first, then renamed over the path itself: a symbolic link
+// there is replaced, its target never written; a directory, named pipe or device there is
+// refused). Returns false with a reason in *error on failure; what was at path stays then.
 bool WritePak(const QString& path, const std::vector<PakFile>& files, QString* error = nullptr);
 
 }  // namespace velmora

@@ -2,8 +2,9 @@
 // What the pak writer, the pack maker and the art generator share: reporting why a step failed,
 // and writing one whole file.
 #include <QByteArray>
-#include <QSaveFile>
 #include <QString>
+
+#include "platform/safe_save.h"
 
 namespace velmora {
 
@@ -13,12 +14,13 @@ inline bool Fail(QString* error, const QString& why) {
     return false;
 }
 
-// Written aside and renamed into place, so a failed run leaves the previous file whole.
+// Saved as the program saves every file (SaveBytesSafely): written aside, every write checked,
+// then renamed over the path itself. So a failed run leaves the previous file whole, and a
+// symbolic link at the path is replaced, its target never written. The reason on a failure is
+// "cannot write PATH: why".
 inline bool WriteOutputFile(const QString& path, const QByteArray& bytes, QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return Fail(error, "cannot write " + path);
-    return true;
+    const OutputResult saved = platform::SaveBytesSafely(path, bytes);
+    return saved ? true : Fail(error, saved.reason);
 }
 
 }  // namespace velmora

@@ -7,5 +7,6 @@ Q_LOGGING_CATEGORY(lcWallpaper, "velmora.wallpaper")
 Q_LOGGING_CATEGORY(lcClipboard, "velmora.clipboard")
 Q_LOGGING_CATEGORY(lcPrint, "velmora.print")
 Q_LOGGING_CATEGORY(lcProjects, "velmora.projects")
+Q_LOGGING_CATEGORY(lcSettings, "velmora.settings")
 
 }  // namespace velmora

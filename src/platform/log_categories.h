@@ -10,5 +10,6 @@ Q_DECLARE_LOGGING_CATEGORY(lcWallpaper)  // "velmora.wallpaper": its bitmap and 
 Q_DECLARE_LOGGING_CATEGORY(lcClipboard)  // "velmora.clipboard": the e-mail copy
 Q_DECLARE_LOGGING_CATEGORY(lcPrint)      // "velmora.print"
 Q_DECLARE_LOGGING_CATEGORY(lcProjects)   // "velmora.projects": the project save
+Q_DECLARE_LOGGING_CATEGORY(lcSettings)   // "velmora.settings": a settings file not used
 
 }  // namespace velmora

@@ -1,19 +1,25 @@
 #include "platform/settings.h"
 
+#include <sys/stat.h>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSettings>
+#include <QLockFile>
 #include <QStandardPaths>
-#include <QVariant>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
+#include "platform/log_categories.h"
 #include "platform/regular_file.h"
 #include "platform/safe_save.h"
 
 namespace velmora::platform {
 namespace {
+
+// How long a write waits for another writer of the file to finish.
+constexpr int kLockWaitMilliseconds = 5000;
 
 // Cuts a text to at most kMaxSettingText bytes (and at its first NUL), never inside a UTF-8
 // sequence, so a cut path stays valid text.
@@ -28,39 +34,16 @@ std::string CutText(std::string text) {
     return text;
 }
 
-// QSettings opens its files with an ordinary blocking open, so a named pipe or a device at such
-// a path would stop the program; it is refused before QSettings touches it.
-bool IsRegularFile(const QString& filePath) {
-    return OpenRegularFile(filePath) != nullptr;
-}
 bool IsMissingOrRegularFile(const QString& filePath) {
-    return !QFileInfo::exists(filePath) || IsRegularFile(filePath);
+    return !QFileInfo::exists(filePath) || OpenRegularFile(filePath) != nullptr;
 }
 
-// The stored value as a plain string, or none when it is missing, the file is not a regular
-// file, or the value is of another kind (a list from unquoted commas, a serialized variant).
-std::optional<QString> ReadRaw(const QString& filePath, const char* name) {
-    if (!IsRegularFile(filePath)) return std::nullopt;
-    QSettings settings(filePath, QSettings::IniFormat);
-    const QVariant value = settings.value(QString::fromLatin1(name));
-    if (value.typeId() != QMetaType::QString) return std::nullopt;
-    return value.toString();
-}
-
-// QSettings writes through QSaveFile (a file beside the target, flushed to disk, then renamed
-// over it) and merges with what other writers put in the file meanwhile, so a crash leaves
-// the old file or the new one. Merging reads the file first, and a writer takes a lock file
-// beside it, reading one it finds there: anything but a regular file at either path is refused.
-bool WriteRaw(const QString& filePath, const char* name, const QVariant& value) {
-    if (!IsMissingOrRegularFile(filePath) || !IsMissingOrRegularFile(filePath + ".lock")) {
-        return false;
-    }
-    if (!QDir().mkpath(QFileInfo(filePath).absolutePath())) return false;
-    QSettings settings(filePath, QSettings::IniFormat);
-    settings.setAtomicSyncRequired(true);
-    settings.setValue(QString::fromLatin1(name), value);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+QString TooLargeOrUnreadable(const QString& filePath, int64_t size) {
+    return size > kMaxSettingsFileBytes
+               ? QString("the settings file %1 is larger than %2 bytes")
+                     .arg(filePath)
+                     .arg(kMaxSettingsFileBytes)
+               : QString("the settings file %1 cannot be read").arg(filePath);
 }
 
 }  // namespace
@@ -74,7 +57,7 @@ QString SettingsStore::DefaultPath() {
 }
 
 std::optional<int32_t> SettingsStore::ReadNumber(const char* name) const {
-    const std::optional<QString> raw = ReadRaw(filePath_, name);
+    const std::optional<QString> raw = ReadRaw(name);
     if (!raw) return std::nullopt;
     bool ok = false;
     const int value = raw->trimmed().toInt(&ok, 10);  // rejects text and out-of-range numbers
@@ -83,13 +66,13 @@ std::optional<int32_t> SettingsStore::ReadNumber(const char* name) const {
 }
 
 std::optional<std::string> SettingsStore::ReadText(const char* name) const {
-    const std::optional<QString> raw = ReadRaw(filePath_, name);
+    const std::optional<QString> raw = ReadRaw(name);
     if (!raw) return std::nullopt;
     return CutText(raw->toStdString());
 }
 
 std::optional<std::string> SettingsStore::ReadPath(const char* name) const {
-    const std::optional<QString> raw = ReadRaw(filePath_, name);
+    const std::optional<QString> raw = ReadRaw(name);
     if (!raw) return std::nullopt;
     std::string path = raw->toStdString();
     const size_t nul = path.find('\0');
@@ -105,11 +88,66 @@ bool SettingsStore::EnsureExists() {
 }
 
 bool SettingsStore::WriteNumber(const char* name, int32_t value) {
-    return WriteRaw(filePath_, name, QString::number(value));
+    return WriteRaw(name, QString::number(value));
 }
 
 bool SettingsStore::WriteText(const char* name, const std::string& value) {
-    return WriteRaw(filePath_, name, QString::fromStdString(CutText(value)));
+    return WriteRaw(name, QString::fromStdString(CutText(value)));
+}
+
+const IniTexts* SettingsStore::Texts() const {
+    const std::unique_ptr<QFile> file = OpenRegularFile(filePath_);
+    struct stat status {};
+    if (!file || ::fstat(file->handle(), &status) != 0) {
+        snapshot_.reset();
+        return nullptr;
+    }
+    const FileStamp stamp{static_cast<int64_t>(status.st_dev), static_cast<int64_t>(status.st_ino),
+                          status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+    if (snapshot_ && snapshot_->stamp == stamp) return &snapshot_->texts;
+    const std::optional<QByteArray> bytes = ReadOpenedFile(*file, kMaxSettingsFileBytes);
+    if (!bytes) {
+        qCWarning(lcSettings).noquote()
+            << TooLargeOrUnreadable(filePath_, stamp.size) + ": every setting keeps its default";
+    }
+    snapshot_ = Snapshot{stamp, bytes ? IniTexts(*bytes) : IniTexts()};
+    return &snapshot_->texts;
+}
+
+std::optional<QString> SettingsStore::ReadRaw(const char* name) const {
+    const IniTexts* texts = Texts();
+    if (!texts) return std::nullopt;
+    return texts->Text(QString::fromLatin1(name));
+}
+
+// The file is read and written again under a lock file beside it, so values another writer
+// stored meanwhile stay. Anything but a regular file at either path is refused, as is a file
+// that cannot be read whole: writing it anew would lose its other values.
+bool SettingsStore::WriteRaw(const char* name, const QString& text) {
+    const QString lockPath = filePath_ + ".lock";
+    if (!IsMissingOrRegularFile(filePath_) || !IsMissingOrRegularFile(lockPath)) return false;
+    if (!QDir().mkpath(QFileInfo(filePath_).absolutePath())) return false;
+    QLockFile lock(lockPath);
+    if (!lock.tryLock(kLockWaitMilliseconds)) return false;
+    snapshot_.reset();
+    std::optional<QByteArray> current = QByteArray();
+    if (QFileInfo::exists(filePath_)) {
+        current = ReadRegularFile(filePath_, kMaxSettingsFileBytes);
+        if (!current) {
+            qCWarning(lcSettings).noquote()
+                << TooLargeOrUnreadable(filePath_, QFileInfo(filePath_).size()) + ": " + name +
+                       " is not stored";
+            return false;
+        }
+    }
+    const std::optional<QByteArray> updated =
+        WithIniText(*current, QString::fromLatin1(name), text);
+    if (!updated || updated->size() > kMaxSettingsFileBytes) {
+        qCWarning(lcSettings).noquote()
+            << QString("%1 cannot be stored in the settings file %2").arg(name, filePath_);
+        return false;
+    }
+    return SaveBytesSafely(filePath_, *updated).ok;
 }
 
 StartupSettings ReadStartupSettings(const SettingsStore& store) {

@@ -1,17 +1,23 @@
 #pragma once
 // The settings store: one INI file, $XDG_CONFIG_HOME/velmora/settings.ini, value names as
-// top-level keys. Numbers are 32-bit signed integers, texts at most 259 bytes. A value that is
-// missing, unreadable or of the wrong type reads as absent, and the caller keeps its default;
-// so does every value when the path holds something other than a regular file (a named pipe,
-// a device), which is then not written either. Every write reaches disk atomically (write
-// aside, then rename) before the call returns.
+// top-level keys ([General], as Qt's settings class writes them; ini_file.h). Numbers are
+// 32-bit signed integers, texts at most 259 bytes. A value that is missing, unreadable or of
+// the wrong type reads as absent, and the caller keeps its default; so does every value when
+// the path holds something other than a regular file (a named pipe, a device) or a file
+// larger than 64 KiB (logged); neither is then written.
+// Every write keeps the file's other keys, sections and comments, and reaches disk atomically
+// (write aside, then rename over the path itself: a symbolic link there is replaced, its
+// target never written) before the call returns.
 // Each read looks at the file again; a change made by another program is seen once the file's
-// size or modification time differs.
+// size or modification time differs, or it was replaced. What was read is kept in the store,
+// so one store is used by one thread at a time.
 #include <QString>
 
 #include <cstdint>
 #include <optional>
 #include <string>
+
+#include "platform/ini_file.h"
 
 namespace velmora::platform {
 
@@ -40,6 +46,8 @@ inline constexpr int32_t kScreenResolution = 100;
 inline constexpr int32_t kPrintResolution = 300;
 
 inline constexpr size_t kMaxSettingText = 259;
+// A settings file holds a few short values; a bigger one is not read.
+inline constexpr qint64 kMaxSettingsFileBytes = 64 * 1024;
 
 class SettingsStore {
 public:
@@ -65,8 +73,29 @@ public:
     bool WriteText(const char* name, const std::string& value);
 
 private:
+    // What tells one state of the file from another.
+    struct FileStamp {
+        int64_t device = 0;
+        int64_t inode = 0;
+        int64_t size = 0;
+        int64_t modifiedSeconds = 0;
+        int64_t modifiedNanoseconds = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+    // The file's texts as last read, kept while its stamp stays.
+    struct Snapshot {
+        FileStamp stamp;
+        IniTexts texts;
+    };
+
+    // The file's texts, or null when it is missing or no regular file one can open.
+    const IniTexts* Texts() const;
+    std::optional<QString> ReadRaw(const char* name) const;
+    bool WriteRaw(const char* name, const QString& text);
+
     QString filePath_;
     bool existedAtStart_ = false;
+    mutable std::optional<Snapshot> snapshot_;
 };
 
 // The values read once at start-up, with their clamps applied.

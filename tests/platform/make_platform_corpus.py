@@ -54,6 +54,11 @@ def main():
                        b"PhotoPath=\"unterminated\nInstallPath=@Variant(\\0\\0\\0\\x7f)\n",
         "long.ini": b"[General]\nPhotoPath=" + b"a" * 600 + b"\nWebSite=x,y,z\n",
         "binary.ini": bytes(range(256)),
+        "escapes.ini": b"\xef\xbb\xbf; written by hand\n[general]\r\nPhotoPath=\"  a, b; c\"\r\n"
+                       b"WebSite=x\\\n y\\x41\\101\\0\\t\nInstallPath=@String(a\\0b)\n"
+                       b"Comp%56alue=70 ; note\nWallpaperPath=@@x\nFrameCount=\"open\n",
+        "sections.ini": b"[Other]\nCompValue=1\n[General]\nGrowStep=2\n[%General]\nRotStep=3\n"
+                        b"[General\nCurrentFrame=4\nCurrentFrame=@Invalid()\n",
     })
 
 

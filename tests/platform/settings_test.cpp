@@ -1,16 +1,69 @@
 #include "platform/settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <zlib.h>
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <QVariant>
 
+#include <functional>
 #include <string>
 
+#include "support/log_capture.h"
 #include "support/named_pipe.h"
 
 namespace velmora::platform {
 namespace {
+
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot be read)");
+}
+
+bool IsRegularFileItself(const QString& path) {
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// A value as Qt's settings class stores a serialized variant: @Variant( the stream's bytes ).
+QByteArray VariantValue(const QVariant& value, const std::function<void(QByteArray&)>& edit = {}) {
+    QByteArray stream;
+    QDataStream out(&stream, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_4_0);
+    out << value;
+    if (edit) edit(stream);
+    QByteArray escaped;
+    for (const char c : stream) {
+        escaped += "\\x" + QByteArray::number(static_cast<uchar>(c), 16).rightJustified(2, '0');
+    }
+    return "@Variant(" + escaped + ")";
+}
+
+// A one-pixel picture whose PNG header claims 20500 x 20500 pixels: decoding it would take
+// 1.6 GB before finding the pixels missing, once Qt's allocation limit is raised for photos.
+QByteArray HugePictureValue() {
+    return VariantValue(QImage(1, 1, QImage::Format_ARGB32), [](QByteArray& stream) {
+        const qsizetype header = stream.indexOf("IHDR");
+        ASSERT_GE(header, 0);
+        for (const qsizetype at : {header + 4, header + 8}) {
+            stream[at] = 0;
+            stream[at + 1] = 0;
+            stream[at + 2] = static_cast<char>(20500 >> 8);
+            stream[at + 3] = static_cast<char>(20500 & 0xFF);
+        }
+        const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(stream.constData() + header), 17);
+        for (int i = 0; i < 4; ++i)
+            stream[header + 17 + i] = static_cast<char>(crc >> (24 - 8 * i));
+    });
+}
 
 class SettingsTest : public ::testing::Test {
 protected:
@@ -178,8 +231,8 @@ TEST_F(SettingsTest, WriteFailsWhenTheFolderCannotBeMade) {
     EXPECT_FALSE(store.EnsureExists());
 }
 
-// A named pipe at the file reads as absent and is not written; one at the lock file QSettings
-// takes beside it while writing stops writes only. Neither is waited on.
+// A named pipe at the file reads as absent and is not written; one at the lock file a write
+// takes beside it stops writes only. Neither is waited on.
 TEST_F(SettingsTest, NamedPipesAtTheFileOrItsLockAreRefusedAtOnce) {
     QDir().mkpath(dir_.filePath("velmora"));
     ASSERT_TRUE(test::MakeNamedPipe(Path()));
@@ -202,6 +255,121 @@ TEST_F(SettingsTest, NamedPipesAtTheFileOrItsLockAreRefusedAtOnce) {
                                     },
                                     {Path("other") + ".lock"}));
     EXPECT_EQ(atLock.ReadNumber(setting::kCompValue), 60);
+}
+
+// Saving never writes through a link: the link itself is replaced by the new file, which holds
+// what the target held with the new value.
+TEST_F(SettingsTest, ALinkAtTheFileIsReplacedAndItsTargetKeepsItsBytes) {
+    const QByteArray target = "[General]\nCompValue=60\n";
+    WriteFile(target, "elsewhere");
+    QDir().mkpath(dir_.filePath("velmora"));
+    ASSERT_TRUE(QFile::link(Path("elsewhere"), Path()));
+    SettingsStore store(Path());
+    EXPECT_EQ(store.ReadNumber(setting::kCompValue), 60);  // read through the link
+
+    ASSERT_TRUE(store.WriteNumber(setting::kGrowStep, 5));
+    EXPECT_TRUE(IsRegularFileItself(Path()));
+    EXPECT_EQ(Bytes(Path("elsewhere")), target);
+    EXPECT_EQ(SettingsStore(Path()).ReadNumber(setting::kCompValue), 60);
+    EXPECT_EQ(SettingsStore(Path()).ReadNumber(setting::kGrowStep), 5);
+
+    // A link to nothing: replaced too, and nothing made where it pointed.
+    QDir().mkpath(dir_.filePath("dangling"));
+    ASSERT_TRUE(QFile::link(dir_.filePath("nowhere/settings.ini"), Path("dangling")));
+    ASSERT_TRUE(SettingsStore(Path("dangling")).WriteNumber(setting::kRotStep, 2));
+    EXPECT_TRUE(IsRegularFileItself(Path("dangling")));
+    EXPECT_FALSE(QFileInfo::exists(dir_.filePath("nowhere")));
+    EXPECT_EQ(SettingsStore(Path("dangling")).ReadNumber(setting::kRotStep), 2);
+}
+
+// A serialized value is never decoded: not the text Qt's class would make of one, not a
+// picture that would take gigabytes, not a number.
+TEST_F(SettingsTest, SerializedValuesReadAsAbsent) {
+    const QByteArray hidden = "InstallPath=" + VariantValue(QString("/hidden")) + "\n";
+    WriteFile("[General]\n" + hidden, "qt");
+    ASSERT_EQ(QSettings(Path("qt"), QSettings::IniFormat).value(setting::kInstallPath), "/hidden");
+    WriteFile("[General]\n" + hidden + "PhotoPath=" + HugePictureValue() +
+              "\nCompValue=" + VariantValue(99) + "\nGrowStep=7\n");
+    ASSERT_LT(QFileInfo(Path()).size(), 4096);
+
+    SettingsStore store(Path());
+    EXPECT_FALSE(store.ReadText(setting::kInstallPath).has_value());
+    EXPECT_FALSE(store.ReadPath(setting::kPhotoPath).has_value());
+    EXPECT_FALSE(store.ReadNumber(setting::kCompValue).has_value());
+    EXPECT_EQ(store.ReadNumber(setting::kGrowStep), 7);
+}
+
+TEST_F(SettingsTest, AFileOver64KiBReadsAsAllAbsentOnceLoggedAndIsNotWritten) {
+    const QByteArray values = "[General]\nCompValue=60\n";
+    // A comment fills the file to the byte.
+    const QByteArray exact =
+        values + "; " + QByteArray(kMaxSettingsFileBytes - values.size() - 3, 'x') + "\n";
+    ASSERT_EQ(exact.size(), kMaxSettingsFileBytes);
+    WriteFile(exact, "exact");
+    EXPECT_EQ(SettingsStore(Path("exact")).ReadNumber(setting::kCompValue), 60);
+
+    const QByteArray over = exact + "\n";
+    WriteFile(over);
+    test::LogCapture log;
+    SettingsStore store(Path());
+    EXPECT_FALSE(store.ReadNumber(setting::kCompValue).has_value());
+    EXPECT_EQ(ReadStartupSettings(store).compValue, 30);
+    ASSERT_EQ(log.Warnings().size(), 1u);  // the same file again is not read again
+    EXPECT_EQ(log.Warnings()[0].category, "velmora.settings");
+    EXPECT_TRUE(log.Warnings()[0].text.contains("larger than 65536 bytes"));
+
+    EXPECT_FALSE(store.WriteNumber(setting::kCompValue, 100));
+    EXPECT_EQ(Bytes(Path()), over);
+}
+
+// A file replaced by another of the same size and time is still seen: it is another file.
+TEST_F(SettingsTest, AFileReplacedWithTheSameSizeAndTimeIsReadAgain) {
+    WriteFile("[General]\nCompValue=60\n");
+    SettingsStore store(Path());
+    EXPECT_EQ(store.ReadNumber(setting::kCompValue), 60);
+    const QDateTime modified = QFileInfo(Path()).lastModified();
+    WriteFile("[General]\nCompValue=70\n", "next");
+    QFile next(Path("next"));
+    ASSERT_TRUE(next.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(next.setFileTime(modified, QFileDevice::FileModificationTime));
+    next.close();
+    ASSERT_TRUE(QFile::remove(Path()));
+    ASSERT_TRUE(QFile::rename(Path("next"), Path()));
+    EXPECT_EQ(store.ReadNumber(setting::kCompValue), 70);
+}
+
+// The file stays one that Qt's settings class reads as it was written, and the other way
+// round, keys and sections the store does not know included.
+TEST_F(SettingsTest, QtsSettingsClassReadsWhatTheStoreWritesAndTheOtherWayRound) {
+    const std::string texts[] = {"/home/me/Pictures, old/été", "  leading spaces",
+                                 "say \"cheese\"; then go",    "C:\\Users\\me\\Pictures",
+                                 "日本語 = 🖼",           "@home"};
+    int index = 0;
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        // A folder each: Qt's class keeps what it read while the size and time stay.
+        const QString path = Path(QString("case%1").arg(index++));
+        {
+            QSettings qt(path, QSettings::IniFormat);
+            qt.setValue("Elsewhere/Key", "kept");
+            qt.setValue("Unknown", QStringList{"a", "b"});
+        }
+        SettingsStore store(path);
+        ASSERT_TRUE(store.WriteText(setting::kPhotoPath, text));
+        ASSERT_TRUE(store.WriteNumber(setting::kHorzOff, -12));
+        QSettings qt(path, QSettings::IniFormat);
+        EXPECT_EQ(qt.value(setting::kPhotoPath), QString::fromStdString(text));
+        EXPECT_EQ(qt.value(setting::kHorzOff), "-12");
+        EXPECT_EQ(qt.value("Elsewhere/Key"), "kept");
+        EXPECT_EQ(qt.value("Unknown"), QStringList({"a", "b"}));
+
+        qt.setValue(setting::kWebSite, QString::fromStdString(text));
+        qt.setValue(setting::kCompValue, 250);
+        qt.sync();
+        EXPECT_EQ(store.ReadText(setting::kWebSite), text);
+        EXPECT_EQ(store.ReadNumber(setting::kCompValue), 250);
+        EXPECT_EQ(store.ReadText(setting::kPhotoPath), text);
+    }
 }
 
 TEST(SettingsPathTest, DefaultPathIsInTheConfigFolder) {
