@@ -28,21 +28,28 @@ QImage DrawDefaultPackLabel(const FramePackDesign& pack) {
 }
 
 std::vector<FramePicture> DrawAllFramePictures(const std::vector<FramePackDesign>& packs,
-                                               bool keepImages) {
+                                               FrameSizes sizes, bool keepImages) {
     std::vector<FramePicture> pictures;
-    for (size_t pack = 0; pack < packs.size(); ++pack) {
-        for (size_t frame = 0; frame < packs[pack].frames.size(); ++frame) {
-            for (size_t format = 0; format < kFrameFormats.size(); ++format) {
-                pictures.push_back({pack, frame, format, {}, {}});
+    for (const bool print : {false, true}) {
+        if (print && sizes == FrameSizes::Output) break;
+        for (size_t pack = 0; pack < packs.size(); ++pack) {
+            for (size_t frame = 0; frame < packs[pack].frames.size(); ++frame) {
+                for (size_t format = 0; format < kFrameFormats.size(); ++format) {
+                    pictures.push_back({pack, frame, format, print, {}, {}});
+                }
             }
         }
     }
+    // The print pictures (the second half), nine times larger, are handed out first, so no core
+    // is left drawing a large one while the others have finished.
+    const size_t first = sizes == FrameSizes::Output ? 0 : pictures.size() / 2;
     ParallelFor(static_cast<int>(pictures.size()), [&](int i) {
-        FramePicture& picture = pictures[static_cast<size_t>(i)];
+        FramePicture& picture = pictures[(first + static_cast<size_t>(i)) % pictures.size()];
         const FrameFormat& format = kFrameFormats[picture.format];
-        picture.image = WidenForPak(
-            RenderFrame(packs[picture.pack].frames[picture.frame], format.width, format.height));
-        picture.png = EncodeImage(picture.image, "png");
+        const int scale = picture.print ? kPrintFrameScale : 1;
+        picture.image = WidenForPak(RenderFrame(packs[picture.pack].frames[picture.frame],
+                                                format.width * scale, format.height * scale));
+        picture.png = EncodeImage(picture.image, "png", picture.print ? kPrintPngQuality : -1);
         if (!keepImages) picture.image = QImage();
     });
     return pictures;

@@ -132,6 +132,40 @@ TEST_F(FramePackArt, EveryFrameHasAnOpaqueBorderAndATransparentOpeningAtFullSize
     EXPECT_GE(checked, 4 * 8 * 4);
 }
 
+// print.pak beside every frame.pak: the same names, each frame drawn at three times the output
+// size (after the reader drops its extra column), opaque round its edge and clear in the middle.
+TEST_F(FramePackArt, EveryPrintArchiveHoldsTheSameFramesAtThreeTimesTheSize) {
+    velmora::PackReader reader;
+    reader.installDirectory = Out();
+    int checked = 0;
+    for (const QString& pack : Packs()) {
+        for (const Format& format : kFormats) {
+            const QStringList names = Names(reader, format.folder, pack);
+            ASSERT_EQ(velmora::OpenPackArchive(reader, format.folder, pack + "/print.pak"),
+                      velmora::PackOpenResult::Opened);
+            velmora::ListPackNames(reader);
+            ASSERT_EQ(reader.frameNames.count, names.size());
+            for (const QString& name : names) {
+                SCOPED_TRACE((pack + "/" + format.folder + "/print.pak/" + name).toStdString());
+                const velmora::Image frame =
+                    velmora::DecodePackImage(reader, name.toUtf8(), "tempprint.img");
+                ASSERT_TRUE(frame.HasPicture());
+                ASSERT_EQ(frame.Picture().size(), QSize(3 * format.width, 3 * format.height));
+                const QImage& picture = frame.Picture();
+                const QRect edge = picture.rect();
+                for (const QPoint& corner :
+                     {edge.topLeft(), edge.topRight(), edge.bottomLeft(), edge.bottomRight()}) {
+                    EXPECT_EQ(qAlpha(picture.pixel(corner)), 255);
+                }
+                EXPECT_EQ(qAlpha(picture.pixel(edge.center())), 0);
+                ++checked;
+            }
+            velmora::ClosePackArchives(reader);
+        }
+    }
+    EXPECT_GE(checked, 4 * 8 * 4);
+}
+
 TEST_F(FramePackArt, EveryPackHasA24BitLabel) {
     for (const QString& pack : Packs()) {
         SCOPED_TRACE(pack.toStdString());
@@ -154,7 +188,7 @@ TEST_F(FramePackArt, TwoRunsWriteIdenticalBytes) {
     ASSERT_TRUE(RunArtTool(second.path()));
     int compared = 0;
     for (const Format& format : kFormats) {
-        QDirIterator it(Out() + format.folder, {"frame.pak", "tag.bmp"}, QDir::Files,
+        QDirIterator it(Out() + format.folder, {"frame.pak", "print.pak", "tag.bmp"}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
@@ -163,7 +197,7 @@ TEST_F(FramePackArt, TwoRunsWriteIdenticalBytes) {
             ++compared;
         }
     }
-    EXPECT_EQ(compared, 4 * 4 + 4);
+    EXPECT_EQ(compared, 2 * 4 * 4 + 4);
 }
 
 }  // namespace
