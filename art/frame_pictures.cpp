@@ -1,26 +1,12 @@
 #include "frame_pictures.h"
 
-#include <algorithm>
-
 #include "encode_image.h"
 #include "frame_parallel.h"
 #include "packmaker/frame_formats.h"
 #include "packmaker/pack_label.h"
+#include "packmaker/pack_rules.h"
 
 namespace velmora::art {
-
-QImage WidenForPak(const QImage& frame) {
-    QImage wide(frame.width() + 1, frame.height(), QImage::Format_ARGB32);
-    wide.fill(Qt::transparent);
-    const QImage source = frame.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < frame.height(); ++y) {
-        const QRgb* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-        QRgb* out = reinterpret_cast<QRgb*>(wide.scanLine(y));
-        std::copy(in, in + frame.width(), out);
-        out[frame.width()] = in[frame.width() - 1];
-    }
-    return wide;
-}
 
 QImage DrawDefaultPackLabel(const FramePackDesign& pack) {
     const QImage sample = RenderFrame(pack.frames[pack.labelFrame], kLabelWidth, kLabelHeight);

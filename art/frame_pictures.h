@@ -29,10 +29,6 @@ enum class FrameSizes { Output, OutputAndPrint };
 std::vector<FramePicture> DrawAllFramePictures(const std::vector<FramePackDesign>& packs,
                                                FrameSizes sizes, bool keepImages);
 
-// The program drops a pak picture's rightmost column when it reads it, so a frame is stored
-// one column wider than it shows: the last column is repeated.
-QImage WidenForPak(const QImage& frame);
-
 // A default pack's label: its label frame drawn at the label's size around the pack's name.
 QImage DrawDefaultPackLabel(const FramePackDesign& pack);
 
