@@ -12,7 +12,7 @@ namespace velmora {
 
 LargeFrame LoadPrintFrame(PackReader& reader, const Creation& creation) {
     const PrintSizeInfo* format = FindPrintSize(creation.printSize);
-    if (format == nullptr) return {Image(), "no such print format", false};
+    if (format == nullptr) return {Image(), "no such print format"};
     const QString where = QString("%1/%2/%3")
                               .arg(QString::fromLatin1(format->name),
                                    QString::fromStdString(creation.packName), kPrintArchiveFile);
@@ -20,15 +20,12 @@ LargeFrame LoadPrintFrame(PackReader& reader, const Creation& creation) {
                                                    creation.packName, kPrintArchiveFile);
     if (opened != PackOpenResult::Opened) {
         ClosePackArchives(reader);
-        // A pack without print.pak is a pack as every pack was before there were any.
-        const bool missing = opened == PackOpenResult::CannotOpenFile;
-        return {Image(), where + ": " + DescribePackOpenResult(opened), !missing};
+        return {Image(), where + ": " + DescribePackOpenResult(opened)};
     }
     const QByteArrayView name(creation.frameName);
     LargeFrame frame;
     if (!FindPackEntry(reader, name)) {
-        frame = {Image(), where + " has no entry " + QString::fromStdString(creation.frameName),
-                 true};
+        frame = {Image(), where + " has no entry " + QString::fromStdString(creation.frameName)};
     } else {
         PictureBound bound;
         bound.maxSide = kMaxPrintFrameSide;
@@ -36,11 +33,9 @@ LargeFrame LoadPrintFrame(PackReader& reader, const Creation& creation) {
         bound.maxBytes = kMaxPrintFrameBytes;
         frame.picture = DecodePackImage(reader, name, kPrintScratchFile, bound);
         if (!frame.picture.HasPicture()) {
-            frame = {Image(),
-                     where + ": " + QString::fromStdString(creation.frameName) +
-                         " cannot be decoded, or is larger than " +
-                         QString::number(kMaxPrintFrameSide) + " pixels a side",
-                     true};
+            frame = {Image(), where + ": " + QString::fromStdString(creation.frameName) +
+                                  " cannot be decoded, or is larger than " +
+                                  QString::number(kMaxPrintFrameSide) + " pixels a side"};
         }
     }
     ClosePackArchives(reader);

@@ -20,8 +20,8 @@ inline constexpr const char* kPrintScratchFile = "tempprint.img";
 
 // Decodes the creation's frame (frameName) in its current format from install directory +
 // FORMAT/packName/print.pak, without the picture's rightmost pixel column. None, with why, when
-// the archive is missing (not damaged: a pack may have none), or the archive, its entry or the
-// picture is damaged, missing or outside the bound. Every archive is closed afterwards.
+// the archive (a pack may have none), its entry or the picture is missing, damaged or outside the
+// bound. Every archive is closed afterwards.
 LargeFrame LoadPrintFrame(PackReader& reader, const Creation& creation);
 
 // A source reading through LoadPrintFrame each time it is asked; for one thread.

@@ -44,17 +44,11 @@ Image FindLargeFrame(const Creation& creation, const QSize& area, const LargeFra
     const QSize fullSize = FrameImageOf(creation, creation.printSize)->Picture().size();
     if (large.picture.HasPicture()) {
         large.why = UnfitReason(large.picture.Picture(), fullSize);
-        large.damaged = !large.why.isEmpty();
-        if (!large.damaged) return std::move(large.picture);
+        if (large.why.isEmpty()) return std::move(large.picture);
     }
-    const QString text = QString("the frame %1 is enlarged from %2 to %3: %4")
-                             .arg(QString::fromStdString(creation.frameName), SizeText(fullSize),
-                                  SizeText(area), large.why);
-    if (large.damaged) {
-        qCWarning(category).noquote() << text;
-    } else {
-        qCInfo(category).noquote() << text;
-    }
+    qCWarning(category).noquote() << QString("the frame %1 is enlarged from %2 to %3: %4")
+                                         .arg(QString::fromStdString(creation.frameName),
+                                              SizeText(fullSize), SizeText(area), large.why);
     return Image();
 }
 

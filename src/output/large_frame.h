@@ -16,9 +16,8 @@ namespace velmora {
 struct Creation;
 
 struct LargeFrame {
-    Image picture;         // none when there is none
-    QString why;           // why there is none, for the log
-    bool damaged = false;  // what should hold it is there but cannot be used
+    Image picture;  // none when there is none
+    QString why;    // why there is none, for the log
 };
 
 // The creation's current frame in its current format, larger than its full-size frame Image.
@@ -30,8 +29,8 @@ bool WantsLargeFrame(const Creation& creation, const QSize& area);
 
 // For a render of that area: the source's picture when the area wants a large frame and the
 // picture is larger than the full-size frame Image on both sides and of its proportions (within
-// 1 %). Otherwise none, and when a large frame was wanted the log category says why the frame is
-// enlarged instead (a damaged one as a warning).
+// 1 %). Otherwise none, and when a large frame was wanted a warning in the log category says why
+// the frame is enlarged instead.
 Image FindLargeFrame(const Creation& creation, const QSize& area, const LargeFrameSource& source,
                      const QLoggingCategory& category);
 
