@@ -1,5 +1,6 @@
-// The default frame packs: every design of every pack drawn natively in the four formats,
-// stored in one frame.pak per format, and a label picture per pack.
+// The default frame packs: every design of every pack drawn natively in the four formats, at the
+// output size into one frame.pak per format and at the print size into a print.pak beside it,
+// and a label picture per pack.
 #include "frame_art.h"
 
 #include <QDir>
@@ -17,22 +18,27 @@ namespace velmora::art {
 bool WriteFramePackArt(const QString& outDir, QString* error) {
     if (!LoadStyleFonts(error)) return false;
     const std::vector<FramePackDesign>& packs = DefaultFramePacks();
-    const std::vector<FramePicture> pictures = DrawAllFramePictures(packs, false);
+    const std::vector<FramePicture> pictures =
+        DrawAllFramePictures(packs, FrameSizes::OutputAndPrint, false);
     for (size_t pack = 0; pack < packs.size(); ++pack) {
         for (size_t format = 0; format < kFrameFormats.size(); ++format) {
-            std::vector<PakFile> files;
-            for (const FramePicture& picture : pictures) {
-                if (picture.pack != pack || picture.format != format) continue;
-                const QString& name = packs[pack].frames[picture.frame].fileName;
-                if (picture.png.isEmpty()) return Fail(error, "cannot encode " + name);
-                // Stored, not deflated: PNG is compressed already, and the readers of both
-                // entry kinds are then used by the program.
-                files.push_back({name, picture.png, false});
+            for (const bool print : {false, true}) {
+                std::vector<PakFile> files;
+                for (const FramePicture& picture : pictures) {
+                    if (picture.pack != pack || picture.format != format || picture.print != print)
+                        continue;
+                    const QString& name = packs[pack].frames[picture.frame].fileName;
+                    if (picture.png.isEmpty()) return Fail(error, "cannot encode " + name);
+                    // Stored, not deflated: PNG is compressed already, and the readers of both
+                    // entry kinds are then used by the program.
+                    files.push_back({name, picture.png, false});
+                }
+                const QString path = QDir(outDir).filePath(
+                    QString("%1/%2/%3")
+                        .arg(kFrameFormats[format].folder, packs[pack].folderName,
+                             print ? "print.pak" : "frame.pak"));
+                if (!WritePak(path, files, error)) return false;
             }
-            const QString path = QDir(outDir).filePath(
-                QString("%1/%2/frame.pak")
-                    .arg(kFrameFormats[format].folder, packs[pack].folderName));
-            if (!WritePak(path, files, error)) return false;
         }
         const QString tagPath = QDir(outDir).filePath(
             QString("%1/%2/tag.bmp").arg(kLabelFormat, packs[pack].folderName));

@@ -1,5 +1,6 @@
 #pragma once
-// The default frame packs: OUTDIR/{8X10,10X8,4X6,6X4}/PACK/frame.pak and 6X4/PACK/tag.bmp.
+// The default frame packs: OUTDIR/{8X10,10X8,4X6,6X4}/PACK/frame.pak, print.pak beside it (the
+// same frames drawn for the print resolution) and 6X4/PACK/tag.bmp.
 #include <QString>
 
 namespace velmora::art {

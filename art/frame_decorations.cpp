@@ -34,6 +34,24 @@ QTransform MirrorToCorner(int k, int width, int height) {
 // Swaps x and y: what runs along the top side then runs down the left side.
 const QTransform kDiagonal(0, 1, 1, 0, 0, 0);
 
+// One pass of the box blur along a line of `count` values `step` apart, edges repeated. A window
+// holding only zeros gives zero without being summed (most of a mask is empty, the opening above
+// all); the others are summed as a whole, so the result does not depend on the skipping.
+void BlurLine(const float* in, float* out, int count, size_t step, int radius) {
+    const float norm = 1.0f / (2 * radius + 1);
+    auto at = [&](int i) { return in[static_cast<size_t>(std::clamp(i, 0, count - 1)) * step]; };
+    int nonZero = 0;
+    for (int d = -radius; d <= radius; ++d) nonZero += at(d) != 0;
+    for (int x = 0; x < count; ++x) {
+        if (x > 0) nonZero += (at(x + radius) != 0) - (at(x - 1 - radius) != 0);
+        float sum = 0;
+        if (nonZero > 0) {
+            for (int d = -radius; d <= radius; ++d) sum += at(x + d);
+        }
+        out[static_cast<size_t>(x) * step] = sum * norm;
+    }
+}
+
 // Box blur of a grey mask, three passes: a soft rounded relief from a hard outline.
 std::vector<float> BlurMask(const QImage& mask, int radius) {
     const int w = mask.width(), h = mask.height();
@@ -42,24 +60,12 @@ std::vector<float> BlurMask(const QImage& mask, int radius) {
         const uchar* line = mask.constScanLine(y);
         for (int x = 0; x < w; ++x) a[static_cast<size_t>(y) * w + x] = line[x] / 255.0f;
     }
-    const float norm = 1.0f / (2 * radius + 1);
     for (int pass = 0; pass < 3; ++pass) {
         for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                float sum = 0;
-                for (int d = -radius; d <= radius; ++d)
-                    sum += a[static_cast<size_t>(y) * w + std::clamp(x + d, 0, w - 1)];
-                b[static_cast<size_t>(y) * w + x] = sum * norm;
-            }
+            const size_t row = static_cast<size_t>(y) * w;
+            BlurLine(&a[row], &b[row], w, 1, radius);
         }
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                float sum = 0;
-                for (int d = -radius; d <= radius; ++d)
-                    sum += b[static_cast<size_t>(std::clamp(y + d, 0, h - 1)) * w + x];
-                a[static_cast<size_t>(y) * w + x] = sum * norm;
-            }
-        }
+        for (int x = 0; x < w; ++x) BlurLine(&b[x], &a[x], h, static_cast<size_t>(w), radius);
     }
     return a;
 }

@@ -1,26 +1,12 @@
 #include "frame_pictures.h"
 
-#include <algorithm>
-
 #include "encode_image.h"
 #include "frame_parallel.h"
 #include "packmaker/frame_formats.h"
 #include "packmaker/pack_label.h"
+#include "packmaker/pack_rules.h"
 
 namespace velmora::art {
-
-QImage WidenForPak(const QImage& frame) {
-    QImage wide(frame.width() + 1, frame.height(), QImage::Format_ARGB32);
-    wide.fill(Qt::transparent);
-    const QImage source = frame.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < frame.height(); ++y) {
-        const QRgb* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-        QRgb* out = reinterpret_cast<QRgb*>(wide.scanLine(y));
-        std::copy(in, in + frame.width(), out);
-        out[frame.width()] = in[frame.width() - 1];
-    }
-    return wide;
-}
 
 QImage DrawDefaultPackLabel(const FramePackDesign& pack) {
     const QImage sample = RenderFrame(pack.frames[pack.labelFrame], kLabelWidth, kLabelHeight);
@@ -28,21 +14,28 @@ QImage DrawDefaultPackLabel(const FramePackDesign& pack) {
 }
 
 std::vector<FramePicture> DrawAllFramePictures(const std::vector<FramePackDesign>& packs,
-                                               bool keepImages) {
+                                               FrameSizes sizes, bool keepImages) {
     std::vector<FramePicture> pictures;
-    for (size_t pack = 0; pack < packs.size(); ++pack) {
-        for (size_t frame = 0; frame < packs[pack].frames.size(); ++frame) {
-            for (size_t format = 0; format < kFrameFormats.size(); ++format) {
-                pictures.push_back({pack, frame, format, {}, {}});
+    for (const bool print : {false, true}) {
+        if (print && sizes == FrameSizes::Output) break;
+        for (size_t pack = 0; pack < packs.size(); ++pack) {
+            for (size_t frame = 0; frame < packs[pack].frames.size(); ++frame) {
+                for (size_t format = 0; format < kFrameFormats.size(); ++format) {
+                    pictures.push_back({pack, frame, format, print, {}, {}});
+                }
             }
         }
     }
+    // The print pictures (the second half), nine times larger, are handed out first, so no core
+    // is left drawing a large one while the others have finished.
+    const size_t first = sizes == FrameSizes::Output ? 0 : pictures.size() / 2;
     ParallelFor(static_cast<int>(pictures.size()), [&](int i) {
-        FramePicture& picture = pictures[static_cast<size_t>(i)];
+        FramePicture& picture = pictures[(first + static_cast<size_t>(i)) % pictures.size()];
         const FrameFormat& format = kFrameFormats[picture.format];
-        picture.image = WidenForPak(
-            RenderFrame(packs[picture.pack].frames[picture.frame], format.width, format.height));
-        picture.png = EncodeImage(picture.image, "png");
+        const int scale = picture.print ? kPrintFrameScale : 1;
+        picture.image = WidenForPak(RenderFrame(packs[picture.pack].frames[picture.frame],
+                                                format.width * scale, format.height * scale));
+        picture.png = EncodeImage(picture.image, "png", picture.print ? kPrintPngQuality : -1);
         if (!keepImages) picture.image = QImage();
     });
     return pictures;

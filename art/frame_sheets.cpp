@@ -63,7 +63,8 @@ bool WriteFrameSheets(const QString& sheetDir, QString* error) {
     if (!LoadStyleFonts(error)) return false;
     QDir().mkpath(sheetDir);
     const std::vector<FramePackDesign>& packs = DefaultFramePacks();
-    const std::vector<FramePicture> pictures = DrawAllFramePictures(packs, true);
+    const std::vector<FramePicture> pictures =
+        DrawAllFramePictures(packs, FrameSizes::Output, true);
     for (size_t pack = 0; pack < packs.size(); ++pack) {
         QString slug = packs[pack].folderName.toLower();
         slug.replace(QRegularExpression("[^a-z0-9]+"), "_");

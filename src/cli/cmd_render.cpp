@@ -9,6 +9,7 @@
 #include "cli/frame_arguments.h"
 #include "cli/pack_argument.h"
 #include "cli/project_argument.h"
+#include "frames/print_frame.h"
 #include "output/save_creation_jpeg.h"
 #include "output/wallpaper_output.h"
 #include "platform/settings.h"
@@ -66,7 +67,8 @@ int RunRender(const QStringList& args) {
     const OutputResult written =
         bmp ? RenderCreationToBmp(*creation, args[1])
             : SaveCreationJpeg(*creation, args[1], startup.compValue, nullptr,
-                               ppi.value_or(startup.outputResolution));
+                               ppi.value_or(startup.outputResolution),
+                               PrintFrameSource(*library.reader));
     if (!written) return Fail("cannot write " + written.path);
     return kExitOk;
 }

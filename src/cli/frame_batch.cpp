@@ -115,7 +115,8 @@ std::vector<PhotoJob> PlanJobs(const FrameRequest& request) {
 // opening by its full size, or placed as asked; then turned, mirrored and saved. The reason
 // when it is not. At the print resolution a photo too coarse for the print is warned of first.
 QString FrameOnePhoto(const FrameRequest& request, Creation creation, Image photo, QSize fullSize,
-                      const PhotoJob& job, int quality, int32_t ppi, BatchReport& report) {
+                      const PhotoJob& job, int quality, int32_t ppi,
+                      const LargeFrameSource& largeFrames, BatchReport& report) {
     if (!photo.HasPicture()) return job.photo + ": cannot be read as a picture";
     creation.photoPath = QFile::encodeName(QFileInfo(job.photo).absoluteFilePath()).toStdString();
     SetCreationPhoto(creation, std::move(photo));
@@ -133,7 +134,8 @@ QString FrameOnePhoto(const FrameRequest& request, Creation creation, Image phot
         const std::optional<QString> warning = SoftPrintWarning(creation, fullSize);
         if (warning) report.Warned(job.photo + ": " + *warning);
     }
-    const OutputResult saved = SaveCreationJpeg(creation, job.output, quality, nullptr, ppi);
+    const OutputResult saved =
+        SaveCreationJpeg(creation, job.output, quality, nullptr, ppi, largeFrames);
     return saved ? QString() : saved.path + ": cannot be written";
 }
 
@@ -153,6 +155,7 @@ int FramePhotos(const FrameRequest& request, int quality, int32_t ppi) {
     const Creation laidOut = LaidOutCreation(request);
     std::promise<std::optional<Creation>> preparing;
     const std::shared_future<std::optional<Creation>> prepared = preparing.get_future().share();
+    const LargeFrameSource largeFrames = BatchPrintFrames();
     QThreadPool photoPool;
     photoPool.setMaxThreadCount(QThread::idealThreadCount());
     QFuture<void> framing = QtConcurrent::map(&photoPool, jobs, [&](const PhotoJob& job) {
@@ -171,7 +174,7 @@ int FramePhotos(const FrameRequest& request, int quality, int32_t ppi) {
             photo = DecodeFittedPhotoForSavedPicture(job.photo, *creation, &fullSize, ppi);
         }
         const QString reason = read ? FrameOnePhoto(request, *creation, std::move(photo), fullSize,
-                                                    job, quality, ppi, report)
+                                                    job, quality, ppi, largeFrames, report)
                                     : job.refusal;
         if (reason.isEmpty()) {
             report.Framed();

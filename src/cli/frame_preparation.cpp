@@ -8,6 +8,7 @@
 #include "frames/frame_loading.h"
 #include "frames/frame_pack.h"
 #include "frames/pack_list.h"
+#include "frames/print_frame.h"
 #include "imaging/ansi.h"
 #include "workspace/canvas_layout.h"
 #include "workspace/print_size.h"
@@ -98,6 +99,10 @@ std::optional<Creation> PrepareFrameCreation(const FrameRequest& request) {
     if (request.text) AddTextLayer(creation, request);
     creation.selectedText = -1;  // nothing is selected in a saved picture
     return creation;
+}
+
+LargeFrameSource BatchPrintFrames() {
+    return SharedPrintFrameSource(ResolveInstallDirectory().path);
 }
 
 }  // namespace velmora::cli

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "cli/frame_arguments.h"
+#include "output/large_frame.h"
 #include "workspace/creation.h"
 
 namespace velmora::cli {
@@ -17,5 +18,10 @@ Creation LaidOutCreation(const FrameRequest& request);
 // the reason printed: the pack is not installed, it has no such frame, or the frame cannot be
 // read for the format.
 std::optional<Creation> PrepareFrameCreation(const FrameRequest& request);
+
+// The frame drawn for the print resolution, for the batch's pictures larger than the frame.pak
+// picture: read from the pack's print.pak once, by the first picture that wants it, and shared
+// by every photo (frames/print_frame.h).
+LargeFrameSource BatchPrintFrames();
 
 }  // namespace velmora::cli

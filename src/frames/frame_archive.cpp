@@ -5,10 +5,10 @@
 namespace velmora {
 
 PackOpenResult OpenFrameArchive(PackReader& reader, const QString& formatFolder,
-                                const std::string& packName) {
+                                const std::string& packName, const char* archiveFile) {
     const QByteArrayView name(packName);
     if (!IsPlainFileName(name)) return PackOpenResult::CannotOpenFile;
-    return OpenPackArchive(reader, formatFolder, PathComponent(name) + "/" + kFrameArchiveFile);
+    return OpenPackArchive(reader, formatFolder, PathComponent(name) + "/" + archiveFile);
 }
 
 }  // namespace velmora

@@ -51,6 +51,9 @@ std::optional<FrameLayout> LayOutFrame(const Creation& creation, const RenderTar
         if (!copy.HasPicture()) return std::nullopt;
         return FrameLayout{&copy, QRect(target.area.topLeft(), copy.Picture().size())};
     }
+    if (target.largeFrame != nullptr && target.largeFrame->HasPicture()) {
+        return FrameLayout{target.largeFrame, target.area};
+    }
     const Image* full = FrameImageOf(creation, creation.printSize);
     if (full == nullptr || !full->HasPicture()) return std::nullopt;
     return FrameLayout{full, target.area};

@@ -21,7 +21,8 @@ OutputResult NotPrinted(const QString& why) {
 // PrintCreation, its failure not logged yet.
 OutputResult PrintSheet(const Creation& creation, platform::Printer& printer,
                         const platform::SettingsStore& store, QSizeF screenDpi,
-                        ReducedPhotoCache* photoCache, const PrintNotice& notice) {
+                        ReducedPhotoCache* photoCache, const PrintNotice& notice,
+                        const LargeFrameSource& largeFrames) {
     const PrintCalibration calibration = ReadPrintCalibration(store);
     const PrintSizeInfo* format = FindPrintSize(creation.printSize);
     if (format == nullptr) {
@@ -37,12 +38,14 @@ OutputResult PrintSheet(const Creation& creation, platform::Printer& printer,
     if (!layout) return NotPrinted("the calibrated print rectangle has no area");
     if (layout->fit && notice) notice(PrintFitNotice(*format, *layout->fit, page.dotsPerInch));
 
+    const Image largeFrame = FindLargeFrame(creation, layout->area.size(), largeFrames, lcPrint());
     QPaintDevice* sheet = printer.StartSheet(kPrintDocumentName);
     if (sheet == nullptr) return NotPrinted("printing cannot start on the printer");
     QPainter painter;
     if (!painter.begin(sheet)) return NotPrinted("the printer's sheet cannot be painted on");
     RenderTarget target = PrintTarget(*layout);
     target.photoCache = photoCache;
+    target.largeFrame = &largeFrame;
     DrawCreation(painter, creation, target);
     if (!painter.end()) return NotPrinted("the printer did not take the sheet");
     OutputResult printed = OutputResult::Made("the print");
@@ -54,8 +57,10 @@ OutputResult PrintSheet(const Creation& creation, platform::Printer& printer,
 
 OutputResult PrintCreation(const Creation& creation, platform::Printer& printer,
                            const platform::SettingsStore& store, QSizeF screenDpi,
-                           ReducedPhotoCache* photoCache, const PrintNotice& notice) {
-    return Logged(lcPrint(), PrintSheet(creation, printer, store, screenDpi, photoCache, notice));
+                           ReducedPhotoCache* photoCache, const PrintNotice& notice,
+                           const LargeFrameSource& largeFrames) {
+    return Logged(lcPrint(),
+                  PrintSheet(creation, printer, store, screenDpi, photoCache, notice, largeFrames));
 }
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "output/large_frame.h"
 #include "platform/output_result.h"
 
 namespace velmora {
@@ -29,11 +30,13 @@ using PrintNotice = std::function<void(const QString& text)>;
 // as the format's `landscape` says), lays the creation out on its page with the screen's
 // resolution `screenDpi` (the canvas window's) and prints it on one sheet. A print made smaller
 // to fit the sheet's printable area is told through `notice` once, before the sheet is printed
-// (PrintFitNotice). Cancelling the dialog, or a print rectangle with no area, prints nothing
-// and starts no job. Made: "the print" (no file); a failure, a cancelled dialog too, is logged
-// in velmora.print.
+// (PrintFitNotice). A print rectangle larger than the full-size frame Image draws the frame the
+// source gives instead, when it gives one (FindLargeFrame, logged in velmora.print when not).
+// Cancelling the dialog, or a print rectangle with no area, prints nothing and starts no job.
+// Made: "the print" (no file); a failure, a cancelled dialog too, is logged in velmora.print.
 OutputResult PrintCreation(const Creation& creation, platform::Printer& printer,
                            const platform::SettingsStore& store, QSizeF screenDpi,
-                           ReducedPhotoCache* photoCache = nullptr, const PrintNotice& notice = {});
+                           ReducedPhotoCache* photoCache = nullptr, const PrintNotice& notice = {},
+                           const LargeFrameSource& largeFrames = {});
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 
 namespace velmora {
 
+class Image;
 class ReducedPhotoCache;
 
 // Which frame Image is drawn.
@@ -33,6 +34,9 @@ struct RenderTarget {
     // Everything drawn is clipped to the area (the print's calibrated rectangle).
     bool clipToArea = false;
     FrameSource frame = FrameSource::FullSize;
+    // Drawn in place of the full-size frame Image when it has a picture: the same frame drawn
+    // larger, for a target larger than that Image (large_frame.h). Not owned.
+    const Image* largeFrame = nullptr;
     // The frame's opacity: 0.5 on the canvas while the space bar is held.
     double frameOpacity = 1.0;
     // Factors of each text layer's font height and width, truncated toward zero after the

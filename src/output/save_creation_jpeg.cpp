@@ -16,7 +16,8 @@ constexpr double kMetersPerInch = 0.0254;
 
 }  // namespace
 
-Image RenderSavedPicture(const Creation& creation, ReducedPhotoCache* photoCache, int32_t ppi) {
+Image RenderSavedPicture(const Creation& creation, ReducedPhotoCache* photoCache, int32_t ppi,
+                         const LargeFrameSource& largeFrames) {
     const OutputGeometry* geometry = FindOutputGeometry(creation.printSize, ppi);
     if (geometry == nullptr) return Image::Failed();
     Image bitmap = NewArgbBitmap(geometry->size.width(), geometry->size.height());
@@ -25,16 +26,19 @@ Image RenderSavedPicture(const Creation& creation, ReducedPhotoCache* photoCache
     const int dotsPerMeter = qRound(geometry->ppi / kMetersPerInch);
     bitmap.Picture().setDotsPerMeterX(dotsPerMeter);
     bitmap.Picture().setDotsPerMeterY(dotsPerMeter);
+    const Image largeFrame = FindLargeFrame(creation, geometry->size, largeFrames, lcOutput());
     RenderTarget target = SavedPictureTarget(*geometry);
     target.photoCache = photoCache;
+    target.largeFrame = &largeFrame;
     QPainter painter(&bitmap.Picture());
     DrawCreation(painter, creation, target);
     return bitmap;
 }
 
 OutputResult SaveCreationJpeg(const Creation& creation, const QString& path, int quality,
-                              ReducedPhotoCache* photoCache, int32_t ppi) {
-    const Image picture = RenderSavedPicture(creation, photoCache, ppi);
+                              ReducedPhotoCache* photoCache, int32_t ppi,
+                              const LargeFrameSource& largeFrames) {
+    const Image picture = RenderSavedPicture(creation, photoCache, ppi, largeFrames);
     if (!picture.HasPicture()) {
         return Logged(lcOutput(), OutputResult::Failed(
                                       UndrawnPictureReason(creation.printSize, path, ppi), path));

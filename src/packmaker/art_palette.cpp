@@ -21,19 +21,6 @@ QString& RegisteredFamily() {
     return family;
 }
 
-uint32_t Hash(uint32_t x) {
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    x ^= x >> 16;
-    return x;
-}
-
-double SmoothStep(double t) {
-    return t * t * (3.0 - 2.0 * t);
-}
-
 }  // namespace
 
 QColor ToneColour(Tone tone) {
@@ -109,28 +96,6 @@ QFont StyleFont(int pixelSize, bool bold) {
     font.setStyleStrategy(QFont::PreferAntialias);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
-}
-
-double HashNoise(int x, int y, uint32_t seed) {
-    const uint32_t h = Hash(static_cast<uint32_t>(x) * 0x9e3779b1U ^
-                            Hash(static_cast<uint32_t>(y) * 0x85ebca77U ^ seed));
-    return (h >> 8) / 16777216.0;
-}
-
-double ValueNoise(double x, double y, uint32_t seed) {
-    const double fx = std::floor(x);
-    const double fy = std::floor(y);
-    const int ix = static_cast<int>(fx);
-    const int iy = static_cast<int>(fy);
-    const double tx = SmoothStep(x - fx);
-    const double ty = SmoothStep(y - fy);
-    const double a = HashNoise(ix, iy, seed);
-    const double b = HashNoise(ix + 1, iy, seed);
-    const double c = HashNoise(ix, iy + 1, seed);
-    const double d = HashNoise(ix + 1, iy + 1, seed);
-    const double top = a + (b - a) * tx;
-    const double bottom = c + (d - c) * tx;
-    return top + (bottom - top) * ty;
 }
 
 void FillWalnut(QImage& image, const QRect& area, uint32_t seed, int scale) {

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QString>
 
+#include <cmath>
 #include <cstdint>
 
 namespace velmora {
@@ -53,9 +54,44 @@ void FillWalnut(QImage& image, const QRect& area, uint32_t seed, int scale = 1);
 // A thin brass rule from a to b, with its shadow.
 void DrawBrassRule(QPainter& painter, QPointF a, QPointF b);
 
+// The noise is inline: the frame art evaluates it a few times for every pixel of every frame.
+namespace palette_detail {
+inline uint32_t Hash(uint32_t x) {
+    x ^= x >> 16;
+    x *= 0x7feb352dU;
+    x ^= x >> 15;
+    x *= 0x846ca68bU;
+    x ^= x >> 16;
+    return x;
+}
+inline double SmoothStep(double t) {
+    return t * t * (3.0 - 2.0 * t);
+}
+}  // namespace palette_detail
+
 // Deterministic hash noise in [0, 1) for integer lattice points.
-double HashNoise(int x, int y, uint32_t seed);
+inline double HashNoise(int x, int y, uint32_t seed) {
+    using palette_detail::Hash;
+    const uint32_t h = Hash(static_cast<uint32_t>(x) * 0x9e3779b1U ^
+                            Hash(static_cast<uint32_t>(y) * 0x85ebca77U ^ seed));
+    return (h >> 8) / 16777216.0;
+}
 // Smooth value noise in [0, 1) at real coordinates (bilinear, smoothstep).
-double ValueNoise(double x, double y, uint32_t seed);
+inline double ValueNoise(double x, double y, uint32_t seed) {
+    using palette_detail::SmoothStep;
+    const double fx = std::floor(x);
+    const double fy = std::floor(y);
+    const int ix = static_cast<int>(fx);
+    const int iy = static_cast<int>(fy);
+    const double tx = SmoothStep(x - fx);
+    const double ty = SmoothStep(y - fy);
+    const double a = HashNoise(ix, iy, seed);
+    const double b = HashNoise(ix + 1, iy, seed);
+    const double c = HashNoise(ix, iy + 1, seed);
+    const double d = HashNoise(ix + 1, iy + 1, seed);
+    const double top = a + (b - a) * tx;
+    const double bottom = c + (d - c) * tx;
+    return top + (bottom - top) * ty;
+}
 
 }  // namespace velmora

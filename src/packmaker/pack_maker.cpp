@@ -1,13 +1,16 @@
 #include "packmaker/pack_maker.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QTemporaryDir>
 
 #include <set>
 
 #include "imaging/image.h"
+#include "imaging/resample.h"
 #include "packmaker/frame_formats.h"
 #include "packmaker/pack_label.h"
 #include "packmaker/pack_rules.h"
@@ -72,6 +75,22 @@ std::optional<QStringList> ListFormatFolder(const QString& folder, QString* erro
         }
     }
     return names;
+}
+
+// The frame for print.pak from its source picture: the part the program shows resampled to the
+// format's print size, stored one column wider. Empty when the part shown is not larger than the
+// output size on both sides (a print frame would only enlarge it), or it cannot be encoded.
+QByteArray PrintFramePng(const QImage& source, const FrameFormat& format) {
+    const QImage shown = source.copy(0, 0, source.width() - 1, source.height());
+    if (shown.width() <= format.width || shown.height() <= format.height) return {};
+    const QSize printSize(format.width * kPrintFrameScale, format.height * kPrintFrameScale);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    writer.setQuality(kPrintPngQuality);
+    if (!writer.write(WidenForPak(ResamplePicture(shown, printSize)))) return {};
+    return bytes;
 }
 
 QString Difference(const QStringList& a, const QStringList& b) {
@@ -142,12 +161,14 @@ std::optional<PackSource> ReadPackSource(const QString& sourceDir, const QString
                 QDir(sourceDir).filePath(QString("%1/%2").arg(kFrameFormats[f].folder, name));
             std::optional<QByteArray> bytes = ReadBounded(path, error);
             if (!bytes) return std::nullopt;
-            const QString problem = FrameImageProblem(*bytes);
+            QImage decoded;
+            const QString problem = FrameImageProblem(*bytes, &decoded);
             if (!problem.isEmpty()) {
                 Fail(error, path + ": " + problem);
                 return std::nullopt;
             }
             source.frames[f].push_back(std::move(*bytes));
+            source.printFrames[f].push_back(PrintFramePng(decoded, kFrameFormats[f]));
         }
     }
     const std::optional<QByteArray> tag =
@@ -176,6 +197,14 @@ bool InstallPack(const PackSource& source, const QString& installDir, const QStr
         const QString pak =
             stage.filePath(QString("new/%1/%2/frame.pak").arg(kFrameFormats[f].folder, packName));
         if (!WritePak(pak, files, error)) return false;
+        std::vector<PakFile> printFiles;
+        for (qsizetype i = 0; i < source.frameNames.size(); ++i) {
+            const QByteArray& print = source.printFrames[f][static_cast<size_t>(i)];
+            if (!print.isEmpty()) printFiles.push_back({source.frameNames[i], print, false});
+        }
+        const QString printPak =
+            stage.filePath(QString("new/%1/%2/print.pak").arg(kFrameFormats[f].folder, packName));
+        if (!printFiles.empty() && !WritePak(printPak, printFiles, error)) return false;
     }
     const QString tagPath =
         stage.filePath(QString("new/%1/%2/tag.bmp").arg(kLabelFormat, packName));

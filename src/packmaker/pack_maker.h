@@ -2,7 +2,10 @@
 // Makes an installable frame pack from a folder of PNG frames:
 //   SRC/8X10, SRC/10X8, SRC/4X6, SRC/6X4   the same frame file names in each
 //   SRC/tag.png or SRC/tag.bmp             optional label picture
-// and installs it as FORMAT/NAME/frame.pak for each format and 6X4/NAME/tag.bmp.
+// and installs it as FORMAT/NAME/frame.pak for each format and 6X4/NAME/tag.bmp. A format whose
+// frames include source pictures larger than its output size also gets FORMAT/NAME/print.pak:
+// those frames drawn from their source at the print size (kPrintFrameScale), for the renders
+// larger than the frame.pak picture.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -16,7 +19,10 @@ namespace velmora {
 struct PackSource {
     QStringList frameNames;                         // sorted
     std::array<std::vector<QByteArray>, 4> frames;  // per kFrameFormats entry, in name order
-    QByteArray tagBmp;                              // 24-bit BMP, kLabelWidth x kLabelHeight
+    // Likewise, each frame resampled to the print size (PNG, one column wider); empty for a
+    // frame whose source shows no larger than the output size on both sides.
+    std::array<std::vector<QByteArray>, 4> printFrames;
+    QByteArray tagBmp;  // 24-bit BMP, kLabelWidth x kLabelHeight
 };
 
 // Reads and checks everything in sourceDir. None with a reason in *error (naming the file)

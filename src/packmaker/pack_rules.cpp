@@ -1,5 +1,7 @@
 #include "packmaker/pack_rules.h"
 
+#include <algorithm>
+
 #include "imaging/image.h"
 #include "platform/file_names.h"
 
@@ -58,6 +60,19 @@ QString FrameImageProblem(const QByteArray& bytes, QImage* decoded) {
     }
     if (decoded) *decoded = picture;
     return {};
+}
+
+QImage WidenForPak(const QImage& frame) {
+    QImage wide(frame.width() + 1, frame.height(), QImage::Format_ARGB32);
+    wide.fill(Qt::transparent);
+    const QImage source = frame.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < frame.height(); ++y) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        QRgb* out = reinterpret_cast<QRgb*>(wide.scanLine(y));
+        std::copy(in, in + frame.width(), out);
+        out[frame.width()] = in[frame.width() - 1];
+    }
+    return wide;
 }
 
 }  // namespace velmora

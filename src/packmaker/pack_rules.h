@@ -31,4 +31,8 @@ QString PackNameProblem(const QString& name);
 // of the part the program shows. Empty when fine, else why not; *decoded gets the picture.
 QString FrameImageProblem(const QByteArray& bytes, QImage* decoded = nullptr);
 
+// The program drops a pak picture's rightmost column when it reads it, so a frame is stored
+// one column wider than it shows: the last column is repeated. ARGB32.
+QImage WidenForPak(const QImage& frame);
+
 }  // namespace velmora

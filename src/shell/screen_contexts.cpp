@@ -1,6 +1,7 @@
 #include "shell/screen_contexts.h"
 
 #include "frames/pack_list.h"
+#include "frames/print_frame.h"
 #include "output/clipboard_output.h"
 #include "output/print_output.h"
 #include "output/save_creation_jpeg.h"
@@ -102,7 +103,8 @@ void AttachScreens(App& app) {
         .saveJpeg =
             [&app](const QString& path) {
                 return SaveCreationJpeg(app.creation, path, app.settings.compValue, &app.photoCache,
-                                        app.settings.outputResolution);
+                                        app.settings.outputResolution,
+                                        PrintFrameSource(app.packReader));
             },
         .saveProject =
             [&app] {
@@ -129,7 +131,8 @@ void AttachScreens(App& app) {
                                                       platform::MessageIcon::Information);
                 };
                 return PrintCreation(app.creation, *app.services.printer, app.settingsStore,
-                                     screenDpi, &app.photoCache, tell);
+                                     screenDpi, &app.photoCache, tell,
+                                     PrintFrameSource(app.packReader));
             },
         .openTextEditor =
             [&w] {

@@ -2,9 +2,11 @@
 // pack reader.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -28,7 +30,8 @@ const Format kFormats[] = {
 bool RunArtTool(const QString& outDir) {
     QProcess tool;
     tool.start(VELMORA_ART_TOOL, {outDir});
-    return tool.waitForFinished(180000) && tool.exitStatus() == QProcess::NormalExit &&
+    // With the print pictures the tool took 127 s on two cores shared with the rest of the suite.
+    return tool.waitForFinished(360000) && tool.exitStatus() == QProcess::NormalExit &&
            tool.exitCode() == 0;
 }
 
@@ -132,6 +135,51 @@ TEST_F(FramePackArt, EveryFrameHasAnOpaqueBorderAndATransparentOpeningAtFullSize
     EXPECT_GE(checked, 4 * 8 * 4);
 }
 
+// print.pak beside every frame.pak: the same names, each a stored PNG of three times the output
+// size plus the extra column; the first of each archive, decoded, is opaque round its edge and
+// clear in the middle (decoding all of them would take long on a small machine).
+TEST_F(FramePackArt, EveryPrintArchiveHoldsTheSameFramesAtThreeTimesTheSize) {
+    velmora::PackReader reader;
+    reader.installDirectory = Out();
+    int checked = 0;
+    for (const QString& pack : Packs()) {
+        for (const Format& format : kFormats) {
+            const QStringList names = Names(reader, format.folder, pack);
+            ASSERT_EQ(velmora::OpenPackArchive(reader, format.folder, pack + "/print.pak"),
+                      velmora::PackOpenResult::Opened);
+            velmora::ListPackNames(reader);
+            ASSERT_EQ(reader.frameNames.count, names.size());
+            for (const QString& name : names) {
+                SCOPED_TRACE((pack + "/" + format.folder + "/print.pak/" + name).toStdString());
+                const QByteArray entry = name.toUtf8();
+                const velmora::OpenedPackEntry opened = velmora::OpenPackEntry(reader, entry);
+                ASSERT_NE(opened.slot, 0);
+                QByteArray bytes(opened.size, '\0');
+                velmora::ReadPackEntry(reader, bytes.data(), opened.size, opened.slot);
+                velmora::ClosePackEntry(reader, opened.slot);
+                EXPECT_EQ(velmora::FindPackEntry(reader, entry)->Entry().method, 0u);
+                QBuffer buffer(&bytes);
+                QImageReader header(&buffer, "png");
+                ASSERT_EQ(header.size(), QSize(3 * format.width + 1, 3 * format.height));
+                ++checked;
+                if (name != names.front()) continue;
+                const velmora::Image frame =
+                    velmora::DecodePackImage(reader, entry, "tempprint.img");
+                ASSERT_TRUE(frame.HasPicture());
+                const QImage& picture = frame.Picture();
+                const QRect edge = picture.rect();
+                for (const QPoint& corner :
+                     {edge.topLeft(), edge.topRight(), edge.bottomLeft(), edge.bottomRight()}) {
+                    EXPECT_EQ(qAlpha(picture.pixel(corner)), 255);
+                }
+                EXPECT_EQ(qAlpha(picture.pixel(edge.center())), 0);
+            }
+            velmora::ClosePackArchives(reader);
+        }
+    }
+    EXPECT_GE(checked, 4 * 8 * 4);
+}
+
 TEST_F(FramePackArt, EveryPackHasA24BitLabel) {
     for (const QString& pack : Packs()) {
         SCOPED_TRACE(pack.toStdString());
@@ -154,7 +202,7 @@ TEST_F(FramePackArt, TwoRunsWriteIdenticalBytes) {
     ASSERT_TRUE(RunArtTool(second.path()));
     int compared = 0;
     for (const Format& format : kFormats) {
-        QDirIterator it(Out() + format.folder, {"frame.pak", "tag.bmp"}, QDir::Files,
+        QDirIterator it(Out() + format.folder, {"frame.pak", "print.pak", "tag.bmp"}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
@@ -163,7 +211,7 @@ TEST_F(FramePackArt, TwoRunsWriteIdenticalBytes) {
             ++compared;
         }
     }
-    EXPECT_EQ(compared, 4 * 4 + 4);
+    EXPECT_EQ(compared, 2 * 4 * 4 + 4);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "imaging/ansi.h"
 #include "imaging/image.h"
 #include "imaging/picture_fixtures.h"
+#include "imaging/picture_measures.h"
 #include "output/save_creation_jpeg.h"
 #include "support/named_pipe.h"
 #include "support/program_run.h"
@@ -39,9 +40,9 @@ namespace {
 const QColor kFrameColour(120, 70, 30);
 
 // A frame picture: a border of a twentieth of each side around a transparent opening.
-QByteArray BorderFrame(int width, int height) {
+QByteArray BorderFrame(int width, int height, const QColor& colour = kFrameColour) {
     QImage frame(width, height, QImage::Format_ARGB32);
-    frame.fill(kFrameColour);
+    frame.fill(colour);
     QPainter painter(&frame);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(width / 20, height / 20, width - width / 10, height - height / 10,
@@ -445,6 +446,110 @@ TEST_F(FrameCommand, ManyPhotosAndALargeFrameFinish) {
     const test::ProgramRun run = test::RunProgram(VELMORA_CLI, args, config_.path(), 20000);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(QDir(Out()).entryList(QDir::Files).size(), args.size() - 7);
+}
+
+// A pack with print.pak: its frame is drawn from there only in a picture larger than the
+// frame.pak one (at 300 ppi, not at 100). A print.pak that is missing, lacks the frame, is
+// damaged, or holds a picture over its bound of 4000 pixels a side or no larger than frame.pak's,
+// leaves the frame.pak picture enlarged, and the output's log says why.
+TEST_F(FrameCommand, ThePrintArchiveIsReadOnlyForPicturesLargerThanTheFramePakOne) {
+    // The tool's own log, off unless asked for, for the tool this test runs.
+    struct OutputLog {
+        OutputLog() { qputenv("QT_LOGGING_RULES", "velmora.output.warning=true"); }
+        ~OutputLog() { qunsetenv("QT_LOGGING_RULES"); }
+    } outputLog;
+    const QColor printColour(30, 90, 200);
+    for (const char* format : {"6X4", "10X8"}) {
+        ASSERT_TRUE(test::WriteFramePak(install_.Path(), format, "Print",
+                                        {{"oak.png", BorderFrame(1001, 800)}}));
+    }
+    const QString photo = Photo("p.png", test::PictureBytes(64, 48, Qt::darkGreen));
+    const QString printPak = install_.File("10X8/Print/print.pak");
+    const auto frame = [&](const char* ppi) {
+        QFile::remove(Out("p_framed.jpg"));
+        const test::ProgramRun run =
+            Run({photo, "--pack", "Print", "--frame", "oak", "--out", Out(), "--ppi", ppi});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        return std::pair(DecodeImageFile(Out("p_framed.jpg")), run.err);
+    };
+
+    ASSERT_TRUE(test::WriteFramePak(install_.Path(), "10X8", "Print",
+                                    {{"oak.png", BorderFrame(3001, 2400, printColour)}},
+                                    "print.pak"));
+    const auto [screen, screenLog] = frame("100");
+    EXPECT_TRUE(Near(screen.Picture().pixelColor(10, 10), kFrameColour));
+    EXPECT_FALSE(screenLog.contains("velmora.output")) << screenLog.toStdString();
+    const auto [print, printLog] = frame("300");
+    ASSERT_EQ(print.Picture().size(), QSize(3000, 2400));
+    EXPECT_TRUE(Near(print.Picture().pixelColor(30, 30), printColour));
+    EXPECT_FALSE(printLog.contains("velmora.output")) << printLog.toStdString();
+
+    struct Case {
+        const char* what;
+        std::optional<std::vector<test::FixtureFrame>> entries;  // none: print.pak removed
+        QByteArray bytes;    // print.pak's bytes when there are no entries
+        const char* logged;  // the reason in the log line
+    };
+    for (const Case& c :
+         {Case{"no print.pak", std::nullopt, {}, "print.pak: the file cannot be opened"},
+          Case{"not an archive", std::nullopt, "not a zip file at all", "print.pak: it does not"},
+          Case{"no such entry",
+               std::vector<test::FixtureFrame>{{"elm.png", BorderFrame(3001, 2400, printColour)}},
+               {},
+               "has no entry oak.png"},
+          Case{"over the bound",
+               std::vector<test::FixtureFrame>{{"oak.png", BorderFrame(4002, 3200, printColour)}},
+               {},
+               "larger than 4000 pixels a side"},
+          Case{"no larger",
+               std::vector<test::FixtureFrame>{{"oak.png", BorderFrame(901, 720, printColour)}},
+               {},
+               "no larger than"}}) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(printPak);
+        if (c.entries) {
+            ASSERT_TRUE(
+                test::WriteFramePak(install_.Path(), "10X8", "Print", *c.entries, "print.pak"));
+        } else if (!c.bytes.isEmpty()) {
+            ASSERT_TRUE(test::WriteFileBytes(printPak, c.bytes));
+        }
+        const auto [enlarged, log] = frame("300");
+        ASSERT_EQ(enlarged.Picture().size(), QSize(3000, 2400));
+        EXPECT_TRUE(Near(enlarged.Picture().pixelColor(30, 30), kFrameColour));
+        EXPECT_TRUE(log.contains("velmora.output: the frame oak.png is enlarged from 1000 x 800 "
+                                 "to 3000 x 2400: ") &&
+                    log.contains(c.logged))
+            << log.toStdString();
+    }
+}
+
+// The default art's print.pak against its frame.pak picture enlarged: the saved picture's frame
+// at 300 ppi is much sharper when drawn from print.pak.
+TEST_F(FrameCommand, TheDefaultFramesAtThePrintSizeAreSharperThanTheEnlargedOnes) {
+    const QString pack = "Gilded & Metal";
+    for (const char* format : {"6X4", "10X8"}) {
+        const QString folder = QString("%1/%2").arg(format, pack);
+        install_.MakeDir(folder);
+        for (const char* file : {"frame.pak", "print.pak"}) {
+            ASSERT_TRUE(QFile::copy(QString("%1/%2/%3").arg(VELMORA_BUILT_ART_DIR, folder, file),
+                                    install_.File(folder + "/" + file)));
+        }
+    }
+    const QString photo = Photo("p.png", test::PictureBytes(64, 48, Qt::darkGreen));
+    const auto mouldingSharpness = [&] {
+        QFile::remove(Out("p_framed.jpg"));
+        const test::ProgramRun run = Run({photo, "--pack", pack, "--frame", "ornate_gold", "--out",
+                                          Out(), "--ppi", "300", "--quality", "95"});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QImage saved = DecodeImageFile(Out("p_framed.jpg")).Picture();
+        EXPECT_EQ(saved.size(), QSize(3000, 2400));
+        // The top of the moulding, its corners and ornaments included.
+        return test::LaplacianStandardDeviation(saved.copy(0, 0, 3000, 240));
+    };
+    const double drawn = mouldingSharpness();
+    ASSERT_TRUE(QFile::remove(install_.File("10X8/" + pack + "/print.pak")));
+    const double enlarged = mouldingSharpness();
+    EXPECT_GE(drawn, 1.5 * enlarged) << drawn << " against " << enlarged;
 }
 
 // On a terminal a progress line counts the photos; into a pipe nothing but errors is written.

@@ -132,6 +132,39 @@ TEST_F(MakePack, InstallsEveryFormatReadableByTheProgram) {
     EXPECT_EQ(Tree(Install()), expected);
 }
 
+// A format whose sources show larger than its output size gets print.pak beside frame.pak:
+// those frames resampled to three times the output size, the smaller ones left out. Formats of
+// small sources only get none (the tree of the test above has none either).
+TEST_F(MakePack, WritesPrintArchivesOfTheFramesWithLargerSources) {
+    WriteFrames({"big.png", "small.png"});
+    // 10X8's big frame shows 1600 x 1280, larger than the 1000 x 800 output; 8X10's is larger
+    // on one side only.
+    ASSERT_TRUE(TinyFrame(1601, 1280, QColor(30, 90, 160)).save(Source() + "/10X8/big.png"));
+    ASSERT_TRUE(TinyFrame(1601, 1000, QColor(30, 90, 160)).save(Source() + "/8X10/big.png"));
+    const velmora::test::ProgramRun run = Make("Large");
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+
+    velmora::PackReader reader;
+    reader.installDirectory = Install() + "/";
+    ASSERT_EQ(velmora::OpenPackArchive(reader, "10X8", "Large/print.pak"),
+              velmora::PackOpenResult::Opened);
+    velmora::ListPackNames(reader);
+    ASSERT_EQ(reader.frameNames.count, 1);
+    EXPECT_EQ(reader.frameNames.Name(0), QByteArrayView("big.png"));
+    const velmora::Image print = velmora::DecodePackImage(reader, "big.png", "tempprint.img");
+    ASSERT_TRUE(print.HasPicture());
+    EXPECT_EQ(print.Picture().size(), QSize(3000, 2400));
+    const QColor border = print.Picture().pixelColor(2, 2);
+    EXPECT_EQ(border.alpha(), 255);
+    EXPECT_NEAR(border.blue(), 160, 8);
+    EXPECT_EQ(qAlpha(print.Picture().pixel(1500, 1200)), 0);
+    velmora::ClosePackArchives(reader);
+    for (const char* format : {"8X10", "4X6", "6X4"}) {
+        EXPECT_FALSE(QFile::exists(QString("%1/%2/Large/print.pak").arg(Install(), format)))
+            << format;
+    }
+}
+
 TEST_F(MakePack, LabelIsMadeFromTheGivenTagPicture) {
     WriteFrames({"plain.png"});
     QImage tag(300, 200, QImage::Format_ARGB32);

@@ -29,13 +29,13 @@ std::vector<FixtureFrame> ColouredFrames(const QList<QByteArray>& names, int wid
 }
 
 bool WriteFramePak(const QString& install, const QString& format, const QString& pack,
-                   const std::vector<FixtureFrame>& frames) {
-    ZipArchive archive;
+                   const std::vector<FixtureFrame>& frames, const QString& archive) {
+    ZipArchive zip;
     for (const FixtureFrame& frame : frames) {
-        archive.entries.push_back(
+        zip.entries.push_back(
             {.name = frame.name, .data = frame.data, .method = ZipMethod::Deflated});
     }
-    return WriteZipFile(install + format + "/" + pack + "/frame.pak", archive).has_value();
+    return WriteZipFile(install + format + "/" + pack + "/" + archive, zip).has_value();
 }
 
 bool WriteFourFormatPack(const QString& install, const QString& pack,

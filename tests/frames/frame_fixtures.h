@@ -26,9 +26,10 @@ struct FixtureFrame {
 std::vector<FixtureFrame> ColouredFrames(const QList<QByteArray>& names, int width = 60,
                                          int height = 40);
 
-// Writes install + format/pack/frame.pak holding the frames (deflated entries).
+// Writes install + format/pack/frame.pak (or the archive named) holding the frames (deflated
+// entries).
 bool WriteFramePak(const QString& install, const QString& format, const QString& pack,
-                   const std::vector<FixtureFrame>& frames);
+                   const std::vector<FixtureFrame>& frames, const QString& archive = "frame.pak");
 // The same frames in all four formats, each format's pictures sized for its shape.
 bool WriteFourFormatPack(const QString& install, const QString& pack,
                          const QList<QByteArray>& names);

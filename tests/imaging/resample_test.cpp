@@ -10,10 +10,15 @@
 #include <cmath>
 #include <optional>
 
+#include "imaging/picture_measures.h"
 #include "imaging/resample.h"
 
 namespace velmora {
 namespace {
+
+using test::Grey;
+using test::LaplacianStandardDeviation;
+using test::StandardDeviation;
 
 // Black and white columns of the given width.
 QImage Stripes(int stripeWidth, int width, int height) {
@@ -51,15 +56,6 @@ QImage PhotoLike(int width, int height) {
     return picture;
 }
 
-double Grey(QRgb pixel) {
-    return (qRed(pixel) + qGreen(pixel) + qBlue(pixel)) / 3.0;
-}
-
-double StandardDeviation(double sum, double sumOfSquares, int count) {
-    const double mean = sum / count;
-    return std::sqrt(std::max(0.0, sumOfSquares / count - mean * mean));
-}
-
 double GreyStandardDeviation(const QImage& picture) {
     double sum = 0, sumOfSquares = 0;
     for (int y = 0; y < picture.height(); ++y) {
@@ -70,21 +66,6 @@ double GreyStandardDeviation(const QImage& picture) {
         }
     }
     return StandardDeviation(sum, sumOfSquares, picture.width() * picture.height());
-}
-
-// The standard deviation of the grey Laplacian over the inner pixels: how sharp a picture is.
-double LaplacianStandardDeviation(const QImage& picture) {
-    double sum = 0, sumOfSquares = 0;
-    for (int y = 1; y + 1 < picture.height(); ++y) {
-        for (int x = 1; x + 1 < picture.width(); ++x) {
-            const double laplacian = 4 * Grey(picture.pixel(x, y)) - Grey(picture.pixel(x - 1, y)) -
-                                     Grey(picture.pixel(x + 1, y)) - Grey(picture.pixel(x, y - 1)) -
-                                     Grey(picture.pixel(x, y + 1));
-            sum += laplacian;
-            sumOfSquares += laplacian * laplacian;
-        }
-    }
-    return StandardDeviation(sum, sumOfSquares, (picture.width() - 2) * (picture.height() - 2));
 }
 
 // ImageMagick's resize of the picture to exactly the size, with its default filter when none

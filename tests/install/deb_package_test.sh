@@ -19,6 +19,7 @@ deb=$(ls "$out"/velmora_*-1_amd64.deb)
 files=$(dpkg-deb -c "$deb" | awk '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }')
 for f in ./usr/bin/velmora ./usr/bin/velmora-cli ./usr/share/velmora/GameArt/Game.Pak \
     "./usr/share/velmora/6X4/Classic Wood/frame.pak" "./usr/share/velmora/6X4/Classic Wood/tag.bmp" \
+    "./usr/share/velmora/6X4/Classic Wood/print.pak" "./usr/share/velmora/10X8/Classic Wood/print.pak" \
     "./usr/share/velmora/8X10/Classic Wood/frame.pak" ./usr/share/velmora/help/index.html \
     ./usr/share/applications/org.velmora.Velmora.desktop \
     ./usr/share/metainfo/org.velmora.Velmora.metainfo.xml \

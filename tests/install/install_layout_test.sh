@@ -12,6 +12,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in bin/velmora bin/velmora-cli share/velmora/GameArt/Game.Pak share/velmora/help/index.html \
+    "share/velmora/10X8/Classic Wood/frame.pak" "share/velmora/10X8/Classic Wood/print.pak" \
     share/applications/org.velmora.Velmora.desktop share/metainfo/org.velmora.Velmora.metainfo.xml \
     share/icons/hicolor/256x256/apps/org.velmora.Velmora.png share/man/man1/velmora.1.gz \
     share/man/man1/velmora-cli.1.gz; do
@@ -26,7 +27,8 @@ tree >"$work/before"
 as_user() {
     local home=$1
     shift
-    env -i PATH="$PATH" HOME="$home" QT_QPA_PLATFORM=offscreen "$prefix/bin/velmora-cli" "$@"
+    env -i PATH="$PATH" HOME="$home" QT_QPA_PLATFORM=offscreen ${QT_LOGGING_RULES:+QT_LOGGING_RULES="$QT_LOGGING_RULES"} \
+        "$prefix/bin/velmora-cli" "$@"
 }
 first="$work/first"
 second="$work/second"
@@ -42,7 +44,17 @@ as_user "$first" settings | grep -qx "SharedDirectory=$prefix/share/velmora/" ||
 
 as_user "$first" index "Classic Wood" >/dev/null
 [ -n "$(ls "$data/6X4/Classic Wood/TAGS")" ] || fail "no thumbnail cache in the user's folder"
-[ -L "$data/6X4/Classic Wood/frame.pak" ] || fail "the shipped pack was copied, not linked"
+for archive in frame.pak print.pak; do
+    [ -L "$data/6X4/Classic Wood/$archive" ] || fail "the shipped $archive was copied, not linked"
+done
+# Saving at the print size reads the shipped print.pak through its link.
+convert -size 1600x1200 xc:skyblue "$work/photo.jpg"
+log=$(QT_LOGGING_RULES=velmora.output.warning=true as_user "$first" frame "$work/photo.jpg" \
+    --pack "Classic Wood" --frame walnut --out "$work/framed" --ppi 300 2>&1 >/dev/null) ||
+    fail "framing at 300 ppi failed: $log"
+! grep -q "enlarged" <<<"$log" || fail "the shipped print.pak was not read: $log"
+[ "$(identify -format %wx%h "$work/framed/photo_framed.jpg")" = 3000x2400 ] ||
+    fail "the picture framed at 300 ppi is not 3000 x 2400"
 
 # A pack the user makes: four formats of one frame, each a PNG with a clear opening.
 src="$work/mine"

@@ -103,6 +103,63 @@ TEST_F(PrintOutput, APrintLargerThanTheSheetKeepsItsProportionsAndIsToldOnce) {
     EXPECT_TRUE(told.isEmpty());
 }
 
+// A print larger than the full-size frame Image draws the frame the source gives, when it is
+// larger and of its proportions; otherwise the full-size one, and velmora.print says why. A
+// print no larger than the full-size frame Image never asks.
+TEST_F(PrintOutput, ALargerFrameIsAskedForOnlyByAPrintLargerThanTheFullSizeOne) {
+    const QColor fullColour(120, 70, 30), largeColour(30, 90, 200);
+    const auto solid = [](QSize size, const QColor& colour) {
+        QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(colour);
+        return Image(picture);
+    };
+    struct Case {
+        const char* what;
+        QSize fullSize;   // of the full-size frame Image; the print is 1000 x 800
+        QSize largeSize;  // of the source's picture; empty: none
+        bool asked;
+        QColor printed;
+        const char* logged;  // in velmora.print's warning, or none
+    };
+    for (const Case& c : {
+             Case{"larger print", QSize(100, 80), QSize(3000, 2400), true, largeColour, nullptr},
+             Case{"print of the frame's size", QSize(1000, 800), QSize(3000, 2400), false,
+                  fullColour, nullptr},
+             Case{"none given", QSize(100, 80), QSize(), true, fullColour, "nothing here"},
+             Case{"no larger", QSize(100, 80), QSize(90, 72), true, fullColour, "no larger"},
+             Case{"other proportions", QSize(100, 80), QSize(3000, 3000), true, fullColour,
+                  "not of the proportions"},
+         }) {
+        SCOPED_TRACE(c.what);
+        Creation creation = test::CreationIn(kPrintSize10x8);
+        creation.frameName = "oak.png";
+        *FrameImageOf(creation, kPrintSize10x8) = solid(c.fullSize, fullColour);
+        int asks = 0;
+        const LargeFrameSource source = [&](const Creation& asking) {
+            ++asks;
+            EXPECT_EQ(asking.frameName, "oak.png");
+            return c.largeSize.isEmpty() ? LargeFrame{Image(), "nothing here"}
+                                         : LargeFrame{solid(c.largeSize, largeColour), {}};
+        };
+        test::ImagePrinter printer(Sheet(true));
+        const test::LogCapture log;
+        ASSERT_TRUE(PrintCreation(creation, printer, store_, kScreenDpi, nullptr, {}, source));
+        EXPECT_EQ(asks, c.asked ? 1 : 0);
+        EXPECT_EQ(test::ColourBox(printer.sheet, c.printed, 10), QRect(0, 0, 1000, 800));
+        const std::vector<test::LoggedMessage> warnings = log.Warnings();
+        if (c.logged) {
+            ASSERT_EQ(warnings.size(), 1u);
+            EXPECT_EQ(warnings[0].category, "velmora.print");
+            EXPECT_TRUE(warnings[0].text.contains("the frame oak.png is enlarged from 100 x 80 to "
+                                                  "1000 x 800: ") &&
+                        warnings[0].text.contains(c.logged))
+                << warnings[0].text.toStdString();
+        } else {
+            EXPECT_TRUE(warnings.empty());
+        }
+    }
+}
+
 TEST_F(PrintOutput, TurnedPhotoTurnsAboutItsOwnPrintedCentre) {
     Creation creation = test::CreationIn(kPrintSize10x8);  // 500 x 400 canvas, sx = sy = 2
     creation.matteColour = ColourRefFromColour(kMatte);

@@ -1,0 +1,35 @@
+#pragma once
+// Measures of a picture the tests compare: grey level, and sharpness as the standard deviation
+// of its grey Laplacian.
+#include <QImage>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora::test {
+
+inline double Grey(QRgb pixel) {
+    return (qRed(pixel) + qGreen(pixel) + qBlue(pixel)) / 3.0;
+}
+
+inline double StandardDeviation(double sum, double sumOfSquares, int count) {
+    const double mean = sum / count;
+    return std::sqrt(std::max(0.0, sumOfSquares / count - mean * mean));
+}
+
+// The standard deviation of the grey Laplacian over the inner pixels: how sharp a picture is.
+inline double LaplacianStandardDeviation(const QImage& picture) {
+    double sum = 0, sumOfSquares = 0;
+    for (int y = 1; y + 1 < picture.height(); ++y) {
+        for (int x = 1; x + 1 < picture.width(); ++x) {
+            const double laplacian = 4 * Grey(picture.pixel(x, y)) - Grey(picture.pixel(x - 1, y)) -
+                                     Grey(picture.pixel(x + 1, y)) - Grey(picture.pixel(x, y - 1)) -
+                                     Grey(picture.pixel(x, y + 1));
+            sum += laplacian;
+            sumOfSquares += laplacian * laplacian;
+        }
+    }
+    return StandardDeviation(sum, sumOfSquares, (picture.width() - 2) * (picture.height() - 2));
+}
+
+}  // namespace velmora::test
