@@ -1,5 +1,6 @@
 #include "frames/thumbnail_pipeline.h"
 
+#include <chrono>
 #include <utility>
 
 #include "frames/frame_list.h"
@@ -28,29 +29,37 @@ ThumbnailPipeline::~ThumbnailPipeline() {
 }
 
 void ThumbnailPipeline::Add(int position, Image frame, const QString& path) {
-    Finish();
-    if (!frame.HasPicture()) {
-        Progress(position);
-        return;
+    InHand added{.position = position};
+    if (frame.HasPicture()) {
+        // Both launch policies: when no thread can be started, the work is done when the
+        // frame is finished.
+        added.thumbnail = std::async(
+            std::launch::async | std::launch::deferred,
+            [frame = std::move(frame), path] { return MakeAndSaveThumbnail(frame, path); });
     }
-    // Both launch policies: when no thread can be started, the work is done in Finish.
-    pending_ =
-        std::async(std::launch::async | std::launch::deferred,
-                   [frame = std::move(frame), path] { return MakeAndSaveThumbnail(frame, path); });
-    pendingPosition_ = position;
+    inHand_.push_back(std::move(added));
+    while (!inHand_.empty() && (inHand_.size() > kFramesInHand || FirstIsDone())) FinishFirst();
 }
 
 void ThumbnailPipeline::Finish() {
-    if (!pending_.valid()) return;
-    Image thumbnail = pending_.get();
-    if (thumbnail.HasPicture() && frames_.Contains(pendingPosition_)) {
-        frames_.thumbnails[static_cast<size_t>(pendingPosition_)] = std::move(thumbnail);
-    }
-    Progress(pendingPosition_);
+    while (!inHand_.empty()) FinishFirst();
 }
 
-void ThumbnailPipeline::Progress(int position) {
-    if (feedback_) feedback_->BuildProgress(position + 1, frames_.Count());
+bool ThumbnailPipeline::FirstIsDone() const {
+    const std::future<Image>& first = inHand_.front().thumbnail;
+    return !first.valid() || first.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void ThumbnailPipeline::FinishFirst() {
+    InHand first = std::move(inHand_.front());
+    inHand_.pop_front();
+    if (first.thumbnail.valid()) {
+        Image thumbnail = first.thumbnail.get();
+        if (thumbnail.HasPicture() && frames_.Contains(first.position)) {
+            frames_.thumbnails[static_cast<size_t>(first.position)] = std::move(thumbnail);
+        }
+    }
+    if (feedback_) feedback_->BuildProgress(first.position + 1, frames_.Count());
 }
 
 }  // namespace velmora
