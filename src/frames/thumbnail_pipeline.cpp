@@ -1,5 +1,6 @@
 #include "frames/thumbnail_pipeline.h"
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -29,7 +30,10 @@ ThumbnailPipeline::~ThumbnailPipeline() {
 }
 
 void ThumbnailPipeline::Add(int position, Image frame, const QString& path) {
-    InHand added{.position = position};
+    // Two frames may share a thumbnail file (a.jpg and a.png): the later one is saved last,
+    // as when the frames are done one after the other.
+    while (HoldsPath(path)) FinishFirst();
+    InHand added{.position = position, .path = path};
     if (frame.HasPicture()) {
         // Both launch policies: when no thread can be started, the work is done when the
         // frame is finished.
@@ -43,6 +47,11 @@ void ThumbnailPipeline::Add(int position, Image frame, const QString& path) {
 
 void ThumbnailPipeline::Finish() {
     while (!inHand_.empty()) FinishFirst();
+}
+
+bool ThumbnailPipeline::HoldsPath(const QString& path) const {
+    return std::any_of(inHand_.begin(), inHand_.end(),
+                       [&path](const InHand& frame) { return frame.path == path; });
 }
 
 bool ThumbnailPipeline::FirstIsDone() const {

@@ -40,6 +40,7 @@ public:
 private:
     struct InHand {
         int position = 0;
+        QString path;
         std::future<Image> thumbnail;  // not valid for a frame that was not decoded
     };
 
@@ -47,6 +48,7 @@ private:
     // progress.
     void FinishFirst();
     bool FirstIsDone() const;
+    bool HoldsPath(const QString& path) const;
 
     FrameList& frames_;
     IndexFeedback* feedback_;

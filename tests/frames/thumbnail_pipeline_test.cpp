@@ -79,5 +79,22 @@ TEST(ThumbnailPipeline, EachFrameIsFinishedInOrderWhateverBecameOfTheOneBefore) 
     }
 }
 
+TEST(ThumbnailPipeline, AFileSharedByTwoFramesHoldsTheLaterOne) {
+    const test::TempInstallDir dir;
+    const auto frames = std::make_unique<FrameList>();
+    frames->names.count = 3;
+    const QString shared = dir.File("a.vm0");
+
+    {
+        ThumbnailPipeline pipeline(*frames, nullptr);
+        pipeline.Add(0, Frame(Qt::red), shared);
+        pipeline.Add(1, Frame(Qt::green), dir.File("b.vm0"));
+        pipeline.Add(2, Frame(Qt::blue), shared);
+    }
+
+    EXPECT_EQ(frames->Thumbnail(0).Picture().pixelColor(96, 64), QColor(Qt::red));
+    EXPECT_EQ(LoadThumbnailFile(shared).Picture().pixelColor(96, 64), QColor(Qt::blue));
+}
+
 }  // namespace
 }  // namespace velmora
