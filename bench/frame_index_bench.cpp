@@ -1,6 +1,8 @@
 // The thumbnail index of a 14-frame pack of 600 x 400 frames like the default packs' (RGBA
 // PNG, an opaque moulding around a transparent opening, stored entries).
 //   DecodeFromMemory: the 14 frame pictures decoded from bytes already in memory, the floor.
+//   DecodeThroughPack: the 14 frames decoded as a build decodes them, from the archive through
+//     the scratch file, and nothing more.
 //   ScaleAndWriteThumbnails: 14 decoded frames scaled and written as PNG thumbnails, the part
 //     of a build after the decoding.
 //   BuildIndex: first opening, every frame decoded through the scratch file, scaled and
@@ -18,7 +20,9 @@
 #include <memory>
 #include <vector>
 
+#include "frames/frame_archive.h"
 #include "frames/frame_list.h"
+#include "frames/frame_loading.h"
 #include "frames/frame_pack.h"
 #include "frames/pack_list.h"
 #include "frames/thumbnail_file.h"
@@ -89,6 +93,22 @@ void DecodeFromMemory(benchmark::State& state) {
     }
 }
 BENCHMARK(DecodeFromMemory)->Unit(benchmark::kMillisecond);
+
+void DecodeThroughPack(benchmark::State& state) {
+    PackFixture& fixture = Fixture();
+    for (auto _ : state) {
+        velmora::ClosePackArchives(*fixture.reader);
+        velmora::OpenFrameArchive(*fixture.reader, velmora::kPackListFolder, "Bench");
+        for (int i = 0; i < kFrames; ++i) {
+            velmora::Image image =
+                velmora::DecodePackImage(*fixture.reader, QString("frame%1.png").arg(i).toUtf8(),
+                                         velmora::kFrameScratchFile);
+            benchmark::DoNotOptimize(image);
+        }
+        velmora::ClosePackArchives(*fixture.reader);
+    }
+}
+BENCHMARK(DecodeThroughPack)->Unit(benchmark::kMillisecond);
 
 void ScaleAndWriteThumbnails(benchmark::State& state) {
     PackFixture& fixture = Fixture();

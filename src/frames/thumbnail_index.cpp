@@ -10,6 +10,7 @@
 #include "frames/frame_names.h"
 #include "frames/pack_list.h"
 #include "frames/thumbnail_file.h"
+#include "frames/thumbnail_pipeline.h"
 #include "pack/pack_reader.h"
 #include "platform/data_path.h"
 
@@ -52,19 +53,14 @@ void BuildIndex(PackReader& reader, FrameList& frames, const std::string& packNa
     if (feedback) feedback->BuildStarted(count);
     ClosePackArchives(reader);
     OpenFrameArchive(reader, kPackListFolder, packName);
+    ThumbnailPipeline pipeline(frames, feedback);
     for (int i = 0; i < count; ++i) {
         const QString path = ThumbnailPath(indexFolder, frames.Name(i));
-        if (!path.isEmpty()) {
-            const Image frame = DecodePackImage(reader, frames.Name(i), kFrameScratchFile);
-            Image thumbnail = MakeThumbnail(frame, kThumbnailWidth, kThumbnailHeight);
-            if (thumbnail.HasPicture()) {
-                // A failed save is not reported; the slot keeps its thumbnail for this run.
-                WriteThumbnailFile(thumbnail, path);
-                frames.thumbnails[static_cast<size_t>(i)] = std::move(thumbnail);
-            }
-        }
-        if (feedback) feedback->BuildProgress(i + 1, count);
+        Image frame =
+            path.isEmpty() ? Image() : DecodePackImage(reader, frames.Name(i), kFrameScratchFile);
+        pipeline.Add(i, std::move(frame), path);
     }
+    pipeline.Finish();
     ClosePackArchives(reader);
 }
 
