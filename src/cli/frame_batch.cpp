@@ -137,6 +137,31 @@ QString FrameOnePhoto(const FrameRequest& request, Creation creation, Image phot
     return saved ? QString() : saved.path + ": cannot be written";
 }
 
+// A creation this thread makes while the photos are read; none when it cannot be made (the
+// reason printed then).
+using PendingCreation = std::shared_future<std::optional<Creation>>;
+
+// Reads the job's photo for the saved picture into photo and fullSize as early as it can: placed
+// as asked, at once; fitted to the frame's opening, at once at a scale that suits any opening
+// (DecodePhotoForAnyFit), and again for the frame's own opening when that read does not suit it
+// (a photo that cannot be read is not tried again). False when there is no frame to fit to.
+bool ReadPhoto(const FrameRequest& request, const Creation& laidOut, const PendingCreation& framed,
+               const QString& path, int32_t ppi, Image& photo, QSize& fullSize) {
+    if (!request.fit) {
+        photo = DecodePhotoForSavedPicture(path, laidOut, ppi, &fullSize);
+        return true;
+    }
+    photo = DecodePhotoForAnyFit(path, laidOut, &fullSize, ppi);
+    const std::optional<Creation>& creation = framed.get();
+    if (!creation) return false;
+    const bool unreadable = !photo.IsNone() && !photo.HasPicture();
+    if (!unreadable &&
+        (photo.IsNone() || !PhotoSuitsFit(photo.Picture().size(), fullSize, *creation, ppi))) {
+        photo = DecodeFittedPhotoForSavedPicture(path, *creation, &fullSize, ppi);
+    }
+    return true;
+}
+
 }  // namespace
 
 QString FramedPhotoPath(const QString& outDir, const QString& photo) {
@@ -146,30 +171,27 @@ QString FramedPhotoPath(const QString& outDir, const QString& photo) {
 int FramePhotos(const FrameRequest& request, int quality, int32_t ppi) {
     const std::vector<PhotoJob> jobs = PlanJobs(request);
     BatchReport report(static_cast<int>(jobs.size()));
-    // Reading a photo placed as asked needs only the format, the layout and the zoom, so those
-    // photos start being read while this thread loads the frame and measures the text. They wait
-    // for it in a pool of their own: Qt's own work (converting or scaling a large picture) goes to
-    // the global pool, which must stay free for this thread's frame while they wait.
+    // The photos start being read at once, while this thread loads the frame and lays out the
+    // text: a photo placed as asked needs only the format, the layout and the zoom; one fitted to
+    // the frame's opening is read at a scale that suits any opening, and read again only when the
+    // frame's own fit asks for another (ReadPhoto). They wait for the frame and then the rest in a
+    // pool of their own: Qt's own work (converting or scaling a large picture) goes to the global
+    // pool, which must stay free for this thread's frame while they wait.
     const Creation laidOut = LaidOutCreation(request);
+    std::promise<std::optional<Creation>> framing;
     std::promise<std::optional<Creation>> preparing;
-    const std::shared_future<std::optional<Creation>> prepared = preparing.get_future().share();
+    const PendingCreation framed = framing.get_future().share();
+    const PendingCreation prepared = preparing.get_future().share();
     QThreadPool photoPool;
     photoPool.setMaxThreadCount(QThread::idealThreadCount());
-    QFuture<void> framing = QtConcurrent::map(&photoPool, jobs, [&](const PhotoJob& job) {
-        // A photo placed as asked is read meanwhile; one fitted to the frame's opening needs the
-        // frame first.
-        Image photo;
-        QSize fullSize;
+    QFuture<void> batch = QtConcurrent::map(&photoPool, jobs, [&](const PhotoJob& job) {
         const bool read = job.refusal.isEmpty();
-        if (read && !request.fit) {
-            photo = DecodePhotoForSavedPicture(job.photo, laidOut, ppi, &fullSize);
-        }
+        QSize fullSize;
+        Image photo;
+        if (read && !ReadPhoto(request, laidOut, framed, job.photo, ppi, photo, fullSize)) return;
         // Each photo gets its own copy of the creation; frame and text are shared read-only.
         const std::optional<Creation>& creation = prepared.get();
         if (!creation) return;  // the reason is printed already
-        if (read && request.fit) {
-            photo = DecodeFittedPhotoForSavedPicture(job.photo, *creation, &fullSize, ppi);
-        }
         const QString reason = read ? FrameOnePhoto(request, *creation, std::move(photo), fullSize,
                                                     job, quality, ppi, report)
                                     : job.refusal;
@@ -179,14 +201,16 @@ int FramePhotos(const FrameRequest& request, int quality, int32_t ppi) {
             report.Failed(reason);
         }
     });
-    std::optional<Creation> creation = PrepareFrameCreation(request);
+    std::optional<Creation> creation = FramedCreation(request);
+    framing.set_value(creation);
+    if (creation) AddTextAndDeselect(*creation, request);
     if (creation && !QDir().mkpath(request.outDir)) {
         Fail("cannot make the folder " + request.outDir);
         creation.reset();
     }
     const bool ready = creation.has_value();
     preparing.set_value(std::move(creation));
-    framing.waitForFinished();
+    batch.waitForFinished();
     return ready && report.Finish() ? kExitOk : kExitFailure;
 }
 

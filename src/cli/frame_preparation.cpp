@@ -72,7 +72,7 @@ Creation LaidOutCreation(const FrameRequest& request) {
     return creation;
 }
 
-std::optional<Creation> PrepareFrameCreation(const FrameRequest& request) {
+std::optional<Creation> FramedCreation(const FrameRequest& request) {
     std::optional<PackArgument> pack = InstalledPackArgument(request.pack);
     if (!pack) return std::nullopt;
     PackReader& reader = *pack->library.reader;
@@ -95,9 +95,12 @@ std::optional<Creation> PrepareFrameCreation(const FrameRequest& request) {
         return std::nullopt;
     }
     *FrameImageOf(creation, creation.printSize) = std::move(frame);
+    return creation;
+}
+
+void AddTextAndDeselect(Creation& creation, const FrameRequest& request) {
     if (request.text) AddTextLayer(creation, request);
     creation.selectedText = -1;  // nothing is selected in a saved picture
-    return creation;
 }
 
 }  // namespace velmora::cli

@@ -31,4 +31,18 @@ Image DecodePhotoForSavedPicture(const QString& path, const Creation& creation,
 Image DecodeFittedPhotoForSavedPicture(const QString& path, const Creation& creation,
                                        QSize* fullSize, int32_t ppi = platform::kScreenResolution);
 
+// The same before the frame is known: the creation laid out for its format, without frame. Each
+// scale is judged at the zoom that fits the full picture to the whole canvas, the largest box any
+// frame's opening can ask for, so the photo suits the fit to whichever frame is loaded meanwhile
+// (PhotoSuitsFit says so). A JPEG that only its full picture would suit so is not read: none
+// (IsNone()) then, and *fullSize empty; it is read for the frame's own opening once that is known.
+Image DecodePhotoForAnyFit(const QString& path, const Creation& laidOut, QSize* fullSize,
+                           int32_t ppi = platform::kScreenResolution);
+
+// Whether a photo of `fullSize` read at `decodedSize` serves the creation's fit to its frame's
+// opening as DecodeFittedPhotoForSavedPicture's photo would: it has at least the pixels the saved
+// picture draws the fitted photo with, and the fitted photo's box.
+bool PhotoSuitsFit(const QSize& decodedSize, const QSize& fullSize, const Creation& creation,
+                   int32_t ppi = platform::kScreenResolution);
+
 }  // namespace velmora
