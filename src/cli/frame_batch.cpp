@@ -112,15 +112,19 @@ std::vector<PhotoJob> PlanJobs(const FrameRequest& request) {
 }
 
 // The photo loaded into the prepared creation as the program loads one: fitted to the frame's
-// opening by its full size, or placed as asked; then turned, mirrored and saved. The reason
+// opening (given) by its full size, or placed as asked; then turned, mirrored and saved. The reason
 // when it is not. At the print resolution a photo too coarse for the print is warned of first.
-QString FrameOnePhoto(const FrameRequest& request, Creation creation, Image photo, QSize fullSize,
-                      const PhotoJob& job, int quality, int32_t ppi, BatchReport& report) {
+QString FrameOnePhoto(const FrameRequest& request, Creation creation, const QRect& opening,
+                      Image photo, QSize fullSize, const PhotoJob& job, int quality, int32_t ppi,
+                      BatchReport& report) {
     if (!photo.HasPicture()) return job.photo + ": cannot be read as a picture";
     creation.photoPath = QFile::encodeName(QFileInfo(job.photo).absoluteFilePath()).toStdString();
     SetCreationPhoto(creation, std::move(photo));
     if (request.fit) {
-        FitPhotoToOpening(creation, fullSize);
+        // As FitPhotoToOpening, with the opening measured once.
+        const std::optional<PhotoFit> fit =
+            FitPhotoBox(fullSize, opening, QSize(creation.canvasWidth, creation.canvasHeight));
+        if (fit) ApplyPhotoFit(creation, *fit);
     } else {
         creation.zoom = request.zoom;
         creation.photoX = request.offset.x();
@@ -137,27 +141,35 @@ QString FrameOnePhoto(const FrameRequest& request, Creation creation, Image phot
     return saved ? QString() : saved.path + ": cannot be written";
 }
 
-// A creation this thread makes while the photos are read; none when it cannot be made (the
-// reason printed then).
+// The creation with its frame and the frame's opening, measured once for the whole batch.
+struct Framing {
+    Creation creation;
+    QRect opening;
+};
+
+// What this thread makes while the photos are read; none when it cannot be made (the reason
+// printed then).
+using PendingFraming = std::shared_future<std::optional<Framing>>;
 using PendingCreation = std::shared_future<std::optional<Creation>>;
 
 // Reads the job's photo for the saved picture into photo and fullSize as early as it can: placed
 // as asked, at once; fitted to the frame's opening, at once at a scale that suits any opening
 // (DecodePhotoForAnyFit), and again for the frame's own opening when that read does not suit it
 // (a photo that cannot be read is not tried again). False when there is no frame to fit to.
-bool ReadPhoto(const FrameRequest& request, const Creation& laidOut, const PendingCreation& framed,
+bool ReadPhoto(const FrameRequest& request, const Creation& laidOut, const PendingFraming& framed,
                const QString& path, int32_t ppi, Image& photo, QSize& fullSize) {
     if (!request.fit) {
         photo = DecodePhotoForSavedPicture(path, laidOut, ppi, &fullSize);
         return true;
     }
     photo = DecodePhotoForAnyFit(path, laidOut, &fullSize, ppi);
-    const std::optional<Creation>& creation = framed.get();
-    if (!creation) return false;
+    const std::optional<Framing>& framing = framed.get();
+    if (!framing) return false;
     const bool unreadable = !photo.IsNone() && !photo.HasPicture();
     if (!unreadable &&
-        (photo.IsNone() || !PhotoSuitsFit(photo.Picture().size(), fullSize, *creation, ppi))) {
-        photo = DecodeFittedPhotoForSavedPicture(path, *creation, &fullSize, ppi);
+        (photo.IsNone() || !PhotoSuitsFit(photo.Picture().size(), fullSize, framing->creation,
+                                          framing->opening, ppi))) {
+        photo = DecodeFittedPhotoForSavedPicture(path, framing->creation, &fullSize, ppi);
     }
     return true;
 }
@@ -178,9 +190,9 @@ int FramePhotos(const FrameRequest& request, int quality, int32_t ppi) {
     // pool of their own: Qt's own work (converting or scaling a large picture) goes to the global
     // pool, which must stay free for this thread's frame while they wait.
     const Creation laidOut = LaidOutCreation(request);
-    std::promise<std::optional<Creation>> framing;
+    std::promise<std::optional<Framing>> framing;
     std::promise<std::optional<Creation>> preparing;
-    const PendingCreation framed = framing.get_future().share();
+    const PendingFraming framed = framing.get_future().share();
     const PendingCreation prepared = preparing.get_future().share();
     QThreadPool photoPool;
     photoPool.setMaxThreadCount(QThread::idealThreadCount());
@@ -192,9 +204,10 @@ int FramePhotos(const FrameRequest& request, int quality, int32_t ppi) {
         // Each photo gets its own copy of the creation; frame and text are shared read-only.
         const std::optional<Creation>& creation = prepared.get();
         if (!creation) return;  // the reason is printed already
-        const QString reason = read ? FrameOnePhoto(request, *creation, std::move(photo), fullSize,
-                                                    job, quality, ppi, report)
-                                    : job.refusal;
+        const QString reason =
+            read ? FrameOnePhoto(request, *creation, framed.get()->opening, std::move(photo),
+                                 fullSize, job, quality, ppi, report)
+                 : job.refusal;
         if (reason.isEmpty()) {
             report.Framed();
         } else {
@@ -202,7 +215,8 @@ int FramePhotos(const FrameRequest& request, int quality, int32_t ppi) {
         }
     });
     std::optional<Creation> creation = FramedCreation(request);
-    framing.set_value(creation);
+    framing.set_value(creation ? std::optional(Framing{*creation, CreationOpening(*creation)})
+                               : std::nullopt);
     if (creation) AddTextAndDeselect(*creation, request);
     if (creation && !QDir().mkpath(request.outDir)) {
         Fail("cannot make the folder " + request.outDir);

@@ -85,12 +85,12 @@ Image DecodePhotoForAnyFit(const QString& path, const Creation& laidOut, QSize* 
 }
 
 bool PhotoSuitsFit(const QSize& decodedSize, const QSize& fullSize, const Creation& creation,
-                   int32_t ppi) {
+                   const QRect& opening, int32_t ppi) {
     const OutputGeometry* geometry = FindOutputGeometry(creation.printSize, ppi);
     if (geometry == nullptr || decodedSize.isEmpty() || fullSize.isEmpty()) return false;
     // The full picture is what the fitted read gives when no reduced scale will do.
     if (decodedSize == fullSize) return true;
-    const double zoom = FittedZoom(fullSize, CreationOpening(creation), creation);
+    const double zoom = FittedZoom(fullSize, opening, creation);
     return ReducedSuits(fullSize, decodedSize, zoom, creation, SavedPictureTarget(*geometry));
 }
 

@@ -2,6 +2,7 @@
 // Reading a photo that will only be drawn into the saved picture, never shown on the canvas or
 // zoomed afterwards (the command line's batch framing): a large JPEG then needs only a fraction
 // of its pixels.
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -40,9 +41,9 @@ Image DecodePhotoForAnyFit(const QString& path, const Creation& laidOut, QSize* 
                            int32_t ppi = platform::kScreenResolution);
 
 // Whether a photo of `fullSize` read at `decodedSize` serves the creation's fit to its frame's
-// opening as DecodeFittedPhotoForSavedPicture's photo would: it has at least the pixels the saved
-// picture draws the fitted photo with, and the fitted photo's box.
+// opening (CreationOpening's, given) as DecodeFittedPhotoForSavedPicture's photo would: it has at
+// least the pixels the saved picture draws the fitted photo with, and the fitted photo's box.
 bool PhotoSuitsFit(const QSize& decodedSize, const QSize& fullSize, const Creation& creation,
-                   int32_t ppi = platform::kScreenResolution);
+                   const QRect& opening, int32_t ppi = platform::kScreenResolution);
 
 }  // namespace velmora
