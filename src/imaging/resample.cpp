@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -62,6 +63,10 @@ public:
         }
     }
 
+    // The planes point into the bytes: never copied.
+    ChannelPlanes(const ChannelPlanes&) = delete;
+    ChannelPlanes& operator=(const ChannelPlanes&) = delete;
+
     AVPixelFormat Format() const { return count_ == 3 ? AV_PIX_FMT_YUV444P : AV_PIX_FMT_YUVA444P; }
     uint8_t* const* Planes() { return planes_; }
     const int* Strides() const { return strides_; }
@@ -104,23 +109,52 @@ private:
     int strides_[4] = {};
 };
 
-// The Lanczos filter over Qt's 32-bit pixels from one block into another, channel by channel.
-// False when the library refuses the sizes.
+// The direction a pass filters in; the other side keeps its length.
+enum class Pass { Across, Down };
+
+// The kept lines (rows across, columns down) a band is filtered in at a time: the planes of a
+// chunk stay a few hundred kilobytes instead of a copy of the whole band.
+constexpr int kChunkLines = 32;
+
+// The Lanczos filter over Qt's 32-bit pixels from one band into another, channel by channel, a
+// chunk of kept lines at a time (the last one takes the lines left over), with one context for
+// all chunks of a size. False when the library refuses the sizes.
 bool Filter(const uint8_t* from, int fromStride, const QSize& fromSize, uint8_t* to, int toStride,
-            const QSize& toSize, bool opaque) {
-    ChannelPlanes source(fromSize, opaque);
-    ChannelPlanes result(toSize, opaque);
-    const int flags = SWS_LANCZOS | SWS_ACCURATE_RND;
-    const std::unique_ptr<SwsContext, ContextDeleter> context(
-        sws_getContext(fromSize.width(), fromSize.height(), source.Format(), toSize.width(),
-                       toSize.height(), result.Format(), flags, nullptr, nullptr, nullptr));
-    if (!context) return false;
-    source.Split(from, fromStride);
-    if (sws_scale(context.get(), source.Planes(), source.Strides(), 0, fromSize.height(),
-                  result.Planes(), result.Strides()) != toSize.height()) {
-        return false;
+            const QSize& toSize, bool opaque, Pass pass) {
+    const bool across = pass == Pass::Across;
+    const int lines = across ? fromSize.height() : fromSize.width();
+    const int chunks = std::max(1, lines / kChunkLines);
+    std::unique_ptr<SwsContext, ContextDeleter> context;
+    std::optional<ChannelPlanes> source;
+    std::optional<ChannelPlanes> result;
+    int contextLines = 0;
+    for (int chunk = 0; chunk < chunks; ++chunk) {
+        const int first = chunk * kChunkLines;
+        const int count = chunk == chunks - 1 ? lines - first : kChunkLines;
+        const QSize chunkFrom =
+            across ? QSize(fromSize.width(), count) : QSize(count, fromSize.height());
+        const QSize chunkTo = across ? QSize(toSize.width(), count) : QSize(count, toSize.height());
+        if (count != contextLines) {
+            source.emplace(chunkFrom, opaque);
+            result.emplace(chunkTo, opaque);
+            context.reset(sws_getContext(chunkFrom.width(), chunkFrom.height(), source->Format(),
+                                         chunkTo.width(), chunkTo.height(), result->Format(),
+                                         SWS_LANCZOS | SWS_ACCURATE_RND, nullptr, nullptr,
+                                         nullptr));
+            if (!context) return false;
+            contextLines = count;
+        }
+        source->Split(from + (across ? static_cast<size_t>(first) * fromStride
+                                     : static_cast<size_t>(first) * sizeof(QRgb)),
+                      fromStride);
+        if (sws_scale(context.get(), source->Planes(), source->Strides(), 0, chunkFrom.height(),
+                      result->Planes(), result->Strides()) != chunkTo.height()) {
+            return false;
+        }
+        result->Merge(to + (across ? static_cast<size_t>(first) * toStride
+                                   : static_cast<size_t>(first) * sizeof(QRgb)),
+                      toStride);
     }
-    result.Merge(to, toStride);
     return true;
 }
 
@@ -161,7 +195,7 @@ QImage FilteredAcross(const QImage& source, int width) {
         return Filter(sourceBits + static_cast<size_t>(top) * sourceStride, sourceStride,
                       QSize(source.width(), rows),
                       acrossBits + static_cast<size_t>(top) * acrossStride, acrossStride,
-                      QSize(width, rows), opaque);
+                      QSize(width, rows), opaque, Pass::Across);
     });
     return done ? across : QImage();
 }
@@ -181,7 +215,8 @@ QImage FilteredDown(const QImage& source, int height) {
         const int columns = source.width() * (band + 1) / bands - left;
         const size_t offset = static_cast<size_t>(left) * sizeof(QRgb);
         return Filter(sourceBits + offset, sourceStride, QSize(columns, source.height()),
-                      resultBits + offset, resultStride, QSize(columns, height), opaque);
+                      resultBits + offset, resultStride, QSize(columns, height), opaque,
+                      Pass::Down);
     });
     return done ? result : QImage();
 }
