@@ -14,6 +14,8 @@
 #include <future>
 #include <mutex>
 #include <optional>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "cli/cli.h"
@@ -155,7 +157,9 @@ using PendingCreation = std::shared_future<std::optional<Creation>>;
 // Reads the job's photo for the saved picture into photo and fullSize as early as it can: placed
 // as asked, at once; fitted to the frame's opening, at once at a scale that suits any opening
 // (DecodePhotoForAnyFit), and again for the frame's own opening when that read does not suit it
-// (a photo that cannot be read is not tried again). False when there is no frame to fit to.
+// (a photo that cannot be read is not tried again). When only the full picture suits any opening
+// (a large print), the half-size read, which suits many, starts meanwhile on a thread of its own
+// and is taken when it suits the frame's fit. False when there is no frame to fit to.
 bool ReadPhoto(const FrameRequest& request, const Creation& laidOut, const PendingFraming& framed,
                const QString& path, int32_t ppi, Image& photo, QSize& fullSize) {
     if (!request.fit) {
@@ -163,8 +167,23 @@ bool ReadPhoto(const FrameRequest& request, const Creation& laidOut, const Pendi
         return true;
     }
     photo = DecodePhotoForAnyFit(path, laidOut, &fullSize, ppi);
+    std::future<std::pair<Image, QSize>> half;
+    if (photo.IsNone()) {
+        half = std::async(std::launch::async, [path] {
+            QSize full;
+            Image read = DecodePhotoAtHalfSize(path, &full);
+            return std::pair(std::move(read), full);
+        });
+    }
+    // An unused half-size read is waited for as `half` goes: it began first and reads fewer
+    // pixels than the read that replaces it.
     const std::optional<Framing>& framing = framed.get();
     if (!framing) return false;
+    if (half.valid() &&
+        PhotoSuitsFit(HalfSize(fullSize), fullSize, framing->creation, framing->opening, ppi)) {
+        std::tie(photo, fullSize) = half.get();
+        return true;
+    }
     const bool unreadable = !photo.IsNone() && !photo.HasPicture();
     if (!unreadable &&
         (photo.IsNone() || !PhotoSuitsFit(photo.Picture().size(), fullSize, framing->creation,

@@ -55,7 +55,7 @@ Image DecodeForSavedPicture(const QString& path, const Creation& creation, int32
     if (fullSize) {
         // A picture read in full never asked about reduced sizes: its own size is the full one.
         if (full.isEmpty()) full = photo.Picture().size();
-        *fullSize = photo.HasPicture() ? full : QSize();
+        *fullSize = photo.HasPicture() || photo.IsNone() ? full : QSize();
     }
     return photo;
 }
@@ -82,6 +82,23 @@ Image DecodePhotoForAnyFit(const QString& path, const Creation& laidOut, QSize* 
     return DecodeForSavedPicture(
         path, laidOut, ppi, [&](const QSize& full) { return FittedZoom(full, canvas, laidOut); },
         fullSize, false);
+}
+
+QSize HalfSize(const QSize& full) {
+    return QSize((full.width() + 1) / 2, (full.height() + 1) / 2);
+}
+
+Image DecodePhotoAtHalfSize(const QString& path, QSize* fullSize) {
+    QSize full;
+    Image photo = DecodeImageFileReduced(path, [&](const QSize& upright, const QSize& reduced) {
+        full = upright;
+        return reduced == HalfSize(upright);
+    });
+    if (fullSize) {
+        if (full.isEmpty()) full = photo.Picture().size();
+        *fullSize = photo.HasPicture() ? full : QSize();
+    }
+    return photo;
 }
 
 bool PhotoSuitsFit(const QSize& decodedSize, const QSize& fullSize, const Creation& creation,

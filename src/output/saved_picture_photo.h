@@ -36,9 +36,16 @@ Image DecodeFittedPhotoForSavedPicture(const QString& path, const Creation& crea
 // scale is judged at the zoom that fits the full picture to the whole canvas, the largest box any
 // frame's opening can ask for, so the photo suits the fit to whichever frame is loaded meanwhile
 // (PhotoSuitsFit says so). A JPEG that only its full picture would suit so is not read: none
-// (IsNone()) then, and *fullSize empty; it is read for the frame's own opening once that is known.
+// (IsNone()) then, with *fullSize the full size its header tells; it is read for the frame's own
+// opening once that is known, or at half its size (DecodePhotoAtHalfSize).
 Image DecodePhotoForAnyFit(const QString& path, const Creation& laidOut, QSize* fullSize,
                            int32_t ppi = platform::kScreenResolution);
+
+// A JPEG read at half its size (HalfSize of its full upright size), upright; other formats in full.
+// The largest reduced read: for a photo DecodePhotoForAnyFit leaves unread it suits many frames'
+// fits at the print resolution, which PhotoSuitsFit tells. *fullSize as there.
+Image DecodePhotoAtHalfSize(const QString& path, QSize* fullSize);
+QSize HalfSize(const QSize& full);
 
 // Whether a photo of `fullSize` read at `decodedSize` serves the creation's fit to its frame's
 // opening (CreationOpening's, given) as DecodeFittedPhotoForSavedPicture's photo would: it has at

@@ -122,15 +122,20 @@ TEST_F(FrameCommand, FramesWhatItCanReadAndReportsTheRest) {
 }
 
 // The photos are read while the frame is loaded: an unreadable first photo is told on its line
-// and the others are framed, at either resolution (the large photo is read before its frame at
-// half its size at 100 ppi; at 300 only its full picture would do, and it is read after the
-// frame); when the frame cannot be had, its reason is the only line and nothing is written.
+// and the others are framed, at either resolution (at 100 ppi both large photos are read before
+// the frame at a reduced scale; at 300 only their full pictures would suit every frame, and the
+// larger one is read at half its size meanwhile, which suits this frame, the other in full after
+// the frame); when the frame cannot be had, its reason is the only line and nothing is written.
 TEST_F(FrameCommand, PhotosReadBeforeTheFrameKeepTheBatchsLinesAndFailures) {
+    const QColor blue(40, 90, 200);
     QImage large(4000, 3000, QImage::Format_RGB32);
-    large.fill(QColor(40, 90, 200));
+    large.fill(blue);
+    QImage larger(6000, 4500, QImage::Format_RGB32);
+    larger.fill(blue);
     const QStringList photos = {
         Photo("first.jpg", "not a picture"),
         Photo("large.jpg", test::EncodeWithQt(large, "jpeg", 90)),
+        Photo("larger.jpg", test::EncodeWithQt(larger, "jpeg", 90)),
         Photo("small.jpg", test::EncodeWithQt(test::QuadrantPicture(), "jpeg", 95))};
     struct Case {
         const char* pack;
@@ -162,12 +167,13 @@ TEST_F(FrameCommand, PhotosReadBeforeTheFrameKeepTheBatchsLinesAndFailures) {
             continue;
         }
         EXPECT_EQ(QDir(Out()).entryList(QDir::Files),
-                  QStringList({"large_framed.jpg", "small_framed.jpg"}));
-        const QImage framed = DecodeImageFile(Out("large_framed.jpg")).Picture();
-        ASSERT_EQ(framed.size(), c.size);
-        EXPECT_TRUE(Near(framed.pixelColor(5, 5), kFrameColour));
-        EXPECT_TRUE(
-            Near(framed.pixelColor(c.size.width() / 2, c.size.height() / 2), QColor(40, 90, 200)));
+                  QStringList({"large_framed.jpg", "larger_framed.jpg", "small_framed.jpg"}));
+        for (const QString name : {"large_framed.jpg", "larger_framed.jpg"}) {
+            const QImage framed = DecodeImageFile(Out(name)).Picture();
+            ASSERT_EQ(framed.size(), c.size) << name.toStdString();
+            EXPECT_TRUE(Near(framed.pixelColor(5, 5), kFrameColour));
+            EXPECT_TRUE(Near(framed.pixelColor(c.size.width() / 2, c.size.height() / 2), blue));
+        }
     }
 }
 

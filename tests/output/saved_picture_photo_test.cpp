@@ -99,7 +99,8 @@ Image FrameWithOpening(const QSize& size) {
 
 // Read before the frame is known, a photo suits the fit to the frame loaded afterwards: the same
 // box as the full photo's fit, from at least the pixels the fitted read has. When only the full
-// picture would suit a fit to the whole canvas, nothing is read.
+// picture would suit a fit to the whole canvas, nothing is read but the size; the half-size read
+// then suits the frame's fit exactly when the fitted read takes no more pixels.
 TEST(SavedPicturePhoto, APhotoReadForAnyFitSuitsTheFramesFit) {
     test::TempInstallDir dir;
     const QString path = dir.File("wide.jpg");
@@ -116,7 +117,17 @@ TEST(SavedPicturePhoto, APhotoReadForAnyFitSuitsTheFramesFit) {
             if (ppi == 300) {
                 // Fitted to the whole canvas the photo is drawn larger than half its size.
                 EXPECT_TRUE(early.IsNone());
-                EXPECT_TRUE(fullSize.isEmpty());
+                EXPECT_EQ(fullSize, QSize(3200, 2400));
+                QSize halfFull;
+                const Image half = DecodePhotoAtHalfSize(path, &halfFull);
+                EXPECT_EQ(half.Picture().size(), QSize(1600, 1200));
+                EXPECT_EQ(HalfSize(halfFull), QSize(1600, 1200));
+                QSize fittedFull;
+                const Image fitted =
+                    DecodeFittedPhotoForSavedPicture(path, framed, &fittedFull, ppi);
+                EXPECT_EQ(PhotoSuitsFit(half.Picture().size(), halfFull, framed,
+                                        CreationOpening(framed), ppi),
+                          fitted.Width() <= half.Width());
                 continue;
             }
             ASSERT_TRUE(early.HasPicture());
