@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Framing a 24-megapixel JPEG into a 10X8 JPEG (1000 x 800) with a frame and a line of text:
-# velmora-cli frame against ImageMagick's convert (resize, rotate, composite the frame PNG,
-# annotate) and the libvips tools (vipsthumbnail's shrink-on-load, rotate, composite), side by
-# side. Then 16 such photos: one velmora-cli command against the other two run one photo per
-# core. Reports whole-process wall time and peak RSS (/usr/bin/time -v), the median of RUNS.
+# Framing a 24-megapixel JPEG into a 10X8 JPEG. First the plain job, the photo fitted to the
+# frame's opening, at 100 ppi (1000 x 800) and at 300 ppi (3000 x 2400): velmora-cli frame
+# against the same job done with libvips' C API (vips_frame.cpp: shrink-on-load thumbnail to the
+# box, composite the frame, JPEG save), and at 100 ppi against decoding the photo alone with
+# `djpeg -scale 1/4`, with the ratios. Then with a turn and a line of text at 100 ppi: against
+# ImageMagick's convert (resize, rotate, composite the frame PNG, annotate) and the libvips tools
+# (vipsthumbnail's shrink-on-load, rotate, composite). Then 16 such photos: one velmora-cli
+# command against the other two run one photo per core. Reports whole-process wall time and peak
+# RSS (/usr/bin/time -v), the median of RUNS.
 #
 # usage: bench/frame_compare.sh VELMORA_CLI [RUNS]
 # VELMORA_CLI is build/app/velmora-cli, beside the default frame packs velmora-art draws.
@@ -25,7 +29,22 @@ cores=$(nproc)
 
 echo "making the 24-megapixel photo and the frame picture..."
 convert -seed 24 -size 6000x4000 plasma:fractal -blur 0x1 -quality 92 "$work/photo.jpg"
-"$cli" pak decode "$(dirname "$cli")/10X8/Classic Wood/frame.pak" oak.png "$work/frame.png" >/dev/null
+pack="$(dirname "$cli")/10X8/Classic Wood"
+"$cli" pak decode "$pack/frame.pak" oak.png "$work/frame.png" >/dev/null
+# The libvips program gets the frame at the picture's size: at 300 ppi the pack's print-size
+# picture where it has one, else the screen-size one enlarged beforehand (not timed).
+if [ -f "$pack/print.pak" ]; then
+  "$cli" pak decode "$pack/print.pak" oak.png "$work/frame300.png" >/dev/null
+else
+  vips resize "$work/frame.png" "$work/frame300.png" 3 --kernel lanczos3
+fi
+# The photo covers the frame's opening grown by a pixel on every side, as velmora-cli fits it:
+# the opening is the box of the frame's pixels that are not fully opaque.
+read -r open_w open_h open_x open_y < <(convert "$work/frame.png" -alpha extract -negate -trim \
+  -format '%w %h %X %Y\n' info: | tr -d '+')
+box100="$((open_x - 1)) $((open_y - 1)) $((open_w + 2)) $((open_h + 2))"
+box300="$((3 * (open_x - 1))) $((3 * (open_y - 1))) $((3 * (open_w + 2))) $((3 * (open_h + 2)))"
+g++ -O2 -o "$work/vips_frame" "$here/vips_frame.cpp" $(pkg-config --cflags --libs vips)
 mkdir -p "$work/many"
 for i in $(seq -w 1 16); do cp "$work/photo.jpg" "$work/many/photo$i.jpg"; done
 
@@ -53,21 +72,25 @@ vips_one() {  # PHOTO OUT.jpg
   vips jpegsave "$t/flat.v" "$2" --Q 90
   rm -rf "$t"
 }
-export -f velmora_frame magick_one vips_one
+velmora_plain() {  # PPI
+  "$cli" frame "$work/photo.jpg" --pack "Classic Wood" --frame oak --format 10X8 --ppi "$1" \
+    --quality 90 --out "$work/out-plain-$1"
+}
+export -f velmora_frame velmora_plain magick_one vips_one
 export cli work font text angle
 
-# Runs the command RUNS times; prints the median wall seconds and the largest peak RSS in MB.
+# Runs the command RUNS times; prints the median wall seconds (timed here to the millisecond:
+# /usr/bin/time tells only hundredths) and the largest peak RSS in MB.
 measure() {
-  local walls=() peak=0 log="$work/time.log"
+  local walls=() peak=0 log="$work/time.log" start end rss median
   for _ in $(seq "$runs"); do
+    start=$(date +%s%N)
     /usr/bin/time -v -o "$log" bash -c "$1" >/dev/null 2>&1
-    walls+=("$(awk -F': ' '/Elapsed/ {n = split($2, p, ":"); s = 0;
-                for (i = 1; i <= n; i++) s = s * 60 + p[i]; print s}' "$log")")
-    local rss
+    end=$(date +%s%N)
+    walls+=("$(awk -v ns=$((end - start)) 'BEGIN {printf "%.3f", ns / 1e9}')")
     rss=$(awk -F': ' '/Maximum resident/ {print $2}' "$log")
     [ "$rss" -gt "$peak" ] && peak=$rss
   done
-  local median
   median=$(printf '%s\n' "${walls[@]}" | sort -g | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}')
   echo "$median $((peak / 1024))"
 }
@@ -82,7 +105,28 @@ report() {  # NAME "median peak" [PHOTOS]
   fi
 }
 
-echo "one 24-megapixel photo into a 10X8 JPEG with frame and text (median of $runs runs):"
+ratio() {  # "median peak" "median peak": the first wall time over the second
+  awk -v a="${1%% *}" -v b="${2%% *}" 'BEGIN {printf "%.2f", a / b}'
+}
+
+echo "one 24-megapixel photo fitted into the frame of a 10X8 JPEG (median of $runs runs):"
+plain100=$(measure "velmora_plain 100")
+vips100=$(measure "'$work/vips_frame' '$work/photo.jpg' '$work/frame.png' '$work/vf100.jpg' \
+  1000 800 $box100 90")
+djpeg=$(measure "djpeg -scale 1/4 -outfile '$work/quarter.ppm' '$work/photo.jpg'")
+plain300=$(measure "velmora_plain 300")
+vips300=$(measure "'$work/vips_frame' '$work/photo.jpg' '$work/frame300.png' '$work/vf300.jpg' \
+  3000 2400 $box300 90")
+report "velmora-cli frame, 100 ppi" "$plain100"
+report "libvips C API, 1000 x 800" "$vips100"
+report "djpeg -scale 1/4 (decode)" "$djpeg"
+report "velmora-cli frame, 300 ppi" "$plain300"
+report "libvips C API, 3000 x 2400" "$vips300"
+echo "  velmora-cli / libvips: $(ratio "$plain100" "$vips100") at 100 ppi," \
+  "$(ratio "$plain300" "$vips300") at 300 ppi; velmora-cli at 100 ppi / djpeg:" \
+  "$(ratio "$plain100" "$djpeg")"
+
+echo "one 24-megapixel photo into a 10X8 JPEG with frame, turn and text (median of $runs runs):"
 report "velmora-cli frame" "$(measure "velmora_frame '$work/out-velmora' '$work/photo.jpg'")"
 report "libvips (8 commands)" "$(measure "vips_one '$work/photo.jpg' '$work/vips.jpg'")"
 report "ImageMagick convert" "$(measure "magick_one '$work/photo.jpg' '$work/magick.jpg'")"

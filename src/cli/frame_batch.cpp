@@ -14,10 +14,14 @@
 #include <future>
 #include <mutex>
 #include <optional>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "cli/cli.h"
 #include "cli/frame_preparation.h"
+#include "output/large_frame.h"
+#include "output/output_geometry.h"
 #include "output/photo_resolution.h"
 #include "output/save_creation_jpeg.h"
 #include "output/saved_picture_photo.h"
@@ -112,16 +116,19 @@ std::vector<PhotoJob> PlanJobs(const FrameRequest& request) {
 }
 
 // The photo loaded into the prepared creation as the program loads one: fitted to the frame's
-// opening by its full size, or placed as asked; then turned, mirrored and saved. The reason
+// opening (given) by its full size, or placed as asked; then turned, mirrored and saved. The reason
 // when it is not. At the print resolution a photo too coarse for the print is warned of first.
-QString FrameOnePhoto(const FrameRequest& request, Creation creation, Image photo, QSize fullSize,
-                      const PhotoJob& job, int quality, int32_t ppi,
+QString FrameOnePhoto(const FrameRequest& request, Creation creation, const QRect& opening,
+                      Image photo, QSize fullSize, const PhotoJob& job, int quality, int32_t ppi,
                       const LargeFrameSource& largeFrames, BatchReport& report) {
     if (!photo.HasPicture()) return job.photo + ": cannot be read as a picture";
     creation.photoPath = QFile::encodeName(QFileInfo(job.photo).absoluteFilePath()).toStdString();
     SetCreationPhoto(creation, std::move(photo));
     if (request.fit) {
-        FitPhotoToOpening(creation, fullSize);
+        // As FitPhotoToOpening, with the opening measured once.
+        const std::optional<PhotoFit> fit =
+            FitPhotoBox(fullSize, opening, QSize(creation.canvasWidth, creation.canvasHeight));
+        if (fit) ApplyPhotoFit(creation, *fit);
     } else {
         creation.zoom = request.zoom;
         creation.photoX = request.offset.x();
@@ -139,6 +146,56 @@ QString FrameOnePhoto(const FrameRequest& request, Creation creation, Image phot
     return saved ? QString() : saved.path + ": cannot be written";
 }
 
+// The creation with its frame and the frame's opening, measured once for the whole batch.
+struct Framing {
+    Creation creation;
+    QRect opening;
+};
+
+// What this thread makes while the photos are read; none when it cannot be made (the reason
+// printed then).
+using PendingFraming = std::shared_future<std::optional<Framing>>;
+using PendingCreation = std::shared_future<std::optional<Creation>>;
+
+// Reads the job's photo for the saved picture into photo and fullSize as early as it can: placed
+// as asked, at once; fitted to the frame's opening, at once at a scale that suits any opening
+// (DecodePhotoForAnyFit), and again for the frame's own opening when that read does not suit it
+// (a photo that cannot be read is not tried again). When only the full picture suits any opening
+// (a large print), the half-size read, which suits many, starts meanwhile on a thread of its own
+// and is taken when it suits the frame's fit. False when there is no frame to fit to.
+bool ReadPhoto(const FrameRequest& request, const Creation& laidOut, const PendingFraming& framed,
+               const QString& path, int32_t ppi, Image& photo, QSize& fullSize) {
+    if (!request.fit) {
+        photo = DecodePhotoForSavedPicture(path, laidOut, ppi, &fullSize);
+        return true;
+    }
+    photo = DecodePhotoForAnyFit(path, laidOut, &fullSize, ppi);
+    std::future<std::pair<Image, QSize>> half;
+    if (photo.IsNone()) {
+        half = std::async(std::launch::async, [path] {
+            QSize full;
+            Image read = DecodePhotoAtHalfSize(path, &full);
+            return std::pair(std::move(read), full);
+        });
+    }
+    // An unused half-size read is waited for as `half` goes: it began first and reads fewer
+    // pixels than the read that replaces it.
+    const std::optional<Framing>& framing = framed.get();
+    if (!framing) return false;
+    if (half.valid() &&
+        PhotoSuitsFit(HalfSize(fullSize), fullSize, framing->creation, framing->opening, ppi)) {
+        std::tie(photo, fullSize) = half.get();
+        return true;
+    }
+    const bool unreadable = !photo.IsNone() && !photo.HasPicture();
+    if (!unreadable &&
+        (photo.IsNone() || !PhotoSuitsFit(photo.Picture().size(), fullSize, framing->creation,
+                                          framing->opening, ppi))) {
+        photo = DecodeFittedPhotoForSavedPicture(path, framing->creation, &fullSize, ppi);
+    }
+    return true;
+}
+
 }  // namespace
 
 QString FramedPhotoPath(const QString& outDir, const QString& photo) {
@@ -148,48 +205,58 @@ QString FramedPhotoPath(const QString& outDir, const QString& photo) {
 int FramePhotos(const FrameRequest& request, int quality, int32_t ppi) {
     const std::vector<PhotoJob> jobs = PlanJobs(request);
     BatchReport report(static_cast<int>(jobs.size()));
-    // Reading a photo placed as asked needs only the format, the layout and the zoom, so those
-    // photos start being read while this thread loads the frame and measures the text. They wait
-    // for it in a pool of their own: Qt's own work (converting or scaling a large picture) goes to
-    // the global pool, which must stay free for this thread's frame while they wait.
+    // The photos start being read at once, while this thread loads the frame and lays out the
+    // text: a photo placed as asked needs only the format, the layout and the zoom; one fitted to
+    // the frame's opening is read at a scale that suits any opening, and read again only when the
+    // frame's own fit asks for another (ReadPhoto). They wait for the frame and then the rest in a
+    // pool of their own: Qt's own work (converting or scaling a large picture) goes to the global
+    // pool, which must stay free for this thread's frame while they wait.
     const Creation laidOut = LaidOutCreation(request);
+    std::promise<std::optional<Framing>> framing;
     std::promise<std::optional<Creation>> preparing;
-    const std::shared_future<std::optional<Creation>> prepared = preparing.get_future().share();
+    const PendingFraming framed = framing.get_future().share();
+    const PendingCreation prepared = preparing.get_future().share();
     const LargeFrameSource largeFrames = BatchPrintFrames();
     QThreadPool photoPool;
     photoPool.setMaxThreadCount(QThread::idealThreadCount());
-    QFuture<void> framing = QtConcurrent::map(&photoPool, jobs, [&](const PhotoJob& job) {
-        // A photo placed as asked is read meanwhile; one fitted to the frame's opening needs the
-        // frame first.
-        Image photo;
-        QSize fullSize;
+    QFuture<void> batch = QtConcurrent::map(&photoPool, jobs, [&](const PhotoJob& job) {
         const bool read = job.refusal.isEmpty();
-        if (read && !request.fit) {
-            photo = DecodePhotoForSavedPicture(job.photo, laidOut, ppi, &fullSize);
-        }
+        QSize fullSize;
+        Image photo;
+        if (read && !ReadPhoto(request, laidOut, framed, job.photo, ppi, photo, fullSize)) return;
         // Each photo gets its own copy of the creation; frame and text are shared read-only.
         const std::optional<Creation>& creation = prepared.get();
         if (!creation) return;  // the reason is printed already
-        if (read && request.fit) {
-            photo = DecodeFittedPhotoForSavedPicture(job.photo, *creation, &fullSize, ppi);
-        }
-        const QString reason = read ? FrameOnePhoto(request, *creation, std::move(photo), fullSize,
-                                                    job, quality, ppi, largeFrames, report)
-                                    : job.refusal;
+        const QString reason =
+            read ? FrameOnePhoto(request, *creation, framed.get()->opening, std::move(photo),
+                                 fullSize, job, quality, ppi, largeFrames, report)
+                 : job.refusal;
         if (reason.isEmpty()) {
             report.Framed();
         } else {
             report.Failed(reason);
         }
     });
-    std::optional<Creation> creation = PrepareFrameCreation(request);
+    std::optional<Creation> creation = FramedCreation(request);
+    framing.set_value(creation ? std::optional(Framing{*creation, CreationOpening(*creation)})
+                               : std::nullopt);
+    if (creation) AddTextAndDeselect(*creation, request);
     if (creation && !QDir().mkpath(request.outDir)) {
         Fail("cannot make the folder " + request.outDir);
         creation.reset();
     }
     const bool ready = creation.has_value();
     preparing.set_value(std::move(creation));
-    framing.waitForFinished();
+    // A saved picture larger than the frame.pak picture draws the print resolution's frame: it is
+    // read here, while the photos are still being read, so each photo finds it read.
+    if (ready) {
+        const Creation& framedCreation = *prepared.get();
+        const OutputGeometry* geometry = FindOutputGeometry(framedCreation.printSize, ppi);
+        if (geometry && WantsLargeFrame(framedCreation, geometry->size)) {
+            largeFrames(framedCreation);
+        }
+    }
+    batch.waitForFinished();
     return ready && report.Finish() ? kExitOk : kExitFailure;
 }
 

@@ -73,7 +73,7 @@ Creation LaidOutCreation(const FrameRequest& request) {
     return creation;
 }
 
-std::optional<Creation> PrepareFrameCreation(const FrameRequest& request) {
+std::optional<Creation> FramedCreation(const FrameRequest& request) {
     std::optional<PackArgument> pack = InstalledPackArgument(request.pack);
     if (!pack) return std::nullopt;
     PackReader& reader = *pack->library.reader;
@@ -96,13 +96,16 @@ std::optional<Creation> PrepareFrameCreation(const FrameRequest& request) {
         return std::nullopt;
     }
     *FrameImageOf(creation, creation.printSize) = std::move(frame);
-    if (request.text) AddTextLayer(creation, request);
-    creation.selectedText = -1;  // nothing is selected in a saved picture
     return creation;
 }
 
 LargeFrameSource BatchPrintFrames() {
     return SharedPrintFrameSource(ResolveInstallDirectory().path);
+}
+
+void AddTextAndDeselect(Creation& creation, const FrameRequest& request) {
+    if (request.text) AddTextLayer(creation, request);
+    creation.selectedText = -1;  // nothing is selected in a saved picture
 }
 
 }  // namespace velmora::cli

@@ -14,10 +14,13 @@ namespace velmora::cli {
 // photos for it (DecodePhotoForSavedPicture) before the frame is loaded.
 Creation LaidOutCreation(const FrameRequest& request);
 
-// The laid-out creation with the frame and the text layer, still without photo, or none with
-// the reason printed: the pack is not installed, it has no such frame, or the frame cannot be
-// read for the format.
-std::optional<Creation> PrepareFrameCreation(const FrameRequest& request);
+// The laid-out creation with the frame, still without photo or text, or none with the reason
+// printed: the pack is not installed, it has no such frame, or the frame cannot be read for the
+// format. Enough to fit the photos to the frame's opening (DecodeFittedPhotoForSavedPicture).
+std::optional<Creation> FramedCreation(const FrameRequest& request);
+
+// Completes the framed creation for saving: the text layer, if asked for, and no selection.
+void AddTextAndDeselect(Creation& creation, const FrameRequest& request);
 
 // The frame drawn for the print resolution, for the batch's pictures larger than the frame.pak
 // picture: read from the pack's print.pak once, by the first picture that wants it, and shared

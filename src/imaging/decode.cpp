@@ -81,25 +81,31 @@ QSize Upright(const QSize& stored, const QImageReader& reader) {
                : stored;
 }
 
+// How a reduced decode goes when the filter accepts none of the reduced sizes.
+enum class WhenNoneReduced { DecodeInFull, DecodeNothing };
+
 // Asks a JPEG reader for the smallest of libjpeg's own reduced scales that the filter accepts.
 // The size asked for is what libjpeg gives at that scale, so when the sides divide evenly the
-// reader does not resample; otherwise it decodes a little larger and smooths down to it.
-void ChooseReducedScale(QImageReader& reader, const QSize& stored,
+// reader does not resample; otherwise it decodes a little larger and smooths down to it. False
+// for a JPEG whose filter accepts none of them.
+bool ChooseReducedScale(QImageReader& reader, const QSize& stored,
                         const ReducedSizeFilter& accept) {
-    if (!accept || reader.format().toLower() != "jpeg") return;
+    if (!accept || reader.format().toLower() != "jpeg") return true;
     const QSize full = Upright(stored, reader);
     for (const int denominator : {8, 4, 2}) {
         const QSize reduced((stored.width() + denominator - 1) / denominator,
                             (stored.height() + denominator - 1) / denominator);
         if (accept(full, Upright(reduced, reader))) {
             reader.setScaledSize(reduced);
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 Image DecodeFromDevice(QIODevice* device, const PictureBound& bound,
-                       const ReducedSizeFilter& accept) {
+                       const ReducedSizeFilter& accept,
+                       WhenNoneReduced noneReduced = WhenNoneReduced::DecodeInFull) {
     if (device->size() > bound.maxBytes || !PngChunksFitDevice(*device)) return Image::Failed();
     RaiseAllocationLimitOnce();
     QImageReader reader(device);
@@ -112,7 +118,10 @@ Image DecodeFromDevice(QIODevice* device, const PictureBound& bound,
     if (claimed.isValid() ? !WithinBound(claimed, bound) : bound.exactSize.isValid()) {
         return Image::Failed();
     }
-    if (claimed.isValid()) ChooseReducedScale(reader, claimed, accept);
+    if (claimed.isValid() && !ChooseReducedScale(reader, claimed, accept) &&
+        noneReduced == WhenNoneReduced::DecodeNothing) {
+        return Image();
+    }
     QImage picture;
     if (!reader.read(&picture) || picture.isNull()) return Image::Failed();
     if (!WithinBound(picture.size(), bound)) return Image::Failed();
@@ -122,14 +131,16 @@ Image DecodeFromDevice(QIODevice* device, const PictureBound& bound,
 }
 
 Image DecodeFromBytes(const QByteArray& bytes, const PictureBound& bound,
-                      const ReducedSizeFilter& accept) {
+                      const ReducedSizeFilter& accept,
+                      WhenNoneReduced noneReduced = WhenNoneReduced::DecodeInFull) {
     QBuffer buffer;
     buffer.setData(bytes);
     if (!buffer.open(QIODevice::ReadOnly)) return Image::Failed();
-    return DecodeFromDevice(&buffer, bound, accept);
+    return DecodeFromDevice(&buffer, bound, accept, noneReduced);
 }
 
-Image DecodeFile(const QString& path, const PictureBound& bound, const ReducedSizeFilter& accept) {
+Image DecodeFile(const QString& path, const PictureBound& bound, const ReducedSizeFilter& accept,
+                 WhenNoneReduced noneReduced = WhenNoneReduced::DecodeInFull) {
     const std::unique_ptr<QFile> file = platform::OpenRegularFile(path);
     if (!file || file->size() > bound.maxBytes) return Image::Failed();
     // The reader tries each format on the picture's first bytes, and from a file every try is
@@ -139,9 +150,9 @@ Image DecodeFile(const QString& path, const PictureBound& bound, const ReducedSi
     if (file->size() <= kWholeReadBytes) {
         const std::optional<QByteArray> bytes =
             platform::ReadOpenedFile(*file, std::min<qint64>(bound.maxBytes, kWholeReadBytes));
-        return bytes ? DecodeFromBytes(*bytes, bound, accept) : Image::Failed();
+        return bytes ? DecodeFromBytes(*bytes, bound, accept, noneReduced) : Image::Failed();
     }
-    return DecodeFromDevice(file.get(), bound, accept);
+    return DecodeFromDevice(file.get(), bound, accept, noneReduced);
 }
 
 }  // namespace
@@ -152,6 +163,10 @@ Image DecodeImageFile(const QString& path, const PictureBound& bound) {
 
 Image DecodeImageFileReduced(const QString& path, const ReducedSizeFilter& accept) {
     return DecodeFile(path, {}, accept);
+}
+
+Image DecodeImageFileIfReduced(const QString& path, const ReducedSizeFilter& accept) {
+    return DecodeFile(path, {}, accept, WhenNoneReduced::DecodeNothing);
 }
 
 Image DecodeImageBytes(const QByteArray& bytes, const PictureBound& bound) {

@@ -85,6 +85,9 @@ using ReducedSizeFilter = std::function<bool(const QSize& fullSize, const QSize&
 // As DecodeImageFile, but a JPEG is decoded at the smallest of those sizes that the filter
 // accepts, trying 1/8 first; other formats, and a JPEG for which none will do, decode in full.
 Image DecodeImageFileReduced(const QString& path, const ReducedSizeFilter& accept);
+// As DecodeImageFileReduced, but a JPEG for which none of the reduced sizes will do is not
+// decoded at all: the result is none (IsNone()). Other formats decode in full as there.
+Image DecodeImageFileIfReduced(const QString& path, const ReducedSizeFilter& accept);
 
 // A new bitmap holding the area (x, y, width, height) of the source, independent of any file.
 // Fails (Image::Failed()) for an empty or out-of-range area or a source without picture. A

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -42,19 +43,119 @@ struct ContextDeleter {
     void operator()(SwsContext* context) const { sws_freeContext(context); }
 };
 
-// The Lanczos filter over 32-bit pixels from one block of pixels into another; AV_PIX_FMT_RGB32
-// is the same native-endian 0xAARRGGBB word as Qt's formats. False when the library refuses.
+// The byte of a 32-bit pixel word (0xAARRGGBB) that holds its alpha.
+constexpr int kAlphaByte = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? 3 : 0;
+// The bytes of the three colours, in any order: each is filtered alike.
+constexpr int kColourBytes[3] = {(kAlphaByte + 1) % 4, (kAlphaByte + 2) % 4, (kAlphaByte + 3) % 4};
+
+// A block of 32-bit pixels as one plane a channel (the three colours and, unless opaque, alpha),
+// the layout in which the library filters each channel on its own, with its vector code and no
+// colour conversion between.
+class ChannelPlanes {
+public:
+    ChannelPlanes(const QSize& size, bool opaque)
+        : size_(size),
+          count_(opaque ? 3 : 4),
+          bytes_(static_cast<size_t>(size.width()) * size.height() * count_) {
+        for (int c = 0; c < count_; ++c) {
+            planes_[c] = bytes_.data() + static_cast<size_t>(c) * size.width() * size.height();
+            strides_[c] = size.width();
+        }
+    }
+
+    // The planes point into the bytes: never copied.
+    ChannelPlanes(const ChannelPlanes&) = delete;
+    ChannelPlanes& operator=(const ChannelPlanes&) = delete;
+
+    AVPixelFormat Format() const { return count_ == 3 ? AV_PIX_FMT_YUV444P : AV_PIX_FMT_YUVA444P; }
+    uint8_t* const* Planes() { return planes_; }
+    const int* Strides() const { return strides_; }
+
+    void Split(const uint8_t* pixels, int stride) {
+        for (int y = 0; y < size_.height(); ++y) {
+            const uint8_t* in = pixels + static_cast<size_t>(y) * stride;
+            const size_t row = static_cast<size_t>(y) * size_.width();
+            for (int c = 0; c < count_; ++c) {
+                uint8_t* out = planes_[c] + row;
+                const int byte = ByteOf(c);
+                for (int x = 0; x < size_.width(); ++x) out[x] = in[4 * x + byte];
+            }
+        }
+    }
+
+    // Interleaves the planes back; an opaque block gets its full alpha.
+    void Merge(uint8_t* pixels, int stride) const {
+        for (int y = 0; y < size_.height(); ++y) {
+            uint8_t* out = pixels + static_cast<size_t>(y) * stride;
+            const size_t row = static_cast<size_t>(y) * size_.width();
+            for (int c = 0; c < count_; ++c) {
+                const uint8_t* in = planes_[c] + row;
+                const int byte = ByteOf(c);
+                for (int x = 0; x < size_.width(); ++x) out[4 * x + byte] = in[x];
+            }
+            if (count_ == 3) {
+                for (int x = 0; x < size_.width(); ++x) out[4 * x + kAlphaByte] = 0xff;
+            }
+        }
+    }
+
+private:
+    static int ByteOf(int channel) { return channel < 3 ? kColourBytes[channel] : kAlphaByte; }
+
+    QSize size_;
+    int count_;
+    std::vector<uint8_t> bytes_;
+    uint8_t* planes_[4] = {};
+    int strides_[4] = {};
+};
+
+// The direction a pass filters in; the other side keeps its length.
+enum class Pass { Across, Down };
+
+// The kept lines (rows across, columns down) a band is filtered in at a time: the planes of a
+// chunk stay a few hundred kilobytes instead of a copy of the whole band.
+constexpr int kChunkLines = 32;
+
+// The Lanczos filter over Qt's 32-bit pixels from one band into another, channel by channel, a
+// chunk of kept lines at a time (the last one takes the lines left over), with one context for
+// all chunks of a size. False when the library refuses the sizes.
 bool Filter(const uint8_t* from, int fromStride, const QSize& fromSize, uint8_t* to, int toStride,
-            const QSize& toSize) {
-    const int flags = SWS_LANCZOS | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT | SWS_FULL_CHR_H_INP;
-    const std::unique_ptr<SwsContext, ContextDeleter> context(
-        sws_getContext(fromSize.width(), fromSize.height(), AV_PIX_FMT_RGB32, toSize.width(),
-                       toSize.height(), AV_PIX_FMT_RGB32, flags, nullptr, nullptr, nullptr));
-    if (!context) return false;
-    const uint8_t* const fromPlanes[1] = {from};
-    uint8_t* const toPlanes[1] = {to};
-    return sws_scale(context.get(), fromPlanes, &fromStride, 0, fromSize.height(), toPlanes,
-                     &toStride) == toSize.height();
+            const QSize& toSize, bool opaque, Pass pass) {
+    const bool across = pass == Pass::Across;
+    const int lines = across ? fromSize.height() : fromSize.width();
+    const int chunks = std::max(1, lines / kChunkLines);
+    std::unique_ptr<SwsContext, ContextDeleter> context;
+    std::optional<ChannelPlanes> source;
+    std::optional<ChannelPlanes> result;
+    int contextLines = 0;
+    for (int chunk = 0; chunk < chunks; ++chunk) {
+        const int first = chunk * kChunkLines;
+        const int count = chunk == chunks - 1 ? lines - first : kChunkLines;
+        const QSize chunkFrom =
+            across ? QSize(fromSize.width(), count) : QSize(count, fromSize.height());
+        const QSize chunkTo = across ? QSize(toSize.width(), count) : QSize(count, toSize.height());
+        if (count != contextLines) {
+            source.emplace(chunkFrom, opaque);
+            result.emplace(chunkTo, opaque);
+            context.reset(sws_getContext(chunkFrom.width(), chunkFrom.height(), source->Format(),
+                                         chunkTo.width(), chunkTo.height(), result->Format(),
+                                         SWS_LANCZOS | SWS_ACCURATE_RND, nullptr, nullptr,
+                                         nullptr));
+            if (!context) return false;
+            contextLines = count;
+        }
+        source->Split(from + (across ? static_cast<size_t>(first) * fromStride
+                                     : static_cast<size_t>(first) * sizeof(QRgb)),
+                      fromStride);
+        if (sws_scale(context.get(), source->Planes(), source->Strides(), 0, chunkFrom.height(),
+                      result->Planes(), result->Strides()) != chunkTo.height()) {
+            return false;
+        }
+        result->Merge(to + (across ? static_cast<size_t>(first) * toStride
+                                   : static_cast<size_t>(first) * sizeof(QRgb)),
+                      toStride);
+    }
+    return true;
 }
 
 // How many bands a pass of that many rows or columns is shared out in, one per thread.
@@ -86,6 +187,7 @@ QImage FilteredAcross(const QImage& source, int width) {
     uint8_t* const acrossBits = across.bits();
     const int sourceStride = static_cast<int>(source.bytesPerLine());
     const int acrossStride = static_cast<int>(across.bytesPerLine());
+    const bool opaque = source.format() == QImage::Format_RGB32;
     const int bands = BandCount(source.height());
     const bool done = ForEachBand(bands, [&](int band) {
         const int top = source.height() * band / bands;
@@ -93,7 +195,7 @@ QImage FilteredAcross(const QImage& source, int width) {
         return Filter(sourceBits + static_cast<size_t>(top) * sourceStride, sourceStride,
                       QSize(source.width(), rows),
                       acrossBits + static_cast<size_t>(top) * acrossStride, acrossStride,
-                      QSize(width, rows));
+                      QSize(width, rows), opaque, Pass::Across);
     });
     return done ? across : QImage();
 }
@@ -106,13 +208,15 @@ QImage FilteredDown(const QImage& source, int height) {
     uint8_t* const resultBits = result.bits();
     const int sourceStride = static_cast<int>(source.bytesPerLine());
     const int resultStride = static_cast<int>(result.bytesPerLine());
+    const bool opaque = source.format() == QImage::Format_RGB32;
     const int bands = BandCount(source.width());
     const bool done = ForEachBand(bands, [&](int band) {
         const int left = source.width() * band / bands;
         const int columns = source.width() * (band + 1) / bands - left;
         const size_t offset = static_cast<size_t>(left) * sizeof(QRgb);
         return Filter(sourceBits + offset, sourceStride, QSize(columns, source.height()),
-                      resultBits + offset, resultStride, QSize(columns, height));
+                      resultBits + offset, resultStride, QSize(columns, height), opaque,
+                      Pass::Down);
     });
     return done ? result : QImage();
 }

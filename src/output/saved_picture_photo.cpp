@@ -13,10 +13,31 @@ namespace velmora {
 
 namespace {
 
+// Whether a photo read at `reduced` keeps the box of the full picture at that zoom and has at
+// least the pixels the saved picture draws that box with.
+bool ReducedSuits(const QSize& full, const QSize& reduced, double zoom, const Creation& creation,
+                  const RenderTarget& target) {
+    const QSize box =
+        PhotoBox(full.width(), full.height(), zoom, creation.canvasWidth, creation.canvasHeight);
+    const QSize drawn = DrawnPhotoSize(box, target);
+    return reduced.width() >= drawn.width() && reduced.height() >= drawn.height() &&
+           PhotoBox(reduced.width(), reduced.height(), zoom, creation.canvasWidth,
+                    creation.canvasHeight) == box;
+}
+
+// The zoom that fits a photo of that size to the opening, the creation's own zoom when none does.
+double FittedZoom(const QSize& full, const QRect& opening, const Creation& creation) {
+    const std::optional<PhotoFit> fit =
+        FitPhotoBox(full, opening, QSize(creation.canvasWidth, creation.canvasHeight));
+    return fit ? fit->zoom : creation.zoom;
+}
+
 // The photo read at the smallest scale that keeps its box at the zoom zoomOf gives for the full
-// picture's size; *fullSize, when given, is that size (empty on failure).
+// picture's size; *fullSize, when given, is that size (empty on failure). Unless the full
+// picture may be read, a JPEG that needs it is not read at all.
 Image DecodeForSavedPicture(const QString& path, const Creation& creation, int32_t ppi,
-                            const std::function<double(const QSize&)>& zoomOf, QSize* fullSize) {
+                            const std::function<double(const QSize&)>& zoomOf, QSize* fullSize,
+                            bool fullAllowed = true) {
     const OutputGeometry* geometry = FindOutputGeometry(creation.printSize, ppi);
     QSize full;
     Image photo;
@@ -24,23 +45,17 @@ Image DecodeForSavedPicture(const QString& path, const Creation& creation, int32
         photo = DecodeImageFile(path);
     } else {
         const RenderTarget target = SavedPictureTarget(*geometry);
-        const int canvasWidth = creation.canvasWidth;
-        const int canvasHeight = creation.canvasHeight;
-        photo = DecodeImageFileReduced(path, [&](const QSize& upright, const QSize& reduced) {
+        const ReducedSizeFilter accept = [&](const QSize& upright, const QSize& reduced) {
             full = upright;
-            const double zoom = zoomOf(upright);
-            const QSize box =
-                PhotoBox(upright.width(), upright.height(), zoom, canvasWidth, canvasHeight);
-            const QSize drawn = DrawnPhotoSize(box, target);
-            return reduced.width() >= drawn.width() && reduced.height() >= drawn.height() &&
-                   PhotoBox(reduced.width(), reduced.height(), zoom, canvasWidth, canvasHeight) ==
-                       box;
-        });
+            return ReducedSuits(upright, reduced, zoomOf(upright), creation, target);
+        };
+        photo = fullAllowed ? DecodeImageFileReduced(path, accept)
+                            : DecodeImageFileIfReduced(path, accept);
     }
     if (fullSize) {
         // A picture read in full never asked about reduced sizes: its own size is the full one.
         if (full.isEmpty()) full = photo.Picture().size();
-        *fullSize = photo.HasPicture() ? full : QSize();
+        *fullSize = photo.HasPicture() || photo.IsNone() ? full : QSize();
     }
     return photo;
 }
@@ -56,14 +71,44 @@ Image DecodePhotoForSavedPicture(const QString& path, const Creation& creation, 
 Image DecodeFittedPhotoForSavedPicture(const QString& path, const Creation& creation,
                                        QSize* fullSize, int32_t ppi) {
     const QRect opening = CreationOpening(creation);
-    const QSize canvas(creation.canvasWidth, creation.canvasHeight);
     return DecodeForSavedPicture(
-        path, creation, ppi,
-        [&](const QSize& full) {
-            const std::optional<PhotoFit> fit = FitPhotoBox(full, opening, canvas);
-            return fit ? fit->zoom : creation.zoom;
-        },
+        path, creation, ppi, [&](const QSize& full) { return FittedZoom(full, opening, creation); },
         fullSize);
+}
+
+Image DecodePhotoForAnyFit(const QString& path, const Creation& laidOut, QSize* fullSize,
+                           int32_t ppi) {
+    const QRect canvas(0, 0, laidOut.canvasWidth, laidOut.canvasHeight);
+    return DecodeForSavedPicture(
+        path, laidOut, ppi, [&](const QSize& full) { return FittedZoom(full, canvas, laidOut); },
+        fullSize, false);
+}
+
+QSize HalfSize(const QSize& full) {
+    return QSize((full.width() + 1) / 2, (full.height() + 1) / 2);
+}
+
+Image DecodePhotoAtHalfSize(const QString& path, QSize* fullSize) {
+    QSize full;
+    Image photo = DecodeImageFileReduced(path, [&](const QSize& upright, const QSize& reduced) {
+        full = upright;
+        return reduced == HalfSize(upright);
+    });
+    if (fullSize) {
+        if (full.isEmpty()) full = photo.Picture().size();
+        *fullSize = photo.HasPicture() ? full : QSize();
+    }
+    return photo;
+}
+
+bool PhotoSuitsFit(const QSize& decodedSize, const QSize& fullSize, const Creation& creation,
+                   const QRect& opening, int32_t ppi) {
+    const OutputGeometry* geometry = FindOutputGeometry(creation.printSize, ppi);
+    if (geometry == nullptr || decodedSize.isEmpty() || fullSize.isEmpty()) return false;
+    // The full picture is what the fitted read gives when no reduced scale will do.
+    if (decodedSize == fullSize) return true;
+    const double zoom = FittedZoom(fullSize, opening, creation);
+    return ReducedSuits(fullSize, decodedSize, zoom, creation, SavedPictureTarget(*geometry));
 }
 
 }  // namespace velmora

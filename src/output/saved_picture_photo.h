@@ -2,6 +2,7 @@
 // Reading a photo that will only be drawn into the saved picture, never shown on the canvas or
 // zoomed afterwards (the command line's batch framing): a large JPEG then needs only a fraction
 // of its pixels.
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -30,5 +31,26 @@ Image DecodePhotoForSavedPicture(const QString& path, const Creation& creation,
 // (FitPhotoToOpening), so the fit is that of the full photo.
 Image DecodeFittedPhotoForSavedPicture(const QString& path, const Creation& creation,
                                        QSize* fullSize, int32_t ppi = platform::kScreenResolution);
+
+// The same before the frame is known: the creation laid out for its format, without frame. Each
+// scale is judged at the zoom that fits the full picture to the whole canvas, the largest box any
+// frame's opening can ask for, so the photo suits the fit to whichever frame is loaded meanwhile
+// (PhotoSuitsFit says so). A JPEG that only its full picture would suit so is not read: none
+// (IsNone()) then, with *fullSize the full size its header tells; it is read for the frame's own
+// opening once that is known, or at half its size (DecodePhotoAtHalfSize).
+Image DecodePhotoForAnyFit(const QString& path, const Creation& laidOut, QSize* fullSize,
+                           int32_t ppi = platform::kScreenResolution);
+
+// A JPEG read at half its size (HalfSize of its full upright size), upright; other formats in full.
+// The largest reduced read: for a photo DecodePhotoForAnyFit leaves unread it suits many frames'
+// fits at the print resolution, which PhotoSuitsFit tells. *fullSize as there.
+Image DecodePhotoAtHalfSize(const QString& path, QSize* fullSize);
+QSize HalfSize(const QSize& full);
+
+// Whether a photo of `fullSize` read at `decodedSize` serves the creation's fit to its frame's
+// opening (CreationOpening's, given) as DecodeFittedPhotoForSavedPicture's photo would: it has at
+// least the pixels the saved picture draws the fitted photo with, and the fitted photo's box.
+bool PhotoSuitsFit(const QSize& decodedSize, const QSize& fullSize, const Creation& creation,
+                   const QRect& opening, int32_t ppi = platform::kScreenResolution);
 
 }  // namespace velmora

@@ -122,6 +122,62 @@ TEST_F(FrameCommand, FramesWhatItCanReadAndReportsTheRest) {
     }
 }
 
+// The photos are read while the frame is loaded: an unreadable first photo is told on its line
+// and the others are framed, at either resolution (at 100 ppi both large photos are read before
+// the frame at a reduced scale; at 300 only their full pictures would suit every frame, and the
+// larger one is read at half its size meanwhile, which suits this frame, the other in full after
+// the frame); when the frame cannot be had, its reason is the only line and nothing is written.
+TEST_F(FrameCommand, PhotosReadBeforeTheFrameKeepTheBatchsLinesAndFailures) {
+    const QColor blue(40, 90, 200);
+    QImage large(4000, 3000, QImage::Format_RGB32);
+    large.fill(blue);
+    QImage larger(6000, 4500, QImage::Format_RGB32);
+    larger.fill(blue);
+    const QStringList photos = {
+        Photo("first.jpg", "not a picture"),
+        Photo("large.jpg", test::EncodeWithQt(large, "jpeg", 90)),
+        Photo("larger.jpg", test::EncodeWithQt(larger, "jpeg", 90)),
+        Photo("small.jpg", test::EncodeWithQt(test::QuadrantPicture(), "jpeg", 95))};
+    struct Case {
+        const char* pack;
+        const char* frame;
+        const char* ppi;
+        QSize size;        // of each framed picture; empty: none is written
+        QStringList says;  // what the error lines hold, one line each
+    };
+    const QString unreadable = photos[0] + ": cannot be read as a picture";
+    for (const Case& c : {
+             Case{"Wood", "oak", "100", QSize(1000, 800), {unreadable}},
+             Case{"Wood", "oak", "300", QSize(3000, 2400), {unreadable, "small.jpg: This photo"}},
+             Case{"Stone", "oak", "100", QSize(), {"no pack named Stone"}},
+             Case{"Wood", "ash", "300", QSize(), {"no frame named ash in the pack Wood"}},
+         }) {
+        SCOPED_TRACE(std::string(c.pack) + " " + c.frame + " " + c.ppi);
+        QDir(Out()).removeRecursively();
+        const test::ProgramRun run = Run(photos + QStringList{"--pack", c.pack, "--frame", c.frame,
+                                                              "--ppi", c.ppi, "--out", Out()});
+        EXPECT_EQ(run.exitCode, 1);
+        QStringList lines = run.err.trimmed().split('\n');
+        ASSERT_EQ(lines.size(), c.says.size()) << run.err.toStdString();
+        lines.sort();  // photos of a batch fail in the order they finish
+        for (const QString& says : c.says) {
+            EXPECT_EQ(lines.filter(says).size(), 1) << says.toStdString() << run.err.toStdString();
+        }
+        if (c.size.isEmpty()) {
+            EXPECT_FALSE(QFileInfo::exists(Out()));
+            continue;
+        }
+        EXPECT_EQ(QDir(Out()).entryList(QDir::Files),
+                  QStringList({"large_framed.jpg", "larger_framed.jpg", "small_framed.jpg"}));
+        for (const QString name : {"large_framed.jpg", "larger_framed.jpg"}) {
+            const QImage framed = DecodeImageFile(Out(name)).Picture();
+            ASSERT_EQ(framed.size(), c.size) << name.toStdString();
+            EXPECT_TRUE(Near(framed.pixelColor(5, 5), kFrameColour));
+            EXPECT_TRUE(Near(framed.pixelColor(c.size.width() / 2, c.size.height() / 2), blue));
+        }
+    }
+}
+
 // A named pipe given as a photo is refused at once, like a file that is no picture.
 TEST_F(FrameCommand, APhotoThatIsANamedPipeIsRefusedAtOnce) {
     const QString a = Photo("a.png", test::EncodeWithQt(test::QuadrantPicture(), "png"));

@@ -1,5 +1,6 @@
 // DecodeImageFileReduced: a JPEG decoded at one of libjpeg's reduced scales that the caller's
-// filter accepts, upright; everything else as DecodeImageFile.
+// filter accepts, upright; everything else as DecodeImageFile. DecodeImageFileIfReduced: the
+// same, but a JPEG that only its full picture would do for is left unread.
 #include <gtest/gtest.h>
 #include <QImage>
 #include <QPainter>
@@ -109,6 +110,24 @@ TEST_F(ReducedDecode, OtherFormatsAndFailuresAreNotReduced) {
     }
     EXPECT_FALSE(DecodeImageFileReduced(dir_.File("missing.jpg"), offers.Filter()).HasPicture());
     EXPECT_TRUE(offers.seen.empty());
+}
+
+// A JPEG no reduced scale will do for is not decoded at all; one a scale will do for, another
+// format and a failure come out as from DecodeImageFileReduced.
+TEST_F(ReducedDecode, OnlyIfReducedLeavesAFullReadUndone) {
+    const QString jpeg = Write(test::EncodeWithQt(test::QuadrantPicture(), "jpeg", 95));
+    Offers tooSmall{33};
+    const Image unread = DecodeImageFileIfReduced(jpeg, tooSmall.Filter());
+    EXPECT_TRUE(unread.IsNone());
+    EXPECT_EQ(tooSmall.seen.size(), 3u);
+    EXPECT_EQ(DecodeImageFileIfReduced(jpeg, Offers{16}.Filter()).Picture().size(), QSize(16, 8));
+
+    const QString png = dir_.File("photo.png");
+    ASSERT_TRUE(test::WriteFileBytes(png, test::EncodeWithQt(test::QuadrantPicture(), "png")));
+    EXPECT_EQ(DecodeImageFileIfReduced(png, Offers{33}.Filter()).Picture().size(), QSize(64, 32));
+    const Image failed = DecodeImageFileIfReduced(Write("not a picture"), Offers{33}.Filter());
+    EXPECT_FALSE(failed.HasPicture());
+    EXPECT_FALSE(failed.IsNone());
 }
 
 }  // namespace

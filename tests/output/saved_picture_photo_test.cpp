@@ -1,11 +1,14 @@
 // DecodePhotoForSavedPicture: a JPEG read at the smallest reduced scale that still has the
-// pixels the saved picture draws and gives the full photo's box.
+// pixels the saved picture draws and gives the full photo's box; DecodePhotoForAnyFit: read
+// before the frame is known, at a scale that suits the fit to any opening (PhotoSuitsFit).
 #include <gtest/gtest.h>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 
 #include "imaging/image.h"
 #include "output/output_fixtures.h"
+#include "output/output_geometry.h"
 #include "output/saved_picture_photo.h"
 #include "support/temp_install_dir.h"
 #include "workspace/photo_box.h"
@@ -78,6 +81,85 @@ TEST(SavedPicturePhoto, AFittedPhotoKeepsTheFullPhotosFit) {
         ASSERT_TRUE(FitPhotoToOpening(reduced, fullSize));
         EXPECT_EQ(PhotoRect(reduced), PhotoRect(full));
     }
+}
+
+// A frame picture of the size, opaque but for a see-through opening inset by a fifth of each
+// side.
+Image FrameWithOpening(const QSize& size) {
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(QColor(120, 80, 40));
+    QPainter painter(&picture);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(
+        QRect(size.width() / 5, size.height() / 5, size.width() * 3 / 5, size.height() * 3 / 5),
+        Qt::transparent);
+    painter.end();
+    return Image(picture);
+}
+
+// Read before the frame is known, a photo suits the fit to the frame loaded afterwards: the same
+// box as the full photo's fit, from at least the pixels the fitted read has. When only the full
+// picture would suit a fit to the whole canvas, nothing is read but the size; the half-size read
+// then suits the frame's fit exactly when the fitted read takes no more pixels.
+TEST(SavedPicturePhoto, APhotoReadForAnyFitSuitsTheFramesFit) {
+    test::TempInstallDir dir;
+    const QString path = dir.File("wide.jpg");
+    ASSERT_TRUE(test::PhotoLikePicture(3200, 2400).save(path));
+    for (const PrintSizeInfo& format : PrintSizes()) {
+        for (const int32_t ppi : {100, 300}) {
+            SCOPED_TRACE(QString("%1 at %2").arg(format.name).arg(ppi).toStdString());
+            const Creation laidOut = test::CreationIn(format.code);
+            Creation framed = laidOut;
+            *FrameImageOf(framed, format.code) =
+                FrameWithOpening(FindOutputGeometry(format.code)->size);
+            QSize fullSize;
+            Image early = DecodePhotoForAnyFit(path, laidOut, &fullSize, ppi);
+            if (ppi == 300) {
+                // Fitted to the whole canvas the photo is drawn larger than half its size.
+                EXPECT_TRUE(early.IsNone());
+                EXPECT_EQ(fullSize, QSize(3200, 2400));
+                QSize halfFull;
+                const Image half = DecodePhotoAtHalfSize(path, &halfFull);
+                EXPECT_EQ(half.Picture().size(), QSize(1600, 1200));
+                EXPECT_EQ(HalfSize(halfFull), QSize(1600, 1200));
+                QSize fittedFull;
+                const Image fitted =
+                    DecodeFittedPhotoForSavedPicture(path, framed, &fittedFull, ppi);
+                EXPECT_EQ(PhotoSuitsFit(half.Picture().size(), halfFull, framed,
+                                        CreationOpening(framed), ppi),
+                          fitted.Width() <= half.Width());
+                continue;
+            }
+            ASSERT_TRUE(early.HasPicture());
+            EXPECT_EQ(fullSize, QSize(3200, 2400));
+            QSize fittedFull;
+            const Image fitted = DecodeFittedPhotoForSavedPicture(path, framed, &fittedFull, ppi);
+            EXPECT_GE(early.Width(), fitted.Width());
+            EXPECT_TRUE(PhotoSuitsFit(early.Picture().size(), fullSize, framed,
+                                      CreationOpening(framed), ppi));
+
+            Creation full = framed;
+            SetCreationPhoto(full, DecodeImageFile(path));
+            ASSERT_TRUE(FitPhotoToOpening(full));
+            SetCreationPhoto(framed, std::move(early));
+            ASSERT_TRUE(FitPhotoToOpening(framed, fullSize));
+            EXPECT_EQ(PhotoRect(framed), PhotoRect(full));
+        }
+    }
+}
+
+// A read suits a fit only with the pixels and the box the fitted read would give; the full picture
+// always does.
+TEST(SavedPicturePhoto, ASuitedReadHasThePixelsAndTheBox) {
+    const Creation creation = test::CreationIn(kPrintSize10x8);
+    const QRect opening = CreationOpening(creation);
+    const QSize full(3200, 2400);
+    // Fitted to the whole 10X8 picture at 100 ppi the photo is drawn about 1000 x 750.
+    EXPECT_TRUE(PhotoSuitsFit(QSize(1600, 1200), full, creation, opening, 100));
+    EXPECT_FALSE(PhotoSuitsFit(QSize(800, 600), full, creation, opening, 100));
+    EXPECT_FALSE(PhotoSuitsFit(QSize(1600, 1200), full, creation, opening, 300));
+    EXPECT_TRUE(PhotoSuitsFit(full, full, creation, opening, 300));
+    EXPECT_FALSE(PhotoSuitsFit(QSize(), full, creation, opening, 100));
 }
 
 TEST(SavedPicturePhoto, OtherPicturesReadInFullAndFailuresFail) {
