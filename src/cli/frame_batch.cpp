@@ -60,12 +60,13 @@ public:
         ShowProgress();
     }
 
-    // Ends the progress line; true when no photo failed.
-    bool Finish() {
+    // Ends the progress line with what was made and where; true when no photo failed.
+    bool Finish(const QString& outDir) {
         const std::lock_guard lock(mutex_);
         if (terminal_) {
             ClearProgress();
-            std::fprintf(stderr, "framed %d of %d photos\n", total_ - failed_, total_);
+            std::fprintf(stderr, "framed %d of %d photos into %s\n", total_ - failed_, total_,
+                         QFile::encodeName(QDir(outDir).absolutePath()).constData());
         }
         return failed_ == 0;
     }
@@ -257,7 +258,7 @@ int FramePhotos(const FrameRequest& request, int quality, int32_t ppi) {
         }
     }
     batch.waitForFinished();
-    return ready && report.Finish() ? kExitOk : kExitFailure;
+    return ready && report.Finish(request.outDir) ? kExitOk : kExitFailure;
 }
 
 }  // namespace velmora::cli
