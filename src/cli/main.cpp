@@ -3,6 +3,7 @@
 #include <QLoggingCategory>
 
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "cli/cli.h"
@@ -61,7 +62,14 @@ int main(int argc, char** argv) {
     }
     if (args[0] == "--help" || args[0] == "-h") return PrintHelp();
     for (const Command& command : kCommands) {
-        if (args[0] == command.name) return command.run(args.mid(1));
+        if (args[0] != command.name) continue;
+        const int status = command.run(args.mid(1));
+        // Every file the command made is written, synced and closed, and its own objects are gone:
+        // the process ends here, without Qt's teardown, which would load the whole font
+        // configuration only to free it.
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(status);
     }
     return velmora::cli::Usage("--version | --help | COMMAND ...  (unknown command: " + args[0] +
                                ")");
