@@ -31,10 +31,15 @@ shown_file() {
     e2e_fail "the desktop's $key never named a new picture (it says $uri)"
 }
 
-# Wallpaper: light and dark name the 600 x 400 picture, green in the middle.
+# Wallpaper: light and dark name the 600 x 400 picture, green in the middle. The keys start at
+# the desktop's own default picture, a file too: the wait is for a name other than that.
+default_file() { gsettings get org.gnome.desktop.background "$1" | tr -d "'" | sed 's|^file://||'; }
+light_default=$(default_file picture-uri)
+dark_default=$(default_file picture-uri-dark)
 velmora_click 340 525
-first=$(shown_file picture-uri)
-[ "$(shown_file picture-uri-dark)" = "$first" ] || e2e_fail "picture-uri-dark is not $first"
+first=$(shown_file picture-uri "$light_default")
+[ "$(shown_file picture-uri-dark "$dark_default")" = "$first" ] ||
+    e2e_fail "picture-uri-dark is not $first"
 [ "$(identify -format '%w %h' "$first")" = "600 400" ] || e2e_fail "$first is not 600 x 400"
 convert "$first" "$E2E_DIR/wall1.png"
 velmora_expect_region "$E2E_DIR/wall1.png" 280 180 40 40 0 200 0 12
