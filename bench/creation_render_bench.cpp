@@ -2,7 +2,6 @@
 // degrees. The cached reduced copy must make it at least three times faster than drawing the
 // full photo into the same place with the same turn, which is what the painter alone does.
 #include <benchmark/benchmark.h>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -80,11 +79,3 @@ BENCHMARK(DrawReducingEachTime)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(DrawFromFullPhoto)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

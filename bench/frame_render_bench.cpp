@@ -3,8 +3,6 @@
 // draws it on all cores, with and without the print pictures.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-
 #include "frame_packs.h"
 #include "frame_pictures.h"
 #include "frame_render.h"
@@ -42,11 +40,3 @@ void BM_DrawAllFramePictures(benchmark::State& state) {
 BENCHMARK(BM_DrawAllFramePictures)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -22,14 +22,7 @@ shot="$E2E_DIR/photo.png"
 velmora_wait_region "$shot" 380 250 60 60 0 200 0 12 5
 
 # Load frame, the first pack, its first frame: the frame's border covers the canvas edge.
-velmora_click 740 285
-menu_wait_change "$shot" 30 120 200 130
-packs="$E2E_DIR/packs.png"
-cp "$MENU_SHOT" "$packs"
-velmora_click 137 190
-menu_wait_change "$packs" 40 120 200 130
-velmora_click 137 190
-menu_wait_change "$packs" 300 100 200 100
+menu_choose_first_frame "$shot"
 framed="$E2E_DIR/framed.png"
 for _ in $(seq 50); do
     velmora_grab "$framed"

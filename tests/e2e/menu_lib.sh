@@ -7,6 +7,8 @@
 #   menu_start                      start the program and wait through the splash for the menu;
 #                                   its picture is kept in $MENU_PICTURE
 #   menu_frame_photo PHOTO          Frame photo, and PHOTO typed into its open dialog
+#   menu_choose_first_frame REF     from the framing screen (grabbed in REF): Load frame, the first
+#                                   pack and its first frame, back on the framing screen
 #   menu_wait_for_menu REF [s]      wait until the splash (grabbed in REF) has given way to the
 #                                   menu: the Exit button's area no longer looks as in REF
 #   menu_wait_change REF X Y W H [s]    wait until that region differs from REF; grabs to $MENU_SHOT
@@ -90,6 +92,19 @@ menu_frame_photo() {
         done
     done
     velmora_answer_file "Load photo" "$1"
+}
+
+# From the framing screen, whose picture is $1: Load frame, the first pack, its first frame; back
+# on the framing screen with that frame, its picture in MENU_SHOT.
+menu_choose_first_frame() {
+    local packs="$E2E_DIR/packs.png"
+    velmora_click 740 285
+    menu_wait_change "$1" 30 120 200 130
+    cp "$MENU_SHOT" "$packs"
+    velmora_click 137 190
+    menu_wait_change "$packs" 40 120 200 130
+    velmora_click 137 190
+    menu_wait_change "$packs" 300 100 200 100
 }
 
 menu_wait_for_menu() {

@@ -47,16 +47,8 @@ menu="$MENU_PICTURE"
 # The creation: the photo, the first frame of the first pack, a drag, a mirror, 10X8.
 menu_frame_photo "$photo"
 menu_wait_change "$menu" 380 250 60 60
-with_photo="$E2E_DIR/with_photo.png"
-cp "$MENU_SHOT" "$with_photo"
-velmora_click 740 285
-menu_wait_change "$with_photo" 30 120 200 130
-packs="$E2E_DIR/packs.png"
-cp "$MENU_SHOT" "$packs"
-velmora_click 137 190
-menu_wait_change "$packs" 40 120 200 130
-velmora_click 137 190
-menu_wait_change "$packs" 300 100 200 100
+cp "$MENU_SHOT" "$E2E_DIR/with_photo.png"
+menu_choose_first_frame "$E2E_DIR/with_photo.png"
 framed="$E2E_DIR/framed.png"
 cp "$MENU_SHOT" "$framed"
 # A drag 60 to the right uncovers the black matte at the opening's left side.

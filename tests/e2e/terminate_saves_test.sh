@@ -15,16 +15,8 @@ menu="$MENU_PICTURE"
 # The photo and the first frame of the first pack, on the framing screen.
 menu_frame_photo "$photo"
 menu_wait_change "$menu" 380 250 60 60
-with_photo="$E2E_DIR/with_photo.png"
-cp "$MENU_SHOT" "$with_photo"
-velmora_click 740 285
-menu_wait_change "$with_photo" 30 120 200 130
-packs="$E2E_DIR/packs.png"
-cp "$MENU_SHOT" "$packs"
-velmora_click 137 190
-menu_wait_change "$packs" 40 120 200 130
-velmora_click 137 190
-menu_wait_change "$packs" 300 100 200 100
+cp "$MENU_SHOT" "$E2E_DIR/with_photo.png"
+menu_choose_first_frame "$E2E_DIR/with_photo.png"
 [ ! -e "$project.alv" ] || e2e_fail "the project was saved before the program was asked to end"
 
 velmora_stop

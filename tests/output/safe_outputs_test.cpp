@@ -48,13 +48,8 @@ TEST(SafeOutputs, EachPictureOutputMeetsEachHazardSafely) {
             SCOPED_TRACE(std::string(target.name) + ", " + hazard.name);
             QTemporaryDir dir;
             const QString folder = dir.filePath("out");
-            QDir().mkpath(folder);
             test::SaveHazardScene scene;
-            const QString skip = scene.Arrange(hazard.hazard, folder + "/" + target.fileName);
-            if (!skip.isEmpty()) {
-                std::printf("skipped %s: %s\n", hazard.name, qPrintable(skip));
-                continue;
-            }
+            if (!scene.Arrange(hazard, folder + "/" + target.fileName)) continue;
             Creation creation = test::CreationIn(kPrintSize6x4);
             const OutputResult saved = target.save(creation, folder);
             scene.ExpectSafe(hazard, saved.ok, saved.reason);

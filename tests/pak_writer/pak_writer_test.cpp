@@ -40,13 +40,8 @@ TEST(PakWriterTest, EveryHazardLeavesWhatWasThereOrReplacesTheLinkItself) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
         const QString path = dir.filePath("packs/frame.pak");
-        QDir().mkpath(dir.filePath("packs"));
         test::SaveHazardScene scene;
-        const QString skip = scene.Arrange(c.hazard, path);
-        if (!skip.isEmpty()) {
-            std::printf("skipped %s: %s\n", c.name, qPrintable(skip));
-            continue;
-        }
+        if (!scene.Arrange(c, path)) continue;
         QString error;
         const bool ok = WritePak(path, files, &error);
         scene.ExpectSafe(c, ok, error);

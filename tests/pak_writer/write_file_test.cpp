@@ -23,13 +23,8 @@ TEST(WriteFileTest, EveryHazardLeavesWhatWasThereOrReplacesTheLinkItself) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
         const QString path = dir.filePath("art/click.wav");
-        QDir().mkpath(dir.filePath("art"));
         test::SaveHazardScene scene;
-        const QString skip = scene.Arrange(c.hazard, path);
-        if (!skip.isEmpty()) {
-            std::printf("skipped %s: %s\n", c.name, qPrintable(skip));
-            continue;
-        }
+        if (!scene.Arrange(c, path)) continue;
         QString error;
         const bool ok = WriteOutputFile(path, QByteArray(100000, 'w'), &error);
         scene.ExpectSafe(c, ok, error);

@@ -24,13 +24,8 @@ TEST(SafeSaveTest, EveryHazardLeavesWhatWasThereOrReplacesTheLinkItself) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
         const QString path = dir.filePath("out/picture.jpg");
-        QDir().mkpath(dir.filePath("out"));
         test::SaveHazardScene scene;
-        const QString skip = scene.Arrange(c.hazard, path);
-        if (!skip.isEmpty()) {
-            std::printf("skipped %s: %s\n", c.name, qPrintable(skip));
-            continue;
-        }
+        if (!scene.Arrange(c, path)) continue;
         const OutputResult saved = SaveBytesSafely(path, QByteArray(100000, 'n'));
         scene.ExpectSafe(c, saved.ok, saved.reason);
         EXPECT_EQ(saved.path, path);

@@ -85,13 +85,8 @@ TEST_F(ProjectSaveResults, EitherProjectFileMeetsEachHazardSafely) {
         for (const test::SaveHazardCase& hazard : test::SaveHazardCases()) {
             SCOPED_TRACE(std::string(name) + ", " + hazard.name);
             QDir(MyFrames("")).removeRecursively();
-            QDir().mkpath(MyFrames(""));
             test::SaveHazardScene scene;
-            const QString skip = scene.Arrange(hazard.hazard, MyFrames(name));
-            if (!skip.isEmpty()) {
-                std::printf("skipped %s: %s\n", hazard.name, qPrintable(skip));
-                continue;
-            }
+            if (!scene.Arrange(hazard, MyFrames(name))) continue;
             const OutputResult saved = Save();
             scene.ExpectSafe(hazard, saved.ok, saved.reason);
         }

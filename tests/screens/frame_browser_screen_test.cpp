@@ -24,6 +24,7 @@
 #include "skin/screen_switcher.h"
 #include "skin/skin.h"
 #include "support/counting_click_sound.h"
+#include "support/keyboard_words.h"
 #include "support/settle.h"
 #include "support/solid_image.h"
 #include "support/solid_skin.h"
@@ -330,22 +331,15 @@ TEST_F(FrameBrowserTest, TabReachesTheCellsByTheirNamesAndEnterOpensOne) {
     back_.activateWindow();
     browser_->setFocus(Qt::TabFocusReason);
     Settle();
-    QStringList words;
-    for (int i = 0; i < browser_->KeyboardButtonCount(); ++i) {
-        words << browser_->KeyboardButtonWords(i);
-    }
+    QStringList words = test::KeyboardWords(*browser_);
     EXPECT_TRUE(words.contains("Gilt And Oak frames")) << words.join(", ").toStdString();
     EXPECT_EQ(words.filter("frames").size(), 1);  // the five empty cells are not reached
 
-    int pack = static_cast<int>(words.indexOf("Gilt And Oak frames"));
-    while (browser_->KeyboardFocus() != pack) QTest::keyClick(browser_, Qt::Key_Tab);
+    test::TabTo(*browser_, static_cast<int>(words.indexOf("Gilt And Oak frames")));
     QTest::keyClick(browser_, Qt::Key_Return);
     Settle();
     ASSERT_EQ(browser_->View(), BrowserView::Frames);
-    words.clear();
-    for (int i = 0; i < browser_->KeyboardButtonCount(); ++i) {
-        words << browser_->KeyboardButtonWords(i);
-    }
+    words = test::KeyboardWords(*browser_);
     EXPECT_TRUE(words.contains("Baroque Gilt")) << words.join(", ").toStdString();
     EXPECT_TRUE(words.contains("Oak"));
 }

@@ -20,6 +20,7 @@
 #include "skin/skin.h"
 #include "skin/web_site.h"
 #include "support/counting_click_sound.h"
+#include "support/keyboard_words.h"
 #include "support/recording_web_opener.h"
 #include "support/settle.h"
 #include "support/solid_skin.h"
@@ -418,13 +419,7 @@ TEST_F(MainMenuTest, ContinueOpensTheProjectOrFallsBackToTheFrameBrowser) {
 
 // The keyboard reaches the preview box while it shows a project, and Enter continues it.
 TEST_F(MainMenuTest, TabReachesThePreviewOnlyWhileItShowsAProject) {
-    const auto words = [this] {
-        QStringList all;
-        for (int i = 0; i < menu_->KeyboardButtonCount(); ++i) {
-            all << menu_->KeyboardButtonWords(i);
-        }
-        return all;
-    };
+    const auto words = [this] { return test::KeyboardWords(*menu_); };
     StartToMenu();
     EXPECT_FALSE(words().contains("Continue the last project"));
 
@@ -441,7 +436,7 @@ TEST_F(MainMenuTest, TabReachesThePreviewOnlyWhileItShowsAProject) {
     ASSERT_GE(order, 0) << words().join(", ").toStdString();
     back_.activateWindow();
     menu_->setFocus(Qt::TabFocusReason);
-    while (menu_->KeyboardFocus() != order) QTest::keyClick(menu_, Qt::Key_Tab);
+    test::TabTo(*menu_, order);
     QTest::keyClick(menu_, Qt::Key_Return);
     Settle();
     EXPECT_EQ(screens_.Current(), ScreenId::Framing);

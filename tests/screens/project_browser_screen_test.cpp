@@ -19,6 +19,7 @@
 #include "skin/screen_switcher.h"
 #include "skin/skin.h"
 #include "support/counting_click_sound.h"
+#include "support/keyboard_words.h"
 #include "support/scripted_dialogs.h"
 #include "support/settle.h"
 #include "support/solid_skin.h"
@@ -394,14 +395,11 @@ TEST_F(ProjectBrowserTest, TabReachesEachProjectAndDeleteAsksToDeleteIt) {
     back_.activateWindow();
     browser_->setFocus(Qt::TabFocusReason);
     Settle();
-    QStringList words;
-    for (int i = 0; i < browser_->KeyboardButtonCount(); ++i) {
-        words << browser_->KeyboardButtonWords(i);
-    }
+    const QStringList words = test::KeyboardWords(*browser_);
     EXPECT_EQ(words.filter("Open ").size(), 2) << words.join(", ").toStdString();
     const int second = static_cast<int>(words.indexOf(QRegularExpression("^Open frame_00002.*")));
     ASSERT_GE(second, 0) << words.join(", ").toStdString();
-    while (browser_->KeyboardFocus() != second) QTest::keyClick(browser_, Qt::Key_Tab);
+    test::TabTo(*browser_, second);
     dialogs_.AnswerMessage(platform::MessageAnswer::Yes);
 
     QTest::keyClick(browser_, Qt::Key_Delete);

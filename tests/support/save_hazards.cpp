@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "support/named_pipe.h"
@@ -67,7 +68,15 @@ SaveHazardScene::~SaveHazardScene() {
     if (!mount_.isEmpty()) ::umount2(QFile::encodeName(mount_).constData(), MNT_DETACH);
 }
 
-QString SaveHazardScene::Arrange(SaveHazard hazard, const QString& path) {
+bool SaveHazardScene::Arrange(const SaveHazardCase& hazard, const QString& path) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QString why = Place(hazard.hazard, path);
+    if (why.isEmpty()) return true;
+    std::printf("skipped %s: %s\n", hazard.name, qPrintable(why));
+    return false;
+}
+
+QString SaveHazardScene::Place(SaveHazard hazard, const QString& path) {
     path_ = path;
     folder_ = QFileInfo(path).absolutePath();
     const QByteArray name = QFile::encodeName(path);

@@ -36,9 +36,10 @@ public:
     SaveHazardScene& operator=(const SaveHazardScene&) = delete;
     ~SaveHazardScene();
 
-    // Puts the hazard at path, whose folder must exist; a read-only folder or full file
-    // system holds kPrevious at path first. Empty when arranged, else why it cannot be here.
-    QString Arrange(SaveHazard hazard, const QString& path);
+    // Puts the hazard at path, its folder made when missing; a read-only folder or full file
+    // system holds kPrevious at path first. False, with "skipped NAME: why" printed, when the
+    // hazard cannot be made here: the caller goes on to the next one.
+    bool Arrange(const SaveHazardCase& hazard, const QString& path);
 
     // Checks, as test expectations, what a save at the path left: a link replaced by a
     // regular file and its target untouched, or a failure whose reason holds `reason`, the
@@ -50,6 +51,9 @@ public:
     static inline const QByteArray kOutside = "a file outside the program's folders";
 
 private:
+    // Empty when the hazard is in place, else why it cannot be here.
+    QString Place(SaveHazard hazard, const QString& path);
+
     QString path_;
     QString folder_;
     QString mount_;
