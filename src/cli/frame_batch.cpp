@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <tuple>
@@ -20,9 +21,11 @@
 
 #include "cli/cli.h"
 #include "cli/frame_preparation.h"
+#include "imaging/streamed_jpeg_read.h"
 #include "output/large_frame.h"
 #include "output/output_geometry.h"
 #include "output/photo_resolution.h"
+#include "output/reduced_photo.h"
 #include "output/save_creation_jpeg.h"
 #include "output/saved_picture_photo.h"
 #include "workspace/photo_fit.h"
@@ -116,14 +119,11 @@ std::vector<PhotoJob> PlanJobs(const FrameRequest& request) {
     return jobs;
 }
 
-// The photo loaded into the prepared creation as the program loads one: fitted to the frame's
-// opening (given) by its full size, or placed as asked; then turned, mirrored and saved. The reason
-// when it is not. At the print resolution a photo too coarse for the print is warned of first.
-QString FrameOnePhoto(const FrameRequest& request, Creation creation, const QRect& opening,
-                      Image photo, QSize fullSize, const PhotoJob& job, int quality, int32_t ppi,
-                      const LargeFrameSource& largeFrames, BatchReport& report) {
-    if (!photo.HasPicture()) return job.photo + ": cannot be read as a picture";
-    creation.photoPath = QFile::encodeName(QFileInfo(job.photo).absoluteFilePath()).toStdString();
+// The prepared creation with the photo loaded as the program loads one: fitted to the frame's
+// opening (given) by its full size, or placed as asked; then turned and mirrored.
+Creation PlacedCreation(const FrameRequest& request, Creation creation, const QRect& opening,
+                        Image photo, const QSize& fullSize, const QString& path) {
+    creation.photoPath = QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString();
     SetCreationPhoto(creation, std::move(photo));
     if (request.fit) {
         // As FitPhotoToOpening, with the opening measured once.
@@ -138,12 +138,31 @@ QString FrameOnePhoto(const FrameRequest& request, Creation creation, const QRec
     creation.rotation = request.rotation;
     if (request.flipHorizontal) FlipPhoto(creation, FlipDirection::Horizontal);
     if (request.flipVertical) FlipPhoto(creation, FlipDirection::Vertical);
+    return creation;
+}
+
+// A photo read for the saved picture: the photo as decoded, its full size, and the copies of it
+// already resampled for drawing.
+struct ReadPhotoResult {
+    Image photo;
+    QSize fullSize;
+    ReducedPhotoCache copies;
+};
+
+// The photo placed in the prepared creation and saved; the reason when it is not. At the print
+// resolution a photo too coarse for the print is warned of first.
+QString FrameOnePhoto(const FrameRequest& request, const Creation& prepared, const QRect& opening,
+                      ReadPhotoResult& read, const PhotoJob& job, int quality, int32_t ppi,
+                      const LargeFrameSource& largeFrames, BatchReport& report) {
+    if (!read.photo.HasPicture()) return job.photo + ": cannot be read as a picture";
+    const Creation creation =
+        PlacedCreation(request, prepared, opening, std::move(read.photo), read.fullSize, job.photo);
     if (ppi == platform::kPrintResolution) {
-        const std::optional<QString> warning = SoftPrintWarning(creation, fullSize);
+        const std::optional<QString> warning = SoftPrintWarning(creation, read.fullSize);
         if (warning) report.Warned(job.photo + ": " + *warning);
     }
     const OutputResult saved =
-        SaveCreationJpeg(creation, job.output, quality, nullptr, ppi, largeFrames);
+        SaveCreationJpeg(creation, job.output, quality, &read.copies, ppi, largeFrames);
     return saved ? QString() : saved.path + ": cannot be written";
 }
 
@@ -158,14 +177,17 @@ struct Framing {
 using PendingFraming = std::shared_future<std::optional<Framing>>;
 using PendingCreation = std::shared_future<std::optional<Creation>>;
 
-// Reads the job's photo for the saved picture into photo and fullSize as early as it can: placed
-// as asked, at once; fitted to the frame's opening, at once at a scale that suits any opening
+// Reads the job's photo for the saved picture as ReadPhoto does, with Qt's reader: placed as
+// asked, at once; fitted to the frame's opening, at once at a scale that suits any opening
 // (DecodePhotoForAnyFit), and again for the frame's own opening when that read does not suit it
 // (a photo that cannot be read is not tried again). When only the full picture suits any opening
 // (a large print), the half-size read, which suits many, starts meanwhile on a thread of its own
 // and is taken when it suits the frame's fit. False when there is no frame to fit to.
-bool ReadPhoto(const FrameRequest& request, const Creation& laidOut, const PendingFraming& framed,
-               const QString& path, int32_t ppi, Image& photo, QSize& fullSize) {
+bool ReadPhotoInFull(const FrameRequest& request, const Creation& laidOut,
+                     const PendingFraming& framed, const QString& path, int32_t ppi,
+                     ReadPhotoResult& read) {
+    Image& photo = read.photo;
+    QSize& fullSize = read.fullSize;
     if (!request.fit) {
         photo = DecodePhotoForSavedPicture(path, laidOut, ppi, &fullSize);
         return true;
@@ -175,8 +197,8 @@ bool ReadPhoto(const FrameRequest& request, const Creation& laidOut, const Pendi
     if (photo.IsNone()) {
         half = std::async(std::launch::async, [path] {
             QSize full;
-            Image read = DecodePhotoAtHalfSize(path, &full);
-            return std::pair(std::move(read), full);
+            Image decoded = DecodePhotoAtHalfSize(path, &full);
+            return std::pair(std::move(decoded), full);
         });
     }
     // An unused half-size read is waited for as `half` goes: it began first and reads fewer
@@ -194,6 +216,63 @@ bool ReadPhoto(const FrameRequest& request, const Creation& laidOut, const Pendi
                                           framing->opening, ppi))) {
         photo = DecodeFittedPhotoForSavedPicture(path, framing->creation, &fullSize, ppi);
     }
+    return true;
+}
+
+// The row-by-row read of a photo fitted to the frame's opening, started; none for a photo placed
+// as asked.
+std::unique_ptr<StreamedJpegRead> StartStreamedRead(const FrameRequest& request,
+                                                    const Creation& laidOut, const QString& path,
+                                                    int32_t ppi) {
+    const ReducedSizeFilter early = request.fit ? EarlyReadScales(laidOut, ppi) : nullptr;
+    if (!early) return nullptr;
+    return std::make_unique<StreamedJpegRead>(path, early, false);
+}
+
+// Reads the job's photo for the saved picture into `read` as early as it can. A plain JPEG fitted
+// to the frame's opening is read row by row at a scale that suits any opening, else at half its
+// size (EarlyReadScales), by `streamed` when that read was started before (else here); once the
+// frame is known and that read suits its fit, the copy the saved picture draws is resampled from
+// the rows as they are decoded. A read that does not suit is made again for the frame's own
+// opening; every other photo is read as ReadPhotoInFull reads it. False when there is no frame to
+// fit to.
+bool ReadPhoto(const FrameRequest& request, const Creation& laidOut, const PendingFraming& framed,
+               const QString& path, int32_t ppi, std::unique_ptr<StreamedJpegRead> started,
+               ReadPhotoResult& read) {
+    if (!started) started = StartStreamedRead(request, laidOut, path, ppi);
+    if (!started) return ReadPhotoInFull(request, laidOut, framed, path, ppi, read);
+    StreamedJpegRead& streamed = *started;
+    const StreamedJpegRead::Start start = streamed.Started();
+    if (start.picture.isNull()) {
+        JpegRowsRead ended = streamed.Finish();
+        if (!ended.taken) return ReadPhotoInFull(request, laidOut, framed, path, ppi, read);
+        read.photo = std::move(ended.picture);  // a JPEG that cannot be read
+        return framed.get().has_value();
+    }
+    const std::optional<Framing>& framing = framed.get();
+    if (!framing) return false;
+    if (!PhotoSuitsFit(start.picture.size(), start.fullSize, framing->creation, framing->opening,
+                       ppi)) {
+        // Read again for the frame's own opening, unless it cannot be read at all.
+        const JpegRowsRead ended = streamed.Finish();
+        read.photo = ended.picture.HasPicture() ? DecodeFittedPhotoForSavedPicture(
+                                                      path, framing->creation, &read.fullSize, ppi)
+                                                : ended.picture;
+        return true;
+    }
+    // Placed with the picture being decoded, whose size is all that matters here. A mirrored
+    // photo's pixels change when it is placed, so its copy is made from those.
+    QSize copySize;
+    if (!request.flipHorizontal && !request.flipVertical) {
+        copySize = SavedPhotoCopySize(PlacedCreation(request, framing->creation, framing->opening,
+                                                     Image(start.picture), start.fullSize, path),
+                                      ppi);
+    }
+    QImage copy;
+    JpegRowsRead ended = streamed.Finish(copySize, copySize.isEmpty() ? nullptr : &copy);
+    read.photo = std::move(ended.picture);
+    read.fullSize = ended.fullSize;
+    if (!copy.isNull()) read.copies.Keep(read.photo.Picture(), copySize, std::move(copy));
     return true;
 }
 
@@ -220,18 +299,30 @@ int FramePhotos(const FrameRequest& request, int quality, int32_t ppi) {
     const LargeFrameSource largeFrames = BatchPrintFrames();
     QThreadPool photoPool;
     photoPool.setMaxThreadCount(QThread::idealThreadCount());
+    // The first photos' reads start on threads of their own before anything else: once this
+    // thread decodes the frame, Qt loads its picture plugins, and a thread cannot start while the
+    // loader is busy.
+    std::vector<std::unique_ptr<StreamedJpegRead>> started(jobs.size());
+    for (size_t i = 0; i < jobs.size() && i < static_cast<size_t>(photoPool.maxThreadCount());
+         ++i) {
+        if (jobs[i].refusal.isEmpty()) {
+            started[i] = StartStreamedRead(request, laidOut, jobs[i].photo, ppi);
+        }
+    }
     QFuture<void> batch = QtConcurrent::map(&photoPool, jobs, [&](const PhotoJob& job) {
         const bool read = job.refusal.isEmpty();
-        QSize fullSize;
-        Image photo;
-        if (read && !ReadPhoto(request, laidOut, framed, job.photo, ppi, photo, fullSize)) return;
+        const size_t index = static_cast<size_t>(&job - jobs.data());
+        ReadPhotoResult photo;
+        if (read && !ReadPhoto(request, laidOut, framed, job.photo, ppi, std::move(started[index]),
+                               photo)) {
+            return;
+        }
         // Each photo gets its own copy of the creation; frame and text are shared read-only.
         const std::optional<Creation>& creation = prepared.get();
         if (!creation) return;  // the reason is printed already
-        const QString reason =
-            read ? FrameOnePhoto(request, *creation, framed.get()->opening, std::move(photo),
-                                 fullSize, job, quality, ppi, largeFrames, report)
-                 : job.refusal;
+        const QString reason = read ? FrameOnePhoto(request, *creation, framed.get()->opening,
+                                                    photo, job, quality, ppi, largeFrames, report)
+                                    : job.refusal;
         if (reason.isEmpty()) {
             report.Framed();
         } else {

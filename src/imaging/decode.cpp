@@ -15,10 +15,6 @@
 namespace velmora {
 namespace {
 
-// Picture files up to this size are read whole before decoding: every skin picture, frame and
-// thumbnail, and most photos.
-constexpr qint64 kWholeReadBytes = 16 * 1024 * 1024;
-
 // Qt refuses by default to allocate more than 256 MB for one decoded picture. Photos of up
 // to kMaxDecodePixels must open, and decoders of 16-bit-per-channel pictures allocate eight
 // bytes a pixel, so the limit is raised to that once per process.

@@ -54,6 +54,10 @@ private:
     QImage picture_;
 };
 
+// Picture files up to this size are read whole before decoding: every skin picture, frame and
+// thumbnail, and most photos.
+inline constexpr qint64 kWholeReadBytes = 16 * 1024 * 1024;
+
 // The largest picture a decode accepts; the default is the largest photo the program opens.
 inline constexpr int64_t kMaxDecodePixels = 100'000'000;
 inline constexpr int kMaxDecodeSide = 30'000;

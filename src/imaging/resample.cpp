@@ -31,9 +31,13 @@ QImage InDrawingFormat(const QImage& picture) {
 
 // Qt's smooth scaling averages every source pixel that falls in a target pixel when it reduces:
 // by a whole factor that is an exact box average.
+int BoxShrinkFactor(const QSize& from, const QSize& to) {
+    return std::min(from.width() / to.width(), from.height() / to.height()) /
+           kFilterReductionAtLeast;
+}
+
 QImage BoxShrunk(const QImage& picture, const QSize& size) {
-    const int factor = std::min(picture.width() / size.width(), picture.height() / size.height()) /
-                       kFilterReductionAtLeast;
+    const int factor = BoxShrinkFactor(picture.size(), size);
     if (factor < 2) return picture;
     return picture.scaled(picture.width() / factor, picture.height() / factor,
                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -117,43 +121,82 @@ enum class Pass { Across, Down };
 constexpr int kChunkLines = 32;
 
 // The Lanczos filter over Qt's 32-bit pixels from one band into another, channel by channel, a
-// chunk of kept lines at a time (the last one takes the lines left over), with one context for
-// all chunks of a size. False when the library refuses the sizes.
-bool Filter(const uint8_t* from, int fromStride, const QSize& fromSize, uint8_t* to, int toStride,
-            const QSize& toSize, bool opaque, Pass pass) {
-    const bool across = pass == Pass::Across;
-    const int lines = across ? fromSize.height() : fromSize.width();
-    const int chunks = std::max(1, lines / kChunkLines);
-    std::unique_ptr<SwsContext, ContextDeleter> context;
-    std::optional<ChannelPlanes> source;
-    std::optional<ChannelPlanes> result;
-    int contextLines = 0;
-    for (int chunk = 0; chunk < chunks; ++chunk) {
-        const int first = chunk * kChunkLines;
-        const int count = chunk == chunks - 1 ? lines - first : kChunkLines;
+// chunk of kept lines at a time, with one context for all chunks of a size.
+class ChunkFilter {
+public:
+    ChunkFilter(const uint8_t* from, int fromStride, const QSize& fromSize, uint8_t* to,
+                int toStride, const QSize& toSize, bool opaque, Pass pass)
+        : from_(from),
+          fromStride_(fromStride),
+          fromSize_(fromSize),
+          to_(to),
+          toStride_(toStride),
+          toSize_(toSize),
+          opaque_(opaque),
+          across_(pass == Pass::Across) {}
+
+    // The kept lines (rows across, columns down) a band is filtered in.
+    int Lines() const { return across_ ? fromSize_.height() : fromSize_.width(); }
+
+    // Filters the kept lines [first, first + count). False when the library refuses the sizes.
+    bool Filter(int first, int count) {
         const QSize chunkFrom =
-            across ? QSize(fromSize.width(), count) : QSize(count, fromSize.height());
-        const QSize chunkTo = across ? QSize(toSize.width(), count) : QSize(count, toSize.height());
-        if (count != contextLines) {
-            source.emplace(chunkFrom, opaque);
-            result.emplace(chunkTo, opaque);
-            context.reset(sws_getContext(chunkFrom.width(), chunkFrom.height(), source->Format(),
-                                         chunkTo.width(), chunkTo.height(), result->Format(),
-                                         SWS_LANCZOS | SWS_ACCURATE_RND, nullptr, nullptr,
-                                         nullptr));
-            if (!context) return false;
-            contextLines = count;
+            across_ ? QSize(fromSize_.width(), count) : QSize(count, fromSize_.height());
+        const QSize chunkTo =
+            across_ ? QSize(toSize_.width(), count) : QSize(count, toSize_.height());
+        if (count != contextLines_) {
+            source_.emplace(chunkFrom, opaque_);
+            result_.emplace(chunkTo, opaque_);
+            context_.reset(sws_getContext(chunkFrom.width(), chunkFrom.height(), source_->Format(),
+                                          chunkTo.width(), chunkTo.height(), result_->Format(),
+                                          SWS_LANCZOS | SWS_ACCURATE_RND, nullptr, nullptr,
+                                          nullptr));
+            if (!context_) return false;
+            contextLines_ = count;
         }
-        source->Split(from + (across ? static_cast<size_t>(first) * fromStride
-                                     : static_cast<size_t>(first) * sizeof(QRgb)),
-                      fromStride);
-        if (sws_scale(context.get(), source->Planes(), source->Strides(), 0, chunkFrom.height(),
-                      result->Planes(), result->Strides()) != chunkTo.height()) {
+        source_->Split(from_ + (across_ ? static_cast<size_t>(first) * fromStride_
+                                        : static_cast<size_t>(first) * sizeof(QRgb)),
+                       fromStride_);
+        if (sws_scale(context_.get(), source_->Planes(), source_->Strides(), 0, chunkFrom.height(),
+                      result_->Planes(), result_->Strides()) != chunkTo.height()) {
             return false;
         }
-        result->Merge(to + (across ? static_cast<size_t>(first) * toStride
-                                   : static_cast<size_t>(first) * sizeof(QRgb)),
-                      toStride);
+        result_->Merge(to_ + (across_ ? static_cast<size_t>(first) * toStride_
+                                      : static_cast<size_t>(first) * sizeof(QRgb)),
+                       toStride_);
+        return true;
+    }
+
+private:
+    const uint8_t* from_;
+    int fromStride_;
+    QSize fromSize_;
+    uint8_t* to_;
+    int toStride_;
+    QSize toSize_;
+    bool opaque_;
+    bool across_;
+    std::unique_ptr<SwsContext, ContextDeleter> context_;
+    std::optional<ChannelPlanes> source_;
+    std::optional<ChannelPlanes> result_;
+    int contextLines_ = 0;
+};
+
+// Where the chunk that begins at `first` of that many lines ends: chunks of kChunkLines, the last
+// one taking the lines left over.
+int ChunkEnd(int first, int lines) {
+    return lines - first < 2 * kChunkLines ? lines : first + kChunkLines;
+}
+
+// The whole band through the filter, chunk by chunk. False when the library refuses the sizes.
+bool Filter(const uint8_t* from, int fromStride, const QSize& fromSize, uint8_t* to, int toStride,
+            const QSize& toSize, bool opaque, Pass pass) {
+    ChunkFilter filter(from, fromStride, fromSize, to, toStride, toSize, opaque, pass);
+    const int lines = filter.Lines();
+    for (int first = 0; first < lines;) {
+        const int end = ChunkEnd(first, lines);
+        if (!filter.Filter(first, end - first)) return false;
+        first = end;
     }
     return true;
 }
@@ -251,6 +294,50 @@ void KeepPixelsValid(QImage& picture) {
 }
 
 }  // namespace
+
+// The width pass of a RowResampler, one chunk of rows at a time.
+class RowResamplerFilter : public ChunkFilter {
+public:
+    using ChunkFilter::ChunkFilter;
+};
+
+RowResampler::RowResampler(const QImage& source, const QSize& size) : source_(source), size_(size) {
+    usable_ = source.format() == QImage::Format_RGB32 && !size.isEmpty() && source.size() != size &&
+              BoxShrinkFactor(source.size(), size) < 2;
+    if (!usable_ || source.width() == size.width()) return;
+    across_ = QImage(size.width(), source.height(), source.format());
+    usable_ = !across_.isNull();
+    if (!usable_) return;
+    filter_ = std::make_unique<RowResamplerFilter>(
+        source_.constBits(), static_cast<int>(source_.bytesPerLine()), source_.size(),
+        across_.bits(), static_cast<int>(across_.bytesPerLine()),
+        QSize(size.width(), source.height()), true, Pass::Across);
+}
+
+RowResampler::~RowResampler() = default;
+
+void RowResampler::Filter(int rowsDone) {
+    if (!filter_ || failed_) return;
+    const int rows = source_.height();
+    while (filteredRows_ < rows && ChunkEnd(filteredRows_, rows) <= rowsDone) {
+        const int end = ChunkEnd(filteredRows_, rows);
+        failed_ = !filter_->Filter(filteredRows_, end - filteredRows_);
+        if (failed_) return;
+        filteredRows_ = end;
+    }
+}
+
+QImage RowResampler::Finish() {
+    if (!usable_) return {};
+    Filter(source_.height());
+    if (failed_) return {};
+    const QImage across = filter_ ? across_ : source_;
+    QImage result =
+        across.height() == size_.height() ? across : FilteredDown(across, size_.height());
+    if (result.isNull()) return {};
+    KeepPixelsValid(result);
+    return result;
+}
 
 QImage ResamplePicture(const QImage& picture, const QSize& size) {
     if (picture.isNull() || size.isEmpty()) return {};

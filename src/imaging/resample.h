@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QSize>
 
+#include <memory>
+
 namespace velmora {
 
 // The picture resampled to exactly the size, aspect not kept. A large reduction first averages
@@ -14,5 +16,36 @@ namespace velmora {
 // ARGB32_Premultiplied stays premultiplied; other formats are converted to one of the two. A null
 // picture or an empty size gives a null picture.
 QImage ResamplePicture(const QImage& picture, const QSize& size);
+
+class RowResamplerFilter;
+
+// ResamplePicture of an opaque picture whose rows are still arriving from the top (a decode in
+// progress, its pixels shared), made while they arrive: the width pass filters each run of rows
+// once it is final, the height pass runs at the end. The result is ResamplePicture's of the
+// finished picture. Only for a reduction that needs no box shrink first, or an enlargement, of an
+// RGB32 picture (Usable()). One thread calls Filter and Finish.
+class RowResampler {
+public:
+    RowResampler(const QImage& source, const QSize& size);
+    ~RowResampler();
+    RowResampler(const RowResampler&) = delete;
+    RowResampler& operator=(const RowResampler&) = delete;
+
+    bool Usable() const { return usable_; }
+    // Filters what the rows [0, rowsDone) allow and was not filtered yet.
+    void Filter(int rowsDone);
+    // Once every row has arrived: the resampled picture; null when not usable or the library
+    // refused the sizes (ResamplePicture then scales it another way).
+    QImage Finish();
+
+private:
+    QImage source_;
+    QSize size_;
+    bool usable_ = false;
+    bool failed_ = false;
+    QImage across_;                               // the width pass's result
+    std::unique_ptr<RowResamplerFilter> filter_;  // the width pass's chunks
+    int filteredRows_ = 0;
+};
 
 }  // namespace velmora

@@ -18,6 +18,9 @@ namespace velmora {
 // painter stretches the rest.
 inline constexpr int64_t kMaxResampledPixels = 40'000'000;
 QImage ResamplePhoto(const QImage& photo, const QSize& drawnSize, const QSize& pictureSize);
+// The size of the copy ResamplePhoto makes of a photo of photoSize; photoSize itself when the
+// photo is drawn from its own pixels.
+QSize ResampledPhotoSize(const QSize& photoSize, const QSize& drawnSize, const QSize& pictureSize);
 
 // Keeps the last few resampled copies of one photo, each for one size. A copy is used only while
 // the photo's pixels are those it was made from: replacing the photo or changing its pixels (a
@@ -28,6 +31,10 @@ public:
     // ResamplePhoto, from the cache when it holds that copy.
     QImage Resampled(const QImage& photo, const QSize& drawnSize, const QSize& pictureSize);
 
+    // Keeps a copy of the photo resampled beforehand (as it was decoded) to `size`, a size
+    // ResampledPhotoSize gives for it; Resampled then returns it for that size.
+    void Keep(const QImage& photo, const QSize& size, QImage copy);
+
     // How many copies are held.
     int Count() const { return static_cast<int>(entries_.size()); }
 
@@ -37,6 +44,9 @@ private:
         QSize size;
         QImage copy;
     };
+    void DropOtherPhotos(int64_t photoKey);
+    void Add(Entry entry);  // the most recently used; the least recently used goes when full
+
     // The canvas, the saved picture and the outputs each draw at their own size.
     static constexpr size_t kMaxEntries = 4;
     std::vector<Entry> entries_;  // most recently used last

@@ -4,6 +4,7 @@
 
 #include "output/creation_layout.h"
 #include "output/output_geometry.h"
+#include "output/reduced_photo.h"
 #include "output/render_targets.h"
 #include "workspace/creation.h"
 #include "workspace/photo_box.h"
@@ -32,22 +33,39 @@ double FittedZoom(const QSize& full, const QRect& opening, const Creation& creat
     return fit ? fit->zoom : creation.zoom;
 }
 
+// The reduced sizes that keep the photo's box at the zoom zoomOf gives for the full picture's
+// size, with at least the pixels the saved picture draws that box with. Null without geometry.
+ReducedSizeFilter SuitingScales(const Creation& creation, int32_t ppi,
+                                std::function<double(const QSize&)> zoomOf) {
+    const OutputGeometry* geometry = FindOutputGeometry(creation.printSize, ppi);
+    if (geometry == nullptr) return {};
+    return [&creation, target = SavedPictureTarget(*geometry), zoomOf = std::move(zoomOf)](
+               const QSize& upright, const QSize& reduced) {
+        return ReducedSuits(upright, reduced, zoomOf(upright), creation, target);
+    };
+}
+
+std::function<double(const QSize&)> AnyFitZoom(const Creation& laidOut) {
+    return [&laidOut](const QSize& full) {
+        return FittedZoom(full, QRect(0, 0, laidOut.canvasWidth, laidOut.canvasHeight), laidOut);
+    };
+}
+
 // The photo read at the smallest scale that keeps its box at the zoom zoomOf gives for the full
 // picture's size; *fullSize, when given, is that size (empty on failure). Unless the full
 // picture may be read, a JPEG that needs it is not read at all.
 Image DecodeForSavedPicture(const QString& path, const Creation& creation, int32_t ppi,
-                            const std::function<double(const QSize&)>& zoomOf, QSize* fullSize,
+                            std::function<double(const QSize&)> zoomOf, QSize* fullSize,
                             bool fullAllowed = true) {
-    const OutputGeometry* geometry = FindOutputGeometry(creation.printSize, ppi);
+    const ReducedSizeFilter suits = SuitingScales(creation, ppi, std::move(zoomOf));
     QSize full;
     Image photo;
-    if (geometry == nullptr) {
+    if (!suits) {
         photo = DecodeImageFile(path);
     } else {
-        const RenderTarget target = SavedPictureTarget(*geometry);
         const ReducedSizeFilter accept = [&](const QSize& upright, const QSize& reduced) {
             full = upright;
-            return ReducedSuits(upright, reduced, zoomOf(upright), creation, target);
+            return suits(upright, reduced);
         };
         photo = fullAllowed ? DecodeImageFileReduced(path, accept)
                             : DecodeImageFileIfReduced(path, accept);
@@ -78,10 +96,15 @@ Image DecodeFittedPhotoForSavedPicture(const QString& path, const Creation& crea
 
 Image DecodePhotoForAnyFit(const QString& path, const Creation& laidOut, QSize* fullSize,
                            int32_t ppi) {
-    const QRect canvas(0, 0, laidOut.canvasWidth, laidOut.canvasHeight);
-    return DecodeForSavedPicture(
-        path, laidOut, ppi, [&](const QSize& full) { return FittedZoom(full, canvas, laidOut); },
-        fullSize, false);
+    return DecodeForSavedPicture(path, laidOut, ppi, AnyFitZoom(laidOut), fullSize, false);
+}
+
+ReducedSizeFilter EarlyReadScales(const Creation& laidOut, int32_t ppi) {
+    const ReducedSizeFilter anyFit = SuitingScales(laidOut, ppi, AnyFitZoom(laidOut));
+    if (!anyFit) return {};
+    return [anyFit](const QSize& full, const QSize& reduced) {
+        return anyFit(full, reduced) || reduced == HalfSize(full);
+    };
 }
 
 QSize HalfSize(const QSize& full) {
@@ -109,6 +132,16 @@ bool PhotoSuitsFit(const QSize& decodedSize, const QSize& fullSize, const Creati
     if (decodedSize == fullSize) return true;
     const double zoom = FittedZoom(fullSize, opening, creation);
     return ReducedSuits(fullSize, decodedSize, zoom, creation, SavedPictureTarget(*geometry));
+}
+
+QSize SavedPhotoCopySize(const Creation& creation, int32_t ppi) {
+    const OutputGeometry* geometry = FindOutputGeometry(creation.printSize, ppi);
+    if (geometry == nullptr) return {};
+    const RenderTarget target = SavedPictureTarget(*geometry);
+    const std::optional<PhotoLayout> photo = LayOutCreation(creation, target).photo;
+    if (!photo) return {};
+    return ResampledPhotoSize(creation.photo.Picture().size(), photo->rect.size(),
+                              target.area.size());
 }
 
 }  // namespace velmora

@@ -41,6 +41,11 @@ Image DecodeFittedPhotoForSavedPicture(const QString& path, const Creation& crea
 Image DecodePhotoForAnyFit(const QString& path, const Creation& laidOut, QSize* fullSize,
                            int32_t ppi = platform::kScreenResolution);
 
+// The scales DecodePhotoForAnyFit reads at, else half the size: the one read of a JPEG that can
+// start before the frame is known (with ReadJpegFileInRows, unless the full picture is allowed).
+// Null when the format has no saved picture. The creation must outlive the filter.
+ReducedSizeFilter EarlyReadScales(const Creation& laidOut, int32_t ppi);
+
 // A JPEG read at half its size (HalfSize of its full upright size), upright; other formats in full.
 // The largest reduced read: for a photo DecodePhotoForAnyFit leaves unread it suits many frames'
 // fits at the print resolution, which PhotoSuitsFit tells. *fullSize as there.
@@ -52,5 +57,10 @@ QSize HalfSize(const QSize& full);
 // least the pixels the saved picture draws the fitted photo with, and the fitted photo's box.
 bool PhotoSuitsFit(const QSize& decodedSize, const QSize& fullSize, const Creation& creation,
                    const QRect& opening, int32_t ppi = platform::kScreenResolution);
+
+// The size of the copy of the creation's photo, placed as it is, that the saved picture at `ppi`
+// is drawn from (ResampledPhotoSize); the photo's own size when it is drawn from its own pixels,
+// empty when no photo is drawn.
+QSize SavedPhotoCopySize(const Creation& creation, int32_t ppi);
 
 }  // namespace velmora

@@ -1,0 +1,238 @@
+#include "imaging/jpeg_rows.h"
+
+#include <QtEndian>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+extern "C" {
+#include <jpeglib.h>
+}
+
+#include "platform/regular_file.h"
+
+namespace velmora {
+
+namespace {
+
+// The decode reports its rows in runs of at least this many (and at its end).
+constexpr int kRowsPerReport = 16;
+
+constexpr int kExifMarker = JPEG_APP0 + 1;
+constexpr int kIccMarker = JPEG_APP0 + 2;
+
+// libjpeg reports a fatal error by calling error_exit, which must not return: it jumps back to the
+// decode, which then gives up. Warnings (a damaged stretch of data, decoded as grey) are not
+// fatal; the picture is kept, as Qt's reader keeps it.
+struct JumpingErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void JumpBack(j_common_ptr info) {
+    std::longjmp(reinterpret_cast<JumpingErrors*>(info->err)->jump, 1);
+}
+
+void Quiet(j_common_ptr) {}
+
+bool StartsWith(const jpeg_marker_struct& marker, const char* mark, size_t length) {
+    return marker.data_length >= length && std::memcmp(marker.data, mark, length) == 0;
+}
+
+// Whether the saved markers leave the pixels as decoded: no colour profile, and an EXIF
+// orientation (of the first EXIF block, the one Qt's reader reads) that turns nothing.
+bool NeedsNoConversion(const jpeg_decompress_struct& info) {
+    bool exifSeen = false;
+    for (const jpeg_marker_struct* marker = info.marker_list; marker; marker = marker->next) {
+        if (marker->marker == kIccMarker && StartsWith(*marker, "ICC_PROFILE", 12)) return false;
+        if (marker->marker != kExifMarker || exifSeen || !StartsWith(*marker, "Exif\0", 6)) {
+            continue;
+        }
+        exifSeen = true;
+        const std::optional<int> orientation =
+            ExifOrientation(QByteArrayView(marker->data + 6, marker->data_length - 6));
+        if (orientation != 1) return false;
+    }
+    return true;
+}
+
+QSize ScaledSize(const QSize& stored, int denominator) {
+    return QSize((stored.width() + denominator - 1) / denominator,
+                 (stored.height() + denominator - 1) / denominator);
+}
+
+// The denominator of the smallest scale `accept` takes; 1 (the full picture) when none does, or 0
+// when none does and the full picture is not wanted.
+int ChosenDenominator(const QSize& stored, const ReducedSizeFilter& accept, bool fullAllowed) {
+    if (accept) {
+        for (const int denominator : {8, 4, 2}) {
+            if (accept(stored, ScaledSize(stored, denominator))) return denominator;
+        }
+    }
+    return fullAllowed ? 1 : 0;
+}
+
+bool WithinDecodeBound(const QSize& size) {
+    const PictureBound bound;
+    return size.width() > 0 && size.height() > 0 && size.width() <= bound.maxSide &&
+           size.height() <= bound.maxSide &&
+           int64_t{size.width()} * size.height() <= bound.maxPixels;
+}
+
+// The decode itself, between the libjpeg calls that may jump back on a fatal error: the objects
+// with destructors (the picture) are made before the jump point and outlive it.
+class RowDecode {
+public:
+    RowDecode(const QByteArray& bytes, const ReducedSizeFilter& accept, bool fullAllowed,
+              const JpegRowListener& listener)
+        : bytes_(bytes), accept_(accept), fullAllowed_(fullAllowed), listener_(listener) {
+        info_.err = jpeg_std_error(&errors_.manager);
+        errors_.manager.error_exit = JumpBack;
+        errors_.manager.output_message = Quiet;
+    }
+
+    RowDecode(const RowDecode&) = delete;
+    RowDecode& operator=(const RowDecode&) = delete;
+
+    JpegRowsRead Run() {
+        JpegRowsRead read;
+        jpeg_create_decompress(&info_);
+        if (setjmp(errors_.jump) == 0) {
+            Decode(read);
+        } else {
+            read.picture = Image::Failed();
+        }
+        jpeg_destroy_decompress(&info_);
+        return read;
+    }
+
+private:
+    // Everything here runs under the jump point; it sets read.taken before the first row.
+    void Decode(JpegRowsRead& read) {
+        jpeg_mem_src(&info_, reinterpret_cast<const unsigned char*>(bytes_.constData()),
+                     static_cast<unsigned long>(bytes_.size()));
+        jpeg_save_markers(&info_, kExifMarker, 0xffff);
+        jpeg_save_markers(&info_, kIccMarker, 0xffff);
+        if (jpeg_read_header(&info_, TRUE) != JPEG_HEADER_OK) return;
+        const bool colour = info_.num_components == 3 && (info_.jpeg_color_space == JCS_YCbCr ||
+                                                          info_.jpeg_color_space == JCS_RGB);
+        if (!colour || !NeedsNoConversion(info_)) return;
+        read.taken = true;
+        const QSize stored(static_cast<int>(info_.image_width),
+                           static_cast<int>(info_.image_height));
+        if (!WithinDecodeBound(stored)) {
+            read.picture = Image::Failed();
+            return;
+        }
+        read.fullSize = stored;
+        const int denominator = ChosenDenominator(stored, accept_, fullAllowed_);
+        if (denominator == 0) return;  // none
+        info_.scale_num = 1;
+        info_.scale_denom = static_cast<unsigned int>(denominator);
+        info_.out_color_space = JCS_EXT_BGRX;  // Qt's RGB32 in memory, on either byte order's word
+        jpeg_start_decompress(&info_);
+        const QSize size(static_cast<int>(info_.output_width),
+                         static_cast<int>(info_.output_height));
+        picture_ = QImage(size, QImage::Format_RGB32);
+        if (picture_.isNull() || size != ScaledSize(stored, denominator)) {
+            read.picture = Image::Failed();
+            return;
+        }
+        // Written through this pointer only, so the picture handed out never detaches.
+        uchar* const bits = picture_.bits();
+        const qsizetype stride = picture_.bytesPerLine();
+        if (listener_.began) listener_.began(picture_, stored);
+        int reported = 0;
+        while (info_.output_scanline < info_.output_height) {
+            JSAMPROW row = bits + stride * info_.output_scanline;
+            jpeg_read_scanlines(&info_, &row, 1);
+            const int done = static_cast<int>(info_.output_scanline);
+            if (listener_.rows && (done - reported >= kRowsPerReport || done == size.height())) {
+                listener_.rows(done);
+                reported = done;
+            }
+        }
+        jpeg_finish_decompress(&info_);
+        read.picture = Image(picture_);
+    }
+
+    const QByteArray& bytes_;
+    const ReducedSizeFilter& accept_;
+    const bool fullAllowed_;
+    const JpegRowListener& listener_;
+    jpeg_decompress_struct info_{};
+    JumpingErrors errors_{};
+    QImage picture_;
+};
+
+// The TIFF header's byte order, for the fields that follow it.
+class TiffFields {
+public:
+    explicit TiffFields(QByteArrayView bytes) : bytes_(bytes) {}
+
+    bool ReadOrder() {
+        if (bytes_.size() < 8) return false;
+        if (bytes_.startsWith("II")) {
+            little_ = true;
+        } else if (!bytes_.startsWith("MM")) {
+            return false;
+        }
+        return Half(2) == 42;
+    }
+    bool Has(qsizetype offset, qsizetype length) const {
+        return offset >= 0 && length <= bytes_.size() && offset <= bytes_.size() - length;
+    }
+    // Unsigned fields at offsets Has() has checked.
+    quint32 Half(qsizetype offset) const {
+        const auto* at = reinterpret_cast<const uchar*>(bytes_.data() + offset);
+        return little_ ? qFromLittleEndian<quint16>(at) : qFromBigEndian<quint16>(at);
+    }
+    quint32 Word(qsizetype offset) const {
+        const auto* at = reinterpret_cast<const uchar*>(bytes_.data() + offset);
+        return little_ ? qFromLittleEndian<quint32>(at) : qFromBigEndian<quint32>(at);
+    }
+
+private:
+    QByteArrayView bytes_;
+    bool little_ = false;
+};
+
+}  // namespace
+
+std::optional<int> ExifOrientation(QByteArrayView tiff) {
+    constexpr quint32 kOrientationTag = 0x0112;
+    constexpr quint32 kShortType = 3;
+    constexpr qsizetype kEntryBytes = 12;
+    TiffFields fields(tiff);
+    if (!fields.ReadOrder()) return std::nullopt;
+    const qsizetype directory = fields.Word(4);
+    if (!fields.Has(directory, 2)) return std::nullopt;
+    const qsizetype count = fields.Half(directory);
+    if (!fields.Has(directory + 2, count * kEntryBytes)) return std::nullopt;
+    for (qsizetype i = 0; i < count; ++i) {
+        const qsizetype entry = directory + 2 + i * kEntryBytes;
+        if (fields.Half(entry) != kOrientationTag) continue;
+        if (fields.Half(entry + 2) != kShortType || fields.Word(entry + 4) != 1)
+            return std::nullopt;
+        return static_cast<int>(fields.Half(entry + 8));
+    }
+    return 1;
+}
+
+JpegRowsRead ReadJpegInRows(const QByteArray& bytes, const ReducedSizeFilter& accept,
+                            bool fullAllowed, const JpegRowListener& listener) {
+    // libjpeg would take any bytes that begin like a JPEG; others are not its to judge.
+    if (!bytes.startsWith("\xff\xd8\xff")) return {};
+    RowDecode decode(bytes, accept, fullAllowed, listener);
+    return decode.Run();
+}
+
+JpegRowsRead ReadJpegFileInRows(const QString& path, const ReducedSizeFilter& accept,
+                                bool fullAllowed, const JpegRowListener& listener) {
+    const std::optional<QByteArray> bytes = platform::ReadRegularFile(path, kWholeReadBytes);
+    if (!bytes) return {};
+    return ReadJpegInRows(*bytes, accept, fullAllowed, listener);
+}
+
+}  // namespace velmora
