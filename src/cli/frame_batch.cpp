@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <future>
 #include <memory>
@@ -298,7 +299,8 @@ int FramePhotos(const FrameRequest& request, int quality, int32_t ppi) {
     const PendingCreation prepared = preparing.get_future().share();
     const LargeFrameSource largeFrames = BatchPrintFrames();
     QThreadPool photoPool;
-    photoPool.setMaxThreadCount(QThread::idealThreadCount());
+    photoPool.setMaxThreadCount(
+        std::min(QThread::idealThreadCount(), std::max(1, static_cast<int>(jobs.size()))));
     // The first photos' reads start on threads of their own before anything else: once this
     // thread decodes the frame, Qt loads its picture plugins, and a thread cannot start while the
     // loader is busy.

@@ -5,9 +5,12 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 extern "C" {
 #include <jpeglib.h>
+// After jpeglib.h, which it needs.
+#include <jerror.h>
 }
 
 #include "platform/regular_file.h"
@@ -80,13 +83,83 @@ bool WithinDecodeBound(const QSize& size) {
            int64_t{size.width()} * size.height() <= bound.maxPixels;
 }
 
+// Feeds libjpeg a file a block at a time, so that the decode begins after the first block instead
+// of the whole file and no copy of the whole file is held. Past the file's end (a file cut short
+// or one that cannot be read further) it gives the end-of-image mark after a warning, as libjpeg's
+// own file source does, so the picture decoded so far is kept.
+class FileSource {
+public:
+    explicit FileSource(QFile& file) : file_(file) {
+        manager_.init_source = [](j_decompress_ptr) {};
+        manager_.fill_input_buffer = Fill;
+        manager_.skip_input_data = Skip;
+        manager_.resync_to_restart = jpeg_resync_to_restart;
+        manager_.term_source = [](j_decompress_ptr) {};
+    }
+
+    // Reads the first block; whether the file begins as a JPEG.
+    bool StartsAsJpeg() {
+        Read();
+        return manager_.bytes_in_buffer >= 3 &&
+               std::memcmp(manager_.next_input_byte, "\xff\xd8\xff", 3) == 0;
+    }
+
+    void Attach(jpeg_decompress_struct& info) {
+        info.src = &manager_;
+        info.client_data = this;
+    }
+
+private:
+    static FileSource& Of(j_decompress_ptr info) {
+        return *static_cast<FileSource*>(info->client_data);
+    }
+
+    bool Read() {
+        const qint64 read = file_.read(reinterpret_cast<char*>(buffer_), sizeof buffer_);
+        manager_.next_input_byte = buffer_;
+        manager_.bytes_in_buffer = read > 0 ? static_cast<size_t>(read) : 0;
+        return read > 0;
+    }
+
+    static boolean Fill(j_decompress_ptr info) {
+        FileSource& source = Of(info);
+        if (!source.Read()) {
+            WARNMS(info, JWRN_JPEG_EOF);
+            source.buffer_[0] = 0xff;
+            source.buffer_[1] = JPEG_EOI;
+            source.manager_.bytes_in_buffer = 2;
+        }
+        return TRUE;
+    }
+
+    static void Skip(j_decompress_ptr info, long count) {
+        jpeg_source_mgr& manager = Of(info).manager_;
+        while (count > 0 && static_cast<size_t>(count) > manager.bytes_in_buffer) {
+            count -= static_cast<long>(manager.bytes_in_buffer);
+            Fill(info);
+        }
+        if (count <= 0) return;
+        manager.next_input_byte += count;
+        manager.bytes_in_buffer -= static_cast<size_t>(count);
+    }
+
+    jpeg_source_mgr manager_{};
+    QFile& file_;
+    JOCTET buffer_[64 * 1024];
+};
+
 // The decode itself, between the libjpeg calls that may jump back on a fatal error: the objects
 // with destructors (the picture) are made before the jump point and outlive it.
 class RowDecode {
 public:
-    RowDecode(const QByteArray& bytes, const ReducedSizeFilter& accept, bool fullAllowed,
-              const JpegRowListener& listener)
-        : bytes_(bytes), accept_(accept), fullAllowed_(fullAllowed), listener_(listener) {
+    // From the bytes, or when there are none from the source.
+    RowDecode(const QByteArray* bytes, FileSource* source, const ReducedSizeFilter& accept,
+              bool fullAllowed, const JpegRowListener& listener)
+        : bytes_(bytes),
+          source_(source),
+          accept_(accept),
+          fullAllowed_(fullAllowed),
+          listener_(listener) {
         info_.err = jpeg_std_error(&errors_.manager);
         errors_.manager.error_exit = JumpBack;
         errors_.manager.output_message = Quiet;
@@ -110,8 +183,12 @@ public:
 private:
     // Everything here runs under the jump point; it sets read.taken before the first row.
     void Decode(JpegRowsRead& read) {
-        jpeg_mem_src(&info_, reinterpret_cast<const unsigned char*>(bytes_.constData()),
-                     static_cast<unsigned long>(bytes_.size()));
+        if (bytes_) {
+            jpeg_mem_src(&info_, reinterpret_cast<const unsigned char*>(bytes_->constData()),
+                         static_cast<unsigned long>(bytes_->size()));
+        } else {
+            source_->Attach(info_);
+        }
         jpeg_save_markers(&info_, kExifMarker, 0xffff);
         jpeg_save_markers(&info_, kIccMarker, 0xffff);
         if (jpeg_read_header(&info_, TRUE) != JPEG_HEADER_OK) return;
@@ -157,7 +234,8 @@ private:
         read.picture = Image(picture_);
     }
 
-    const QByteArray& bytes_;
+    const QByteArray* bytes_;
+    FileSource* source_;
     const ReducedSizeFilter& accept_;
     const bool fullAllowed_;
     const JpegRowListener& listener_;
@@ -224,15 +302,19 @@ JpegRowsRead ReadJpegInRows(const QByteArray& bytes, const ReducedSizeFilter& ac
                             bool fullAllowed, const JpegRowListener& listener) {
     // libjpeg would take any bytes that begin like a JPEG; others are not its to judge.
     if (!bytes.startsWith("\xff\xd8\xff")) return {};
-    RowDecode decode(bytes, accept, fullAllowed, listener);
+    RowDecode decode(&bytes, nullptr, accept, fullAllowed, listener);
     return decode.Run();
 }
 
 JpegRowsRead ReadJpegFileInRows(const QString& path, const ReducedSizeFilter& accept,
                                 bool fullAllowed, const JpegRowListener& listener) {
-    const std::optional<QByteArray> bytes = platform::ReadRegularFile(path, kWholeReadBytes);
-    if (!bytes) return {};
-    return ReadJpegInRows(*bytes, accept, fullAllowed, listener);
+    const std::unique_ptr<QFile> file = platform::OpenRegularFile(path);
+    if (!file) return {};
+    // Large: about 64 KB, kept off the caller's stack.
+    const auto source = std::make_unique<FileSource>(*file);
+    if (!source->StartsAsJpeg()) return {};
+    RowDecode decode(nullptr, source.get(), accept, fullAllowed, listener);
+    return decode.Run();
 }
 
 }  // namespace velmora

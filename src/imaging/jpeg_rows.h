@@ -27,8 +27,7 @@ struct JpegRowListener {
 
 struct JpegRowsRead {
     // False: not a JPEG this reader decodes (another format, grey or CMYK, turned by its EXIF
-    // orientation, with a colour profile, or larger than a whole read); decode it as usual, nothing
-    // was called.
+    // orientation, with a colour profile); decode it as usual, nothing was called.
     bool taken = false;
     // As DecodeImageFileReduced's (or, unless the full picture is allowed,
     // DecodeImageFileIfReduced's) result: the picture in Format_RGB32, Image::Failed(), or none
@@ -42,7 +41,7 @@ struct JpegRowsRead {
 // memory is allocated; a decode that fails part way gives Image::Failed() after rows were told.
 JpegRowsRead ReadJpegInRows(const QByteArray& bytes, const ReducedSizeFilter& accept,
                             bool fullAllowed, const JpegRowListener& listener = {});
-// The same for a regular file, read whole first (when it is larger than that, not taken).
+// The same for a regular file, read as the decode goes.
 JpegRowsRead ReadJpegFileInRows(const QString& path, const ReducedSizeFilter& accept,
                                 bool fullAllowed, const JpegRowListener& listener = {});
 

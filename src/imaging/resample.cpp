@@ -77,12 +77,24 @@ public:
 
     void Split(const uint8_t* pixels, int stride) {
         for (int y = 0; y < size_.height(); ++y) {
-            const uint8_t* in = pixels + static_cast<size_t>(y) * stride;
+            // Rows of 32-bit pixels are word-aligned.
+            const auto* in =
+                reinterpret_cast<const uint32_t*>(pixels + static_cast<size_t>(y) * stride);
             const size_t row = static_cast<size_t>(y) * size_.width();
-            for (int c = 0; c < count_; ++c) {
-                uint8_t* out = planes_[c] + row;
-                const int byte = ByteOf(c);
-                for (int x = 0; x < size_.width(); ++x) out[x] = in[4 * x + byte];
+            uint8_t* const c0 = planes_[0] + row;
+            uint8_t* const c1 = planes_[1] + row;
+            uint8_t* const c2 = planes_[2] + row;
+            for (int x = 0; x < size_.width(); ++x) {
+                const uint32_t pixel = in[x];
+                c0[x] = static_cast<uint8_t>(pixel >> ShiftOf(0));
+                c1[x] = static_cast<uint8_t>(pixel >> ShiftOf(1));
+                c2[x] = static_cast<uint8_t>(pixel >> ShiftOf(2));
+            }
+            if (count_ == 4) {
+                uint8_t* const alpha = planes_[3] + row;
+                for (int x = 0; x < size_.width(); ++x) {
+                    alpha[x] = static_cast<uint8_t>(in[x] >> ShiftOf(3));
+                }
             }
         }
     }
@@ -90,21 +102,26 @@ public:
     // Interleaves the planes back; an opaque block gets its full alpha.
     void Merge(uint8_t* pixels, int stride) const {
         for (int y = 0; y < size_.height(); ++y) {
-            uint8_t* out = pixels + static_cast<size_t>(y) * stride;
+            auto* out = reinterpret_cast<uint32_t*>(pixels + static_cast<size_t>(y) * stride);
             const size_t row = static_cast<size_t>(y) * size_.width();
-            for (int c = 0; c < count_; ++c) {
-                const uint8_t* in = planes_[c] + row;
-                const int byte = ByteOf(c);
-                for (int x = 0; x < size_.width(); ++x) out[4 * x + byte] = in[x];
-            }
-            if (count_ == 3) {
-                for (int x = 0; x < size_.width(); ++x) out[4 * x + kAlphaByte] = 0xff;
+            const uint8_t* const c0 = planes_[0] + row;
+            const uint8_t* const c1 = planes_[1] + row;
+            const uint8_t* const c2 = planes_[2] + row;
+            const uint8_t* const alpha = count_ == 4 ? planes_[3] + row : nullptr;
+            for (int x = 0; x < size_.width(); ++x) {
+                const uint32_t a = alpha ? alpha[x] : 0xffu;
+                out[x] = uint32_t{c0[x]} << ShiftOf(0) | uint32_t{c1[x]} << ShiftOf(1) |
+                         uint32_t{c2[x]} << ShiftOf(2) | a << ShiftOf(3);
             }
         }
     }
 
 private:
-    static int ByteOf(int channel) { return channel < 3 ? kColourBytes[channel] : kAlphaByte; }
+    // How far a channel's byte lies in a pixel word: its byte in memory, in the word's byte order.
+    static constexpr int ShiftOf(int channel) {
+        const int byte = channel < 3 ? kColourBytes[channel] : kAlphaByte;
+        return 8 * (Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? byte : 3 - byte);
+    }
 
     QSize size_;
     int count_;
@@ -275,17 +292,13 @@ QImage LanczosResampled(const QImage& source, const QSize& size) {
 }
 
 // The filter's negative lobes can ring a colour above its alpha, which a premultiplied pixel
-// must never hold; an opaque picture's alpha stays at its full value.
+// must never hold. An opaque picture's alpha is full already: the planes merge it so.
 void KeepPixelsValid(QImage& picture) {
-    const bool premultiplied = picture.format() == QImage::Format_ARGB32_Premultiplied;
+    if (picture.format() != QImage::Format_ARGB32_Premultiplied) return;
     for (int y = 0; y < picture.height(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
         for (int x = 0; x < picture.width(); ++x) {
             const QRgb pixel = line[x];
-            if (!premultiplied) {
-                line[x] = pixel | 0xff000000u;
-                continue;
-            }
             const int alpha = qAlpha(pixel);
             line[x] = qRgba(std::min(qRed(pixel), alpha), std::min(qGreen(pixel), alpha),
                             std::min(qBlue(pixel), alpha), alpha);
@@ -301,29 +314,85 @@ public:
     using ChunkFilter::ChunkFilter;
 };
 
+// The height pass of a RowResampler: one context over the whole width, given the rows from the
+// top a chunk at a time (the library's slices); it writes each result row once the rows its
+// filter reaches have come. The result is that of the height pass in bands of columns.
+class RowResamplerDown {
+public:
+    RowResamplerDown(const QSize& from, const QSize& to) : from_(from), to_(to), result_(to, true) {
+        context_.reset(sws_getContext(from.width(), from.height(), result_.Format(), to.width(),
+                                      to.height(), result_.Format(), SWS_LANCZOS | SWS_ACCURATE_RND,
+                                      nullptr, nullptr, nullptr));
+    }
+
+    bool Usable() const { return context_ != nullptr; }
+
+    // The rows [first, first + count) of the picture being resampled, at `rows`.
+    bool Slice(const uint8_t* rows, int stride, int first, int count) {
+        if (count != sliceRows_) {
+            slice_.emplace(QSize(from_.width(), count), true);
+            sliceRows_ = count;
+        }
+        slice_->Split(rows, stride);
+        const int made = sws_scale(context_.get(), slice_->Planes(), slice_->Strides(), first,
+                                   count, result_.Planes(), result_.Strides());
+        if (made < 0) return false;
+        madeRows_ += made;
+        return true;
+    }
+
+    // Once every row was given: the result into the picture; false when rows are missing.
+    bool Merge(QImage& picture) const {
+        if (madeRows_ != to_.height()) return false;
+        result_.Merge(picture.bits(), static_cast<int>(picture.bytesPerLine()));
+        return true;
+    }
+
+private:
+    QSize from_;
+    QSize to_;
+    ChannelPlanes result_;
+    std::unique_ptr<SwsContext, ContextDeleter> context_;
+    std::optional<ChannelPlanes> slice_;
+    int sliceRows_ = 0;
+    int madeRows_ = 0;
+};
+
 RowResampler::RowResampler(const QImage& source, const QSize& size) : source_(source), size_(size) {
     usable_ = source.format() == QImage::Format_RGB32 && !size.isEmpty() && source.size() != size &&
               BoxShrinkFactor(source.size(), size) < 2;
-    if (!usable_ || source.width() == size.width()) return;
-    across_ = QImage(size.width(), source.height(), source.format());
-    usable_ = !across_.isNull();
     if (!usable_) return;
-    filter_ = std::make_unique<RowResamplerFilter>(
-        source_.constBits(), static_cast<int>(source_.bytesPerLine()), source_.size(),
-        across_.bits(), static_cast<int>(across_.bytesPerLine()),
-        QSize(size.width(), source.height()), true, Pass::Across);
+    if (source.width() != size.width()) {
+        across_ = QImage(size.width(), source.height(), source.format());
+        usable_ = !across_.isNull();
+        if (!usable_) return;
+        acrossPass_ = std::make_unique<RowResamplerFilter>(
+            source_.constBits(), static_cast<int>(source_.bytesPerLine()), source_.size(),
+            across_.bits(), static_cast<int>(across_.bytesPerLine()),
+            QSize(size.width(), source.height()), true, Pass::Across);
+    }
+    if (source.height() != size.height()) {
+        downPass_ = std::make_unique<RowResamplerDown>(QSize(size.width(), source.height()), size);
+        usable_ = downPass_->Usable();
+    }
 }
 
 RowResampler::~RowResampler() = default;
 
 void RowResampler::Filter(int rowsDone) {
-    if (!filter_ || failed_) return;
+    if (!usable_ || failed_) return;
     const int rows = source_.height();
+    // The width pass keeps the rows, so the height pass is given them as they leave it.
+    const QImage& across = acrossPass_ ? across_ : source_;
     while (filteredRows_ < rows && ChunkEnd(filteredRows_, rows) <= rowsDone) {
-        const int end = ChunkEnd(filteredRows_, rows);
-        failed_ = !filter_->Filter(filteredRows_, end - filteredRows_);
+        const int first = filteredRows_;
+        const int count = ChunkEnd(first, rows) - first;
+        failed_ =
+            (acrossPass_ && !acrossPass_->Filter(first, count)) ||
+            (downPass_ && !downPass_->Slice(across.constBits() + across.bytesPerLine() * first,
+                                            static_cast<int>(across.bytesPerLine()), first, count));
         if (failed_) return;
-        filteredRows_ = end;
+        filteredRows_ += count;
     }
 }
 
@@ -331,10 +400,9 @@ QImage RowResampler::Finish() {
     if (!usable_) return {};
     Filter(source_.height());
     if (failed_) return {};
-    const QImage across = filter_ ? across_ : source_;
-    QImage result =
-        across.height() == size_.height() ? across : FilteredDown(across, size_.height());
-    if (result.isNull()) return {};
+    // With the height kept, the width pass's rows are the result.
+    QImage result = downPass_ ? QImage(size_, QImage::Format_RGB32) : across_;
+    if (result.isNull() || (downPass_ && !downPass_->Merge(result))) return {};
     KeepPixelsValid(result);
     return result;
 }

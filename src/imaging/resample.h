@@ -18,6 +18,7 @@ namespace velmora {
 QImage ResamplePicture(const QImage& picture, const QSize& size);
 
 class RowResamplerFilter;
+class RowResamplerDown;
 
 // ResamplePicture of an opaque picture whose rows are still arriving from the top (a decode in
 // progress, its pixels shared), made while they arrive: the width pass filters each run of rows
@@ -43,8 +44,9 @@ private:
     QSize size_;
     bool usable_ = false;
     bool failed_ = false;
-    QImage across_;                               // the width pass's result
-    std::unique_ptr<RowResamplerFilter> filter_;  // the width pass's chunks
+    QImage across_;                                   // the width pass's result
+    std::unique_ptr<RowResamplerFilter> acrossPass_;  // the width pass, when the width changes
+    std::unique_ptr<RowResamplerDown> downPass_;      // the height pass, when the height changes
     int filteredRows_ = 0;
 };
 
