@@ -100,8 +100,11 @@ public:
     }
 
     // Interleaves the planes back; an opaque block gets its full alpha.
-    void Merge(uint8_t* pixels, int stride) const {
-        for (int y = 0; y < size_.height(); ++y) {
+    void Merge(uint8_t* pixels, int stride) const { MergeRows(pixels, stride, 0, size_.height()); }
+
+    // The same for the rows [first, first + count) only, into the rows of the same number.
+    void MergeRows(uint8_t* pixels, int stride, int first, int count) const {
+        for (int y = first; y < first + count; ++y) {
             auto* out = reinterpret_cast<uint32_t*>(pixels + static_cast<size_t>(y) * stride);
             const size_t row = static_cast<size_t>(y) * size_.width();
             const uint8_t* const c0 = planes_[0] + row;
@@ -315,14 +318,18 @@ public:
 };
 
 // The height pass of a RowResampler: one context over the whole width, given the rows from the
-// top a chunk at a time (the library's slices); it writes each result row once the rows its
-// filter reaches have come. The result is that of the height pass in bands of columns.
+// top a chunk at a time (the library's slices); it makes each result row once the rows its filter
+// reaches have come, and the row goes into the picture at once. The result is that of the height
+// pass in bands of columns.
 class RowResamplerDown {
 public:
-    RowResamplerDown(const QSize& from, const QSize& to) : from_(from), to_(to), result_(to, true) {
-        context_.reset(sws_getContext(from.width(), from.height(), result_.Format(), to.width(),
-                                      to.height(), result_.Format(), SWS_LANCZOS | SWS_ACCURATE_RND,
-                                      nullptr, nullptr, nullptr));
+    RowResamplerDown(const QSize& from, QImage& picture)
+        : from_(from), picture_(picture), result_(picture.size(), true) {
+        context_.reset(sws_getContext(from.width(), from.height(), result_.Format(),
+                                      picture.width(), picture.height(), result_.Format(),
+                                      SWS_LANCZOS | SWS_ACCURATE_RND, nullptr, nullptr, nullptr));
+        // Written through this pointer only, so the picture handed out never detaches.
+        bits_ = picture.bits();
     }
 
     bool Usable() const { return context_ != nullptr; }
@@ -336,27 +343,33 @@ public:
         slice_->Split(rows, stride);
         const int made = sws_scale(context_.get(), slice_->Planes(), slice_->Strides(), first,
                                    count, result_.Planes(), result_.Strides());
-        if (made < 0) return false;
+        if (made < 0 || made > picture_.height() - madeRows_) return false;
+        result_.MergeRows(bits_, static_cast<int>(picture_.bytesPerLine()), madeRows_, made);
         madeRows_ += made;
         return true;
     }
 
-    // Once every row was given: the result into the picture; false when rows are missing.
-    bool Merge(QImage& picture) const {
-        if (madeRows_ != to_.height()) return false;
-        result_.Merge(picture.bits(), static_cast<int>(picture.bytesPerLine()));
-        return true;
-    }
+    // Whether every row of the picture was made.
+    bool Done() const { return madeRows_ == picture_.height(); }
 
 private:
     QSize from_;
-    QSize to_;
+    const QImage& picture_;
+    uint8_t* bits_ = nullptr;
     ChannelPlanes result_;
     std::unique_ptr<SwsContext, ContextDeleter> context_;
     std::optional<ChannelPlanes> slice_;
     int sliceRows_ = 0;
     int madeRows_ = 0;
 };
+
+// The rows a RowResampler filters at a time: fewer than a band's chunk, so that little is left to
+// filter once the last row has come.
+constexpr int kRowChunkLines = 16;
+
+int RowChunkEnd(int first, int rows) {
+    return rows - first < 2 * kRowChunkLines ? rows : first + kRowChunkLines;
+}
 
 RowResampler::RowResampler(const QImage& source, const QSize& size) : source_(source), size_(size) {
     usable_ = source.format() == QImage::Format_RGB32 && !size.isEmpty() && source.size() != size &&
@@ -372,7 +385,11 @@ RowResampler::RowResampler(const QImage& source, const QSize& size) : source_(so
             QSize(size.width(), source.height()), true, Pass::Across);
     }
     if (source.height() != size.height()) {
-        downPass_ = std::make_unique<RowResamplerDown>(QSize(size.width(), source.height()), size);
+        result_ = QImage(size, QImage::Format_RGB32);
+        usable_ = !result_.isNull();
+        if (!usable_) return;
+        downPass_ =
+            std::make_unique<RowResamplerDown>(QSize(size.width(), source.height()), result_);
         usable_ = downPass_->Usable();
     }
 }
@@ -384,9 +401,9 @@ void RowResampler::Filter(int rowsDone) {
     const int rows = source_.height();
     // The width pass keeps the rows, so the height pass is given them as they leave it.
     const QImage& across = acrossPass_ ? across_ : source_;
-    while (filteredRows_ < rows && ChunkEnd(filteredRows_, rows) <= rowsDone) {
+    while (filteredRows_ < rows && RowChunkEnd(filteredRows_, rows) <= rowsDone) {
         const int first = filteredRows_;
-        const int count = ChunkEnd(first, rows) - first;
+        const int count = RowChunkEnd(first, rows) - first;
         failed_ =
             (acrossPass_ && !acrossPass_->Filter(first, count)) ||
             (downPass_ && !downPass_->Slice(across.constBits() + across.bytesPerLine() * first,
@@ -400,9 +417,9 @@ QImage RowResampler::Finish() {
     if (!usable_) return {};
     Filter(source_.height());
     if (failed_) return {};
+    if (downPass_ && !downPass_->Done()) return {};
     // With the height kept, the width pass's rows are the result.
-    QImage result = downPass_ ? QImage(size_, QImage::Format_RGB32) : across_;
-    if (result.isNull() || (downPass_ && !downPass_->Merge(result))) return {};
+    QImage result = downPass_ ? result_ : across_;
     KeepPixelsValid(result);
     return result;
 }

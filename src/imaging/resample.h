@@ -44,6 +44,7 @@ private:
     QSize size_;
     bool usable_ = false;
     bool failed_ = false;
+    QImage result_;                                   // the height pass's result
     QImage across_;                                   // the width pass's result
     std::unique_ptr<RowResamplerFilter> acrossPass_;  // the width pass, when the width changes
     std::unique_ptr<RowResamplerDown> downPass_;      // the height pass, when the height changes
