@@ -186,7 +186,17 @@ int FramePhotos(const FrameRequest& request, int quality, int32_t ppi) {
             report.Failed(reason);
         }
     });
-    std::optional<Creation> creation = FramedCreation(request);
+    // At the print resolution the print frame is read meanwhile on a thread of its own, as soon as
+    // the frame is named: it is the largest picture the batch decodes, and every photo's render
+    // waits for it. A pack whose frame.pak pictures are large enough never draws it; its read
+    // is then only waited for at the end.
+    std::future<LargeFrame> printFrame;
+    const auto readPrintFrame = [&](const Creation& named) {
+        if (ppi != platform::kPrintResolution) return;
+        printFrame =
+            std::async(std::launch::async, [&largeFrames, named] { return largeFrames(named); });
+    };
+    std::optional<Creation> creation = FramedCreation(request, readPrintFrame);
     framing.set_value(creation ? std::optional(Framing{*creation, CreationOpening(*creation)})
                                : std::nullopt);
     if (creation) AddTextAndDeselect(*creation, request);

@@ -73,7 +73,8 @@ Creation LaidOutCreation(const FrameRequest& request) {
     return creation;
 }
 
-std::optional<Creation> FramedCreation(const FrameRequest& request) {
+std::optional<Creation> FramedCreation(const FrameRequest& request,
+                                       const std::function<void(const Creation&)>& named) {
     std::optional<PackArgument> pack = InstalledPackArgument(request.pack);
     if (!pack) return std::nullopt;
     PackReader& reader = *pack->library.reader;
@@ -89,6 +90,11 @@ std::optional<Creation> FramedCreation(const FrameRequest& request) {
     creation.packName = pack->name;
     creation.framePosition = position;
     const PrintSizeInfo& format = *FindPrintSize(creation.printSize);
+    if (named) {
+        Creation naming = creation;
+        naming.frameName = frames.Name(position).toByteArray().toStdString();
+        named(naming);
+    }
     Image frame = LoadFrameImage(reader, creation, QString::fromLatin1(format.name), pack->name,
                                  frames.Name(position));
     if (!frame.HasPicture()) {
