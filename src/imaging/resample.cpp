@@ -394,30 +394,69 @@ RowResampler::RowResampler(const QImage& source, const QSize& size) : source_(so
     }
 }
 
-RowResampler::~RowResampler() = default;
+RowResampler::~RowResampler() {
+    EndHeightPass();
+}
 
 void RowResampler::Filter(int rowsDone) {
     if (!usable_ || failed_) return;
     const int rows = source_.height();
-    // The width pass keeps the rows, so the height pass is given them as they leave it.
-    const QImage& across = acrossPass_ ? across_ : source_;
     while (filteredRows_ < rows && RowChunkEnd(filteredRows_, rows) <= rowsDone) {
         const int first = filteredRows_;
         const int count = RowChunkEnd(first, rows) - first;
-        failed_ =
-            (acrossPass_ && !acrossPass_->Filter(first, count)) ||
-            (downPass_ && !downPass_->Slice(across.constBits() + across.bytesPerLine() * first,
-                                            static_cast<int>(across.bytesPerLine()), first, count));
+        failed_ = acrossPass_ && !acrossPass_->Filter(first, count);
         if (failed_) return;
         filteredRows_ += count;
+        GiveHeightPass(filteredRows_);
     }
+}
+
+void RowResampler::GiveHeightPass(int rows) {
+    if (!downPass_) return;
+    {
+        const std::lock_guard lock(mutex_);
+        givenRows_ = rows;
+    }
+    given_.notify_one();
+    if (!heightPass_.joinable()) heightPass_ = std::thread([this] { RunHeightPass(); });
+}
+
+// The height pass's own thread: the width pass keeps the rows, so it slices them as they leave it.
+void RowResampler::RunHeightPass() {
+    const QImage& across = acrossPass_ ? across_ : source_;
+    int sliced = 0;
+    std::unique_lock lock(mutex_);
+    while (true) {
+        given_.wait(lock, [&] { return givenRows_ > sliced || ending_; });
+        const int rows = givenRows_;
+        if (rows == sliced) return;  // ending, every row given is sliced
+        lock.unlock();
+        const bool sliceMade =
+            downPass_->Slice(across.constBits() + across.bytesPerLine() * sliced,
+                             static_cast<int>(across.bytesPerLine()), sliced, rows - sliced);
+        lock.lock();
+        if (!sliceMade) {
+            heightFailed_ = true;
+            return;
+        }
+        sliced = rows;
+    }
+}
+
+void RowResampler::EndHeightPass() {
+    {
+        const std::lock_guard lock(mutex_);
+        ending_ = true;
+    }
+    given_.notify_one();
+    if (heightPass_.joinable()) heightPass_.join();
 }
 
 QImage RowResampler::Finish() {
     if (!usable_) return {};
     Filter(source_.height());
-    if (failed_) return {};
-    if (downPass_ && !downPass_->Done()) return {};
+    EndHeightPass();
+    if (failed_ || heightFailed_ || (downPass_ && !downPass_->Done())) return {};
     // With the height kept, the width pass's rows are the result.
     QImage result = downPass_ ? result_ : across_;
     KeepPixelsValid(result);

@@ -5,7 +5,10 @@
 #include <QImage>
 #include <QSize>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace velmora {
 
@@ -22,9 +25,10 @@ class RowResamplerDown;
 
 // ResamplePicture of an opaque picture whose rows are still arriving from the top (a decode in
 // progress, its pixels shared), made while they arrive: the width pass filters each run of rows
-// once it is final, the height pass runs at the end. The result is ResamplePicture's of the
-// finished picture. Only for a reduction that needs no box shrink first, or an enlargement, of an
-// RGB32 picture (Usable()). One thread calls Filter and Finish.
+// once it is final, on the thread that calls Filter, and the height pass takes the rows it gives
+// on a thread of its own. The result is ResamplePicture's of the finished picture. Only for a
+// reduction that needs no box shrink first, or an enlargement, of an RGB32 picture (Usable()).
+// One thread calls Filter and Finish.
 class RowResampler {
 public:
     RowResampler(const QImage& source, const QSize& size);
@@ -49,6 +53,17 @@ private:
     std::unique_ptr<RowResamplerFilter> acrossPass_;  // the width pass, when the width changes
     std::unique_ptr<RowResamplerDown> downPass_;      // the height pass, when the height changes
     int filteredRows_ = 0;
+
+    // The height pass's thread, started with the first rows, and what it is given.
+    void GiveHeightPass(int rows);
+    void RunHeightPass();
+    void EndHeightPass();
+    std::mutex mutex_;
+    std::condition_variable given_;
+    int givenRows_ = 0;
+    bool ending_ = false;
+    bool heightFailed_ = false;
+    std::thread heightPass_;
 };
 
 }  // namespace velmora
