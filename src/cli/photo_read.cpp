@@ -114,11 +114,14 @@ bool ReadPhoto(const FrameRequest& request, const Creation& laidOut, const Pendi
     if (!framing) return false;
     if (!PhotoSuitsFit(start.picture.size(), start.fullSize, framing->creation, framing->opening,
                        ppi)) {
-        // Read again for the frame's own opening, unless it cannot be read at all.
+        // Read again for the frame's own opening, unless it cannot be read at all; the rest of this
+        // read is not waited for.
+        streamed.Stop();
         const JpegRowsRead ended = streamed.Finish();
-        read.photo = ended.picture.HasPicture() ? DecodeFittedPhotoForSavedPicture(
-                                                      path, framing->creation, &read.fullSize, ppi)
-                                                : ended.picture;
+        const bool unreadable = !ended.picture.HasPicture() && !ended.picture.IsNone();
+        read.photo = unreadable ? ended.picture
+                                : DecodeFittedPhotoForSavedPicture(path, framing->creation,
+                                                                   &read.fullSize, ppi);
         return true;
     }
     // Placed with the picture being decoded, whose size is all that matters here. A mirrored

@@ -225,9 +225,14 @@ private:
             JSAMPROW row = bits + stride * info_.output_scanline;
             jpeg_read_scanlines(&info_, &row, 1);
             const int done = static_cast<int>(info_.output_scanline);
-            if (listener_.rows && (done - reported >= kRowsPerReport || done == size.height())) {
-                listener_.rows(done);
-                reported = done;
+            if (done - reported < kRowsPerReport && done != size.height()) continue;
+            if (listener_.rows) listener_.rows(done);
+            reported = done;
+            if (listener_.stopped && listener_.stopped()) {
+                // The caller needs these pixels no longer: the rest is not decoded.
+                jpeg_abort_decompress(&info_);
+                picture_ = QImage();
+                return;
             }
         }
         jpeg_finish_decompress(&info_);

@@ -19,10 +19,12 @@ namespace velmora {
 // What a row-by-row read hands its caller, on the decoding thread: first the picture, its pixels
 // allocated and not yet written, with the full picture's size (`began`), then after each run of
 // scanlines how many rows from the top are final (`rows`). The picture shares its pixels with the
-// one the read returns.
+// one the read returns. When `stopped` says so after a run of rows, the read ends there, its
+// picture none.
 struct JpegRowListener {
     std::function<void(const QImage& picture, const QSize& fullSize)> began;
     std::function<void(int rowsDone)> rows;
+    std::function<bool()> stopped;
 };
 
 struct JpegRowsRead {

@@ -11,7 +11,7 @@ StreamedJpegRead::StreamedJpegRead(const QString& path, ReducedSizeFilter accept
     reader_ = std::thread([this, path, accept = std::move(accept), fullAllowed] {
         const JpegRowListener listener{
             [this](const QImage& picture, const QSize& fullSize) { Began(picture, fullSize); },
-            [this](int rowsDone) { Rows(rowsDone); }};
+            [this](int rowsDone) { Rows(rowsDone); }, [this] { return stopped_.load(); }};
         Ended(ReadJpegFileInRows(path, accept, fullAllowed, listener));
     });
 }
@@ -37,6 +37,10 @@ void StreamedJpegRead::Ended(JpegRowsRead read) {
     read_ = std::move(read);
     ended_ = true;
     changed_.notify_all();
+}
+
+void StreamedJpegRead::Stop() {
+    stopped_ = true;
 }
 
 StreamedJpegRead::Start StreamedJpegRead::Started() {

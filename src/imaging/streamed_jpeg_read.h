@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -32,6 +33,10 @@ public:
     // Waits for the start, or the end: only the header is read before either.
     Start Started();
 
+    // Asks the read to end at its next run of rows: its pixels are not wanted. Finish then gives
+    // none for a picture stopped part way.
+    void Stop();
+
     // Waits for the read to end and gives its result. When `copy` is given, the picture is also
     // resampled to copySize as its rows arrive, into *copy: a null *copy when the picture is not
     // decoded, the resampler cannot be used for those sizes, or every row had arrived before this
@@ -48,6 +53,7 @@ private:
     Start start_;
     int rowsDone_ = 0;
     bool ended_ = false;
+    std::atomic<bool> stopped_ = false;
     JpegRowsRead read_;
     std::thread reader_;
 };
