@@ -22,6 +22,10 @@ namespace {
 // The decode reports its rows in runs of at least this many (and at its end).
 constexpr int kRowsPerReport = 16;
 
+// Qt's RGB32 pixel words (0xffRRGGBB) as bytes in memory: libjpeg-turbo fills the X byte with 0xff.
+constexpr J_COLOR_SPACE kRgb32Layout =
+    Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+
 constexpr int kExifMarker = JPEG_APP0 + 1;
 constexpr int kIccMarker = JPEG_APP0 + 2;
 
@@ -207,7 +211,7 @@ private:
         if (denominator == 0) return;  // none
         info_.scale_num = 1;
         info_.scale_denom = static_cast<unsigned int>(denominator);
-        info_.out_color_space = JCS_EXT_BGRX;  // Qt's RGB32 in memory, on either byte order's word
+        info_.out_color_space = kRgb32Layout;
         jpeg_start_decompress(&info_);
         const QSize size(static_cast<int>(info_.output_width),
                          static_cast<int>(info_.output_height));
