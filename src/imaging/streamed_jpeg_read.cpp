@@ -17,6 +17,8 @@ StreamedJpegRead::StreamedJpegRead(const QString& path, ReducedSizeFilter accept
 }
 
 StreamedJpegRead::~StreamedJpegRead() {
+    // A read never finished is not wanted: it ends at its next rows.
+    Stop();
     if (reader_.joinable()) reader_.join();
 }
 

@@ -19,7 +19,7 @@ class StreamedJpegRead {
 public:
     // Starts the read at once, as ReadJpegFileInRows(path, accept, fullAllowed) would decode.
     StreamedJpegRead(const QString& path, ReducedSizeFilter accept, bool fullAllowed);
-    // Waits for the read to end.
+    // Stops the read (Stop) unless it was finished, and waits for it to end.
     ~StreamedJpegRead();
     StreamedJpegRead(const StreamedJpegRead&) = delete;
     StreamedJpegRead& operator=(const StreamedJpegRead&) = delete;
