@@ -267,7 +267,8 @@ std::vector<KindCase> KindCases() {
         {"pixels per metre twice",
          PlainPng(rgba, PhysicalSize(5000, 7000, 1) + PhysicalSize(100, 100, 1)), false},
         {"a chunk between image data and end",
-         PlainPng(rgba).insert(PlainPng(rgba).size() - 12, Chunk("tEXt", "a\0b")), false},
+         PlainPng(rgba).insert(PlainPng(rgba).size() - 12, Chunk("tEXt", QByteArray("a\0b", 3))),
+         false},
     };
 }
 
