@@ -1,14 +1,20 @@
 // Reading one default frame for a render: from frame.pak (LoadFrameImage) and from print.pak
-// (LoadPrintFrame), in each format, through the pak reader as the program reads them. The
-// frames are those the build drew, copied into an install directory of the benchmark's own.
+// (LoadPrintFrame), in each format, through the pak reader as the program reads them; and the
+// decode alone of a print frame's PNG, by the program against Qt's reader followed by the
+// conversion to the drawing format, the way every PNG was decoded before the packs' plain PNGs
+// had a decoder of their own. The frames are those the build drew, copied into an install
+// directory of the benchmark's own.
 #include <benchmark/benchmark.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QTemporaryDir>
 
 #include <memory>
 
+#include "frames/frame_archive.h"
 #include "frames/frame_loading.h"
 #include "frames/print_frame.h"
 #include "pack/pack_reader.h"
@@ -73,5 +79,51 @@ void BM_LoadFrame(benchmark::State& state) {
                        .toStdString());
 }
 BENCHMARK(BM_LoadFrame)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+// The PNG bytes of the frame in the format's print.pak.
+QByteArray PrintFramePng(const Format& format) {
+    velmora::PackReader reader;
+    reader.installDirectory = Install();
+    QByteArray bytes;
+    if (velmora::OpenFrameArchive(reader, format.folder, kPack, velmora::kPrintArchiveFile) ==
+        velmora::PackOpenResult::Opened) {
+        const velmora::OpenedPackEntry entry = velmora::OpenPackEntry(reader, kFrame);
+        if (entry.slot != 0) {
+            bytes.resize(static_cast<qsizetype>(entry.size));
+            velmora::ReadPackEntry(reader, bytes.data(), entry.size, entry.slot);
+            velmora::ClosePackEntry(reader, entry.slot);
+        }
+    }
+    velmora::ClosePackArchives(reader);
+    return bytes;
+}
+
+QImage DecodeWithQtsReader(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    QImage picture = reader.read();
+    picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return picture;
+}
+
+// Arguments: the format's index in kFormats, and 0 for Qt's reader or 1 for DecodeImageBytes.
+void BM_DecodePrintFramePng(benchmark::State& state) {
+    const Format& format = kFormats[state.range(0)];
+    const bool program = state.range(1) != 0;
+    const QByteArray bytes = PrintFramePng(format);
+    if (bytes.isEmpty()) state.SkipWithError("the frame's entry did not read");
+    for (auto _ : state) {
+        const QImage picture =
+            program ? velmora::DecodeImageBytes(bytes).Picture() : DecodeWithQtsReader(bytes);
+        if (picture.isNull()) state.SkipWithError("the frame did not decode");
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+    state.SetLabel(QString("%1 print frame PNG, %2")
+                       .arg(format.folder, program ? "DecodeImageBytes" : "Qt's reader")
+                       .toStdString());
+}
+BENCHMARK(BM_DecodePrintFramePng)->ArgsProduct({{0, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "imaging/png_chunks.h"
+#include "imaging/png_plain.h"
 #include "platform/regular_file.h"
 
 namespace velmora {
@@ -129,6 +130,14 @@ Image DecodeFromDevice(QIODevice* device, const PictureBound& bound,
 Image DecodeFromBytes(const QByteArray& bytes, const PictureBound& bound,
                       const ReducedSizeFilter& accept,
                       WhenNoneReduced noneReduced = WhenNoneReduced::DecodeInFull) {
+    // The frame packs' kind of PNG has a faster decoder of its own (png_plain.h), giving the
+    // same picture; what it does not take, or does not vouch for, goes to Qt's reader.
+    if (const std::optional<PlainPng> png = ReadPlainPng(bytes);
+        png && bytes.size() <= bound.maxBytes) {
+        if (!WithinBound(png->size, bound)) return Image::Failed();
+        QImage picture = DecodePlainPng(*png);
+        if (!picture.isNull()) return Image(std::move(picture));
+    }
     QBuffer buffer;
     buffer.setData(bytes);
     if (!buffer.open(QIODevice::ReadOnly)) return Image::Failed();

@@ -11,6 +11,12 @@ rm -f "$out"/*
 pattern=(-size 4x4 xc:red -fill blue -draw "point 1,1" -draw "point 2,2")
 convert "${pattern[@]}" -strip "$out/tiny.png"
 convert "${pattern[@]}" -alpha set -fill none -draw "color 3,3 point" -strip "$out/alpha.png"
+# The frame packs' kind of PNG, which has a decoder of its own: 8-bit RGBA (alpha 0, half and
+# whole) and RGB with no chunks but header, image data and end; odd widths, varied rows.
+plain=(-size 7x5 gradient:red-blue -fill "rgba(0,255,0,0.5)" -draw "point 3,1" -strip
+  -define png:exclude-chunks=all)
+convert "${plain[@]}" -alpha set -fill none -draw "color 5,3 point" PNG32:"$out/plain_rgba.png"
+convert "${plain[@]}" PNG24:"$out/plain_rgb.png"
 convert "${pattern[@]}" -strip -quality 80 "$out/tiny.jpg"
 # The same JPEG with an EXIF segment (orientation 6: turn clockwise) spliced after its SOI.
 {

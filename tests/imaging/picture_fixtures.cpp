@@ -20,15 +20,6 @@ void AppendLittleEndian(QByteArray& out, uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.append(char((value >> (8 * i)) & 0xFF));
 }
 
-void AppendPngChunk(QByteArray& out, const char* type, const QByteArray& data) {
-    AppendBigEndian32(out, uint32_t(data.size()));
-    QByteArray typed(type, 4);
-    typed += data;
-    out += typed;
-    AppendBigEndian32(out, uint32_t(crc32(0, reinterpret_cast<const Bytef*>(typed.constData()),
-                                          uInt(typed.size()))));
-}
-
 // A zlib stream of `height` all-zero rows of `rowBytes` each (filter byte included), deflated
 // row by row so the raw rows never exist in memory at once.
 QByteArray DeflateZeroRows(int rowBytes, int height) {
@@ -54,6 +45,15 @@ QByteArray DeflateZeroRows(int rowBytes, int height) {
 }
 
 }  // namespace
+
+void AppendPngChunk(QByteArray& out, const char* type, const QByteArray& data) {
+    AppendBigEndian32(out, uint32_t(data.size()));
+    QByteArray typed(type, 4);
+    typed += data;
+    out += typed;
+    AppendBigEndian32(out, uint32_t(crc32(0, reinterpret_cast<const Bytef*>(typed.constData()),
+                                          uInt(typed.size()))));
+}
 
 QImage QuadrantPicture() {
     QImage picture(64, 32, QImage::Format_RGB32);

@@ -23,6 +23,9 @@ QByteArray EncodeWithQt(const QImage& picture, const char* format, int quality =
 // A JPEG with an EXIF APP1 segment carrying the given orientation tag, spliced after SOI.
 QByteArray WithExifOrientation(const QByteArray& jpeg, int orientation);
 
+// Appends one PNG chunk: its length, type, data and check value.
+void AppendPngChunk(QByteArray& out, const char* type, const QByteArray& data);
+
 // A PNG of the given size: an 8-bit RGB header, all-black rows and the end chunk. Without
 // pixels only the first row is there: a header claiming that size, cut short.
 QByteArray PngOfSize(int width, int height, bool withPixels);
