@@ -6,6 +6,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -62,6 +63,29 @@ QImage QuadrantPicture() {
     painter.fillRect(32, 0, 32, 16, kQuadGreen);
     painter.fillRect(0, 16, 32, 16, kQuadBlue);
     painter.fillRect(32, 16, 32, 16, kQuadYellow);
+    return picture;
+}
+
+QImage DetailedPicture(int width, int height) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int texture = ((x * 7919 + y * 104729) % 23) - 11;
+            picture.setPixel(x, y,
+                             qRgb(std::clamp(60 + x * 150 / width + texture, 0, 255),
+                                  std::clamp(90 + y * 120 / height + texture, 0, 255),
+                                  std::clamp(160 - x * 80 / width + texture, 0, 255)));
+        }
+    }
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < 12; ++i) {
+        painter.setBrush(QColor::fromHsv(i * 30, 200, 120 + i * 10));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QPoint(40 + i * 45, 80 + (i % 4) * 70), 18 + i * 2, 14 + i);
+    }
+    painter.setPen(QPen(Qt::white, 1));
+    for (int i = 0; i < 20; ++i) painter.drawLine(20 + i * 28, 330, 40 + i * 28, 390);
     return picture;
 }
 

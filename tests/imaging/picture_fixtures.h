@@ -17,6 +17,10 @@ inline const QColor kQuadGreen(0, 255, 0);
 inline const QColor kQuadBlue(0, 0, 255);
 inline const QColor kQuadYellow(255, 255, 0);
 
+// Gradients, hard-edged and soft shapes, fine lines and a little texture: what an enlarged
+// photo has to keep sharp, and detail enough that a pixel read or filtered wrong shows.
+QImage DetailedPicture(int width, int height);
+
 // The picture encoded in the given Qt format ("jpeg", "png", "bmp", "tiff", "webp").
 QByteArray EncodeWithQt(const QImage& picture, const char* format, int quality = -1);
 
