@@ -24,12 +24,14 @@
 #include "imaging/picture_fixtures.h"
 #include "imaging/picture_measures.h"
 #include "output/save_creation_jpeg.h"
+#include "output/saved_picture_photo.h"
 #include "support/named_pipe.h"
 #include "support/program_run.h"
 #include "support/temp_install_dir.h"
 #include "support/zip_writer.h"
 #include "workspace/canvas_layout.h"
 #include "workspace/creation.h"
+#include "workspace/photo_fit.h"
 #include "workspace/photo_placement.h"
 #include "workspace/text_fit.h"
 #include "workspace/text_slots.h"
@@ -302,6 +304,47 @@ TEST_F(FrameCommand, SavesExactlyWhatTheProgramSaves) {
             ProgramsOwnSave(install_.Path(), photo, out_.filePath("program.jpg"), textAt);
         ASSERT_FALSE(expected.isEmpty());
         EXPECT_EQ(ReadAll(Out("sea_framed.jpg")), expected) << textAt.has_value();
+    }
+}
+
+// The program's own save of a 6X4 creation with the photo fitted to the frame's opening, the photo
+// read as the saved picture at `ppi` reads it (DecodeFittedPhotoForSavedPicture) and fitted by its
+// full size.
+QByteArray ProgramsOwnFittedSave(const QString& install, const QString& photo, const QString& out,
+                                 int32_t ppi) {
+    std::unique_ptr<PackReader> reader = test::MakePackReader(install);
+    auto frames = std::make_unique<FrameList>();
+    Creation creation;
+    ListPackFrames(*reader, *frames, "6X4", "Wood");
+    creation.packName = "Wood";
+    creation.framePosition = 2;  // "oak.png" after "elm.bmp" and "elm.png"
+    creation.printSize = kPrintSize6x4;
+    int32_t projectNumber = 0;
+    ChooseFrame(*reader, *frames, creation, 1, projectNumber);
+    creation.matteColour = ColourRefFromColour(QColor("#336699"));
+    QSize fullSize;
+    SetCreationPhoto(creation, DecodeFittedPhotoForSavedPicture(photo, creation, &fullSize, ppi));
+    EXPECT_TRUE(FitPhotoToOpening(creation, fullSize));
+    EXPECT_TRUE(SaveCreationJpeg(creation, out, 90, nullptr, ppi));
+    return ReadAll(out);
+}
+
+// A plain JPEG fitted to the opening is read row by row, before the frame is known, at a scale
+// that suits its fit (a quarter at 100 ppi, half at 300), and the copy the saved picture draws is
+// resampled from its rows as they are decoded: the file is byte for byte the program's own save.
+TEST_F(FrameCommand, AFittedJpegReadRowByRowSavesWhatTheProgramSaves) {
+    const QString photo =
+        Photo("fine.jpg", test::EncodeWithQt(test::DetailedPicture(3600, 2400), "jpeg", 90));
+    for (const char* ppi : {"100", "300"}) {
+        SCOPED_TRACE(ppi);
+        const test::ProgramRun run =
+            Run({photo, "--pack", "Wood", "--frame", "oak", "--format", "6X4", "--matte", "#336699",
+                 "--quality", "90", "--ppi", ppi, "--out", Out()});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QByteArray expected = ProgramsOwnFittedSave(
+            install_.Path(), photo, out_.filePath("program.jpg"), QByteArray(ppi).toInt());
+        ASSERT_FALSE(expected.isEmpty());
+        EXPECT_EQ(ReadAll(Out("fine_framed.jpg")), expected);
     }
 }
 
