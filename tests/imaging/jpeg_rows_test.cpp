@@ -95,14 +95,15 @@ QByteArray ProgressiveJpeg(const QImage& picture) {
     return writer.write(picture) ? bytes : QByteArray();
 }
 
-// The JPEG with a segment (marker, then its data) spliced after SOI.
-QByteArray WithSegment(const QByteArray& jpeg, uchar marker, const QByteArray& data) {
+// The JPEG with a segment (marker, then its data) spliced in at `at`, by default after SOI.
+QByteArray WithSegment(const QByteArray& jpeg, uchar marker, const QByteArray& data,
+                       qsizetype at = 2) {
     QByteArray segment("\xff", 1);
     segment += char(marker);
     const int length = static_cast<int>(data.size()) + 2;
     segment += char(length >> 8);
     segment += char(length & 0xff);
-    return jpeg.left(2) + segment + data + jpeg.mid(2);
+    return jpeg.left(at) + segment + data + jpeg.mid(at);
 }
 
 // One directory entry of a TIFF header.
@@ -187,10 +188,13 @@ TEST_F(JpegRows, DecodesWhatTheReducedDecodeGives) {
     };
     const QByteArray large = test::EncodeWithQt(test::DetailedPicture(640, 480), "jpeg", 97);
     ASSERT_GT(large.size(), 64 * 1024);  // the file is read in more than one block
+    // Comments that are skipped across a block's end, full of end-of-image marks and followed by
+    // the quantization tables: skipped a byte or two wrong, the picture ends or lacks a table.
+    const QByteArray small = test::EncodeWithQt(test::DetailedPicture(64, 48), "jpeg", 90);
+    const qsizetype tables = small.indexOf(QByteArray("\xff\xdb", 2));
+    const QByteArray comment = QByteArray("\xff\xd9", 2).repeated(32500);
     const QByteArray comments =
-        WithSegment(WithSegment(test::EncodeWithQt(test::DetailedPicture(64, 48), "jpeg", 90), 0xfe,
-                                QByteArray(65000, 'c')),
-                    0xfe, QByteArray(65000, 'd'));
+        WithSegment(WithSegment(small, 0xfe, comment, tables), 0xfe, comment, tables);
     const std::vector<Case> cases = {
         {"64 x 48", test::EncodeWithQt(test::DetailedPicture(64, 48), "jpeg", 90), {64, 48}},
         {"120 x 80", test::EncodeWithQt(test::DetailedPicture(120, 80), "jpeg", 75), {120, 80}},
