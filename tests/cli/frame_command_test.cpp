@@ -210,33 +210,43 @@ TEST_F(FrameCommand, AnOutputThatCannotBeWrittenIsToldOnItsOwnLine) {
     EXPECT_EQ(QDir(Out()).entryList(QDir::Files), QStringList({"b_framed.jpg"}));
 }
 
-// A photo whose EXIF orientation turns it comes out upright, in every format at its size.
+// A photo whose EXIF orientation turns it comes out upright, in every format at its size: a small
+// one, and one large enough to be read row by row whose turn is in its second EXIF directory.
 TEST_F(FrameCommand, ExifTurnedPhotoComesOutUprightInEachFormat) {
-    const QString photo = Photo(
-        "turned.jpg",
-        test::WithExifOrientation(test::EncodeWithQt(test::QuadrantPicture(), "jpeg", 95), 6));
+    const QByteArray large = test::EncodeWithQt(
+        test::QuadrantPicture().scaled(4000, 2000, Qt::IgnoreAspectRatio, Qt::FastTransformation),
+        "jpeg", 95);
+    const QString photos[] = {
+        Photo("turned.jpg", test::WithExifOrientation(
+                                test::EncodeWithQt(test::QuadrantPicture(), "jpeg", 95), 6)),
+        Photo("large/turned.jpg", test::WithExifOrientation(large, 6, true))};
     struct Case {
         const char* format;
         QSize size;
     };
-    for (const Case& c : {Case{"10X8", QSize(1000, 800)}, Case{"8X10", QSize(800, 1000)},
-                          Case{"4X6", QSize(400, 600)}, Case{"6x4", QSize(600, 400)}}) {
-        const test::ProgramRun run = Run(
-            {photo, "--pack", "Wood", "--frame", "oak.png", "--format", c.format, "--out", Out()});
-        ASSERT_EQ(run.exitCode, 0) << c.format << run.err.toStdString();
-        const QImage framed = DecodeImageFile(Out("turned_framed.jpg")).Picture();
-        ASSERT_EQ(framed.size(), c.size) << c.format;
-        // Upright the photo is 32 x 64, fitted to the opening and centred on it: blue and red
-        // on top, yellow and green below, meeting in the middle.
-        const QPoint centre(c.size.width() / 2, c.size.height() / 2);
-        const int dx = c.size.width() / 8;
-        const int dy = c.size.height() / 8;
-        EXPECT_TRUE(Near(framed.pixelColor(centre + QPoint(-dx, -dy)), test::kQuadBlue))
-            << c.format;
-        EXPECT_TRUE(Near(framed.pixelColor(centre + QPoint(dx, -dy)), test::kQuadRed)) << c.format;
-        EXPECT_TRUE(Near(framed.pixelColor(centre + QPoint(-dx, dy)), test::kQuadYellow))
-            << c.format;
-        EXPECT_TRUE(Near(framed.pixelColor(centre + QPoint(dx, dy)), test::kQuadGreen)) << c.format;
+    for (const QString& photo : photos) {
+        for (const Case& c : {Case{"10X8", QSize(1000, 800)}, Case{"8X10", QSize(800, 1000)},
+                              Case{"4X6", QSize(400, 600)}, Case{"6x4", QSize(600, 400)}}) {
+            SCOPED_TRACE(photo.toStdString());
+            const test::ProgramRun run = Run({photo, "--pack", "Wood", "--frame", "oak.png",
+                                              "--format", c.format, "--out", Out()});
+            ASSERT_EQ(run.exitCode, 0) << c.format << run.err.toStdString();
+            const QImage framed = DecodeImageFile(Out("turned_framed.jpg")).Picture();
+            ASSERT_EQ(framed.size(), c.size) << c.format;
+            // Upright the photo is 32 x 64 (or 2000 x 4000), fitted to the opening and centred on
+            // it: blue and red on top, yellow and green below, meeting in the middle.
+            const QPoint centre(c.size.width() / 2, c.size.height() / 2);
+            const int dx = c.size.width() / 8;
+            const int dy = c.size.height() / 8;
+            EXPECT_TRUE(Near(framed.pixelColor(centre + QPoint(-dx, -dy)), test::kQuadBlue))
+                << c.format;
+            EXPECT_TRUE(Near(framed.pixelColor(centre + QPoint(dx, -dy)), test::kQuadRed))
+                << c.format;
+            EXPECT_TRUE(Near(framed.pixelColor(centre + QPoint(-dx, dy)), test::kQuadYellow))
+                << c.format;
+            EXPECT_TRUE(Near(framed.pixelColor(centre + QPoint(dx, dy)), test::kQuadGreen))
+                << c.format;
+        }
     }
 }
 

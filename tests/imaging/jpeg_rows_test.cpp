@@ -135,7 +135,7 @@ QByteArray Tiff(const char* order, const std::vector<TiffEntry>& entries, quint3
     };
     half(42);
     word(directory);
-    if (directory <= 64) bytes += QByteArray(directory - 8, '\0');
+    if (directory > 8 && directory <= 64) bytes += QByteArray(qsizetype(directory) - 8, '\0');
     half(claimedEntries.value_or(static_cast<quint16>(entries.size())));
     for (const TiffEntry& entry : entries) {
         half(entry.tag);
@@ -145,6 +145,20 @@ QByteArray Tiff(const char* order, const std::vector<TiffEntry>& entries, quint3
         half(0);
     }
     word(0);  // no next directory
+    return bytes;
+}
+
+// A TIFF header whose first directory, of the entries, is followed by a second one (a
+// thumbnail's) of the others; the second points on to `afterSecond` (0: none).
+QByteArray TiffChain(const char* order, const std::vector<TiffEntry>& first,
+                     const std::vector<TiffEntry>& second, quint32 afterSecond = 0) {
+    QByteArray bytes = Tiff(order, first);
+    const qsizetype next = bytes.size() - 4;
+    const QByteArray secondDirectory = Tiff(order, second).mid(8);
+    const QByteArray pointers = Tiff(order, {}, quint32(bytes.size()));
+    bytes.replace(next, 4, pointers.mid(4, 4));  // the first's next: the second, just after it
+    bytes += secondDirectory;
+    bytes.replace(bytes.size() - 4, 4, Tiff(order, {}, afterSecond).mid(4, 4));
     return bytes;
 }
 
@@ -300,6 +314,10 @@ TEST_F(JpegRows, TakesOnlyAPlainColourJpeg) {
              Case{"colour profile", withProfile, false},
              Case{"turned", test::WithExifOrientation(jpeg, 6), false},
              Case{"unreadable EXIF", WithExif(jpeg, QByteArray("MM\0*", 4)), false},
+             Case{"turned by its second directory",
+                  WithExif(jpeg,
+                           TiffChain("MM", {{0x010f, 2, 4, 0}}, {{kOrientation, kShort, 1, 6}})),
+                  false},
              Case{"upright", test::WithExifOrientation(jpeg, 1), true},
              Case{"no orientation", noOrientation, true},
              Case{"a turn in a second EXIF block",
@@ -410,7 +428,7 @@ TEST_F(JpegRows, OnlyARegularFileIsRead) {
     }
 }
 
-TEST(ExifOrientation, ReadsTheFirstDirectorysOrientation) {
+TEST(ExifOrientation, ReadsTheOrientationOfTheFirstDirectoryThatHasOne) {
     struct Case {
         const char* what;
         QByteArray tiff;
@@ -427,6 +445,16 @@ TEST(ExifOrientation, ReadsTheFirstDirectorysOrientation) {
              Case{"a value out of range", Tiff("MM", {{kOrientation, kShort, 1, 9}}), 9},
              Case{"a directory further on", Tiff("MM", {turn6}, 12), 6},
              Case{"no orientation", Tiff("MM", {other}), 1},
+             Case{"in the second directory", TiffChain("MM", {other}, {turn6}), 6},
+             Case{"in the second, little-endian", TiffChain("II", {}, {other, turn6}), 6},
+             Case{"the first directory's first",
+                  TiffChain("II", {{kOrientation, kShort, 1, 1}}, {turn6}), 1},
+             Case{"in neither directory", TiffChain("MM", {other}, {other}), 1},
+             Case{"no next directory's offset", Tiff("MM", {other}).chopped(4), 1},
+             Case{"a next directory going back", TiffChain("MM", {other}, {other}, 8),
+                  std::nullopt},
+             Case{"a next directory past the end", TiffChain("II", {other}, {other}, 4000),
+                  std::nullopt},
              Case{"no entries", Tiff("II", {}), 1},
              Case{"a long, not a short", Tiff("MM", {{kOrientation, 4, 1, 6}}), std::nullopt},
              Case{"two values", Tiff("II", {{kOrientation, kShort, 2, 6}}), std::nullopt},

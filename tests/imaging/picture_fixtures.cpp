@@ -99,10 +99,18 @@ QByteArray EncodeWithQt(const QImage& picture, const char* format, int quality) 
     return bytes;
 }
 
-QByteArray WithExifOrientation(const QByteArray& jpeg, int orientation) {
+QByteArray WithExifOrientation(const QByteArray& jpeg, int orientation, bool inSecondDirectory) {
     // TIFF structure in big-endian order: header, one IFD with the orientation tag (0x0112,
-    // type SHORT, count 1), no next IFD.
+    // type SHORT, count 1), no next IFD; or before it an IFD with only a maker (0x010F, ASCII,
+    // "ab") whose next IFD it is.
     QByteArray tiff("MM\x00\x2A\x00\x00\x00\x08", 8);
+    if (inSecondDirectory) {
+        tiff += QByteArray(
+            "\x00\x01\x01\x0F\x00\x02\x00\x00\x00\x03"
+            "ab\x00\x00",
+            14);
+        tiff += QByteArray("\x00\x00\x00\x1A", 4);  // the next IFD, at 26
+    }
     tiff += QByteArray("\x00\x01", 2);
     tiff += QByteArray("\x01\x12\x00\x03\x00\x00\x00\x01", 8);
     tiff += char(0);

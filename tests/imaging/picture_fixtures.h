@@ -24,8 +24,11 @@ QImage DetailedPicture(int width, int height);
 // The picture encoded in the given Qt format ("jpeg", "png", "bmp", "tiff", "webp").
 QByteArray EncodeWithQt(const QImage& picture, const char* format, int quality = -1);
 
-// A JPEG with an EXIF APP1 segment carrying the given orientation tag, spliced after SOI.
-QByteArray WithExifOrientation(const QByteArray& jpeg, int orientation);
+// A JPEG with an EXIF APP1 segment carrying the given orientation tag, spliced after SOI: in its
+// first directory, or with inSecondDirectory in the one after it (a thumbnail's), the first
+// having none.
+QByteArray WithExifOrientation(const QByteArray& jpeg, int orientation,
+                               bool inSecondDirectory = false);
 
 // A PNG of the given size: an 8-bit RGB header, all-black rows and the end chunk. Without
 // pixels only the first row is there: a header claiming that size, cut short.
