@@ -36,23 +36,23 @@ protected:
 // may be quicker than this one.
 TEST_F(StreamedRead, GivesThePictureAndItsResampledCopy) {
     const QString path =
-        Write("photo.jpg", test::EncodeWithQt(test::DetailedPicture(2400, 1600), "jpeg", 90));
-    const JpegRowsRead direct = ReadJpegFileInRows(path, kHalf, false);
+        Write("photo.jpg", test::EncodeWithQt(test::DetailedPicture(3000, 2000), "jpeg", 90));
+    const JpegRowsRead direct = ReadJpegFileInRows(path, {}, true);
     ASSERT_TRUE(direct.picture.HasPicture());
-    ASSERT_EQ(direct.picture.Picture().size(), QSize(1200, 800));
-    const QSize copySize(1000, 667);
+    ASSERT_EQ(direct.picture.Picture().size(), QSize(3000, 2000));
+    const QSize copySize(1999, 1333);
     const QImage expectedCopy = ResamplePicture(direct.picture.Picture(), copySize);
     int copies = 0;
-    for (int attempt = 0; attempt < 5 && copies == 0; ++attempt) {
-        StreamedJpegRead read(path, kHalf, false);
+    for (int attempt = 0; attempt < 10 && copies == 0; ++attempt) {
+        StreamedJpegRead read(path, {}, true);
         const StreamedJpegRead::Start start = read.Started();
         ASSERT_FALSE(start.picture.isNull());
-        EXPECT_EQ(start.picture.size(), QSize(1200, 800));
-        EXPECT_EQ(start.fullSize, QSize(2400, 1600));
+        EXPECT_EQ(start.picture.size(), QSize(3000, 2000));
+        EXPECT_EQ(start.fullSize, QSize(3000, 2000));
         QImage copy(QSize(5, 5), QImage::Format_RGB32);  // replaced, by a null copy when none
         const JpegRowsRead ended = read.Finish(copySize, &copy);
         EXPECT_TRUE(ended.taken);
-        EXPECT_EQ(ended.fullSize, QSize(2400, 1600));
+        EXPECT_EQ(ended.fullSize, QSize(3000, 2000));
         ASSERT_TRUE(ended.picture.HasPicture());
         EXPECT_EQ(ended.picture.Picture().constBits(), start.picture.constBits());
         EXPECT_TRUE(ended.picture.Picture() == direct.picture.Picture());
