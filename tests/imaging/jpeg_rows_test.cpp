@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 #include <QBuffer>
 #include <QColorSpace>
+#include <QFile>
 #include <QImage>
 #include <QImageWriter>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <cmath>
@@ -93,6 +96,21 @@ QByteArray ProgressiveJpeg(const QImage& picture) {
     writer.setQuality(90);
     writer.setProgressiveScanWrite(true);
     return writer.write(picture) ? bytes : QByteArray();
+}
+
+// The picture as ImageMagick writes it as a JPEG with the chroma sampling factors ("2x1": the
+// 4:2:2 most cameras write, "1x1": none); empty when convert did not run.
+QByteArray ImageMagickJpeg(const QImage& picture, const char* sampling) {
+    QTemporaryDir dir;
+    const QString in = dir.filePath("in.png");
+    const QString out = dir.filePath("out.jpg");
+    if (!picture.save(in)) return {};
+    if (QProcess::execute("convert", {in, "-sampling-factor", sampling, "-quality", "90", out}) !=
+        0) {
+        return {};
+    }
+    QFile file(out);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The JPEG with a segment (marker, then its data) spliced in at `at`, by default after SOI.
@@ -216,11 +234,14 @@ TEST_F(JpegRows, DecodesWhatTheReducedDecodeGives) {
         {"100 x 75", test::EncodeWithQt(test::DetailedPicture(100, 75), "jpeg", 90), {100, 75}},
         {"17 x 9", test::EncodeWithQt(test::DetailedPicture(17, 9), "jpeg", 90), {17, 9}},
         {"progressive", ProgressiveJpeg(test::DetailedPicture(96, 64)), {96, 64}},
+        {"4:2:2", ImageMagickJpeg(test::DetailedPicture(96, 64), "2x1"), {96, 64}},
+        {"4:4:4", ImageMagickJpeg(test::DetailedPicture(75, 50), "1x1"), {75, 50}},
         {"large", large, {640, 480}},
         {"long comments", comments, {64, 48}},
     };
     for (const Case& c : cases) {
-        const QString path = Write(QString(c.what) + ".jpg", c.jpeg);
+        ASSERT_FALSE(c.jpeg.isEmpty()) << c.what;  // ImageMagick's convert ran
+        const QString path = Write(QString(c.what).replace(':', '-') + ".jpg", c.jpeg);
         for (const int denominator : {8, 4, 2, 1}) {
             SCOPED_TRACE(std::string(c.what) + " at 1/" + std::to_string(denominator));
             const QSize size = ScaledSize(c.size, denominator);
