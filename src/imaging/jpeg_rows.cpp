@@ -291,20 +291,29 @@ std::optional<int> ExifOrientation(QByteArrayView tiff) {
     constexpr quint32 kOrientationTag = 0x0112;
     constexpr quint32 kShortType = 3;
     constexpr qsizetype kEntryBytes = 12;
+    // Qt's reader turns by an orientation in a later directory (a thumbnail's) too: the chain is
+    // followed as it follows it, each directory further on than the one before, ten at most.
+    constexpr int kMaxDirectories = 10;
     TiffFields fields(tiff);
     if (!fields.ReadOrder()) return std::nullopt;
-    const qsizetype directory = fields.Word(4);
-    if (!fields.Has(directory, 2)) return std::nullopt;
-    const qsizetype count = fields.Half(directory);
-    if (!fields.Has(directory + 2, count * kEntryBytes)) return std::nullopt;
-    for (qsizetype i = 0; i < count; ++i) {
-        const qsizetype entry = directory + 2 + i * kEntryBytes;
-        if (fields.Half(entry) != kOrientationTag) continue;
-        if (fields.Half(entry + 2) != kShortType || fields.Word(entry + 4) != 1)
-            return std::nullopt;
-        return static_cast<int>(fields.Half(entry + 8));
+    qsizetype directory = fields.Word(4);
+    for (int read = 0; read < kMaxDirectories; ++read) {
+        if (!fields.Has(directory, 2)) return std::nullopt;
+        const qsizetype count = fields.Half(directory);
+        if (!fields.Has(directory + 2, count * kEntryBytes)) return std::nullopt;
+        for (qsizetype i = 0; i < count; ++i) {
+            const qsizetype entry = directory + 2 + i * kEntryBytes;
+            if (fields.Half(entry) != kOrientationTag) continue;
+            if (fields.Half(entry + 2) != kShortType || fields.Word(entry + 4) != 1)
+                return std::nullopt;
+            return static_cast<int>(fields.Half(entry + 8));
+        }
+        const qsizetype next = directory + 2 + count * kEntryBytes;
+        if (!fields.Has(next, 4) || fields.Word(next) == 0) return 1;
+        if (fields.Word(next) < next + 4) return std::nullopt;
+        directory = fields.Word(next);
     }
-    return 1;
+    return std::nullopt;
 }
 
 JpegRowsRead ReadJpegInRows(const QByteArray& bytes, const ReducedSizeFilter& accept,

@@ -48,8 +48,9 @@ JpegRowsRead ReadJpegFileInRows(const QString& path, const ReducedSizeFilter& ac
                                 bool fullAllowed, const JpegRowListener& listener = {});
 
 // The orientation (1 to 8, or any other stored value) an EXIF block gives: the bytes after its
-// "Exif\0\0" mark, a TIFF header and its first directory. 1 when the directory has no orientation;
-// nothing when the block cannot be read.
+// "Exif\0\0" mark, a TIFF header and its directories, the first one's orientation else the next
+// one's (as Qt's reader takes it). 1 when no directory has one; nothing when the block cannot be
+// read.
 std::optional<int> ExifOrientation(QByteArrayView tiff);
 
 }  // namespace velmora

@@ -24,12 +24,14 @@
 #include "imaging/picture_fixtures.h"
 #include "imaging/picture_measures.h"
 #include "output/save_creation_jpeg.h"
+#include "output/saved_picture_photo.h"
 #include "support/named_pipe.h"
 #include "support/program_run.h"
 #include "support/temp_install_dir.h"
 #include "support/zip_writer.h"
 #include "workspace/canvas_layout.h"
 #include "workspace/creation.h"
+#include "workspace/photo_fit.h"
 #include "workspace/photo_placement.h"
 #include "workspace/text_fit.h"
 #include "workspace/text_slots.h"
@@ -208,33 +210,43 @@ TEST_F(FrameCommand, AnOutputThatCannotBeWrittenIsToldOnItsOwnLine) {
     EXPECT_EQ(QDir(Out()).entryList(QDir::Files), QStringList({"b_framed.jpg"}));
 }
 
-// A photo whose EXIF orientation turns it comes out upright, in every format at its size.
+// A photo whose EXIF orientation turns it comes out upright, in every format at its size: a small
+// one, and one large enough to be read row by row whose turn is in its second EXIF directory.
 TEST_F(FrameCommand, ExifTurnedPhotoComesOutUprightInEachFormat) {
-    const QString photo = Photo(
-        "turned.jpg",
-        test::WithExifOrientation(test::EncodeWithQt(test::QuadrantPicture(), "jpeg", 95), 6));
+    const QByteArray large = test::EncodeWithQt(
+        test::QuadrantPicture().scaled(4000, 2000, Qt::IgnoreAspectRatio, Qt::FastTransformation),
+        "jpeg", 95);
+    const QString photos[] = {
+        Photo("turned.jpg", test::WithExifOrientation(
+                                test::EncodeWithQt(test::QuadrantPicture(), "jpeg", 95), 6)),
+        Photo("large/turned.jpg", test::WithExifOrientation(large, 6, true))};
     struct Case {
         const char* format;
         QSize size;
     };
-    for (const Case& c : {Case{"10X8", QSize(1000, 800)}, Case{"8X10", QSize(800, 1000)},
-                          Case{"4X6", QSize(400, 600)}, Case{"6x4", QSize(600, 400)}}) {
-        const test::ProgramRun run = Run(
-            {photo, "--pack", "Wood", "--frame", "oak.png", "--format", c.format, "--out", Out()});
-        ASSERT_EQ(run.exitCode, 0) << c.format << run.err.toStdString();
-        const QImage framed = DecodeImageFile(Out("turned_framed.jpg")).Picture();
-        ASSERT_EQ(framed.size(), c.size) << c.format;
-        // Upright the photo is 32 x 64, fitted to the opening and centred on it: blue and red
-        // on top, yellow and green below, meeting in the middle.
-        const QPoint centre(c.size.width() / 2, c.size.height() / 2);
-        const int dx = c.size.width() / 8;
-        const int dy = c.size.height() / 8;
-        EXPECT_TRUE(Near(framed.pixelColor(centre + QPoint(-dx, -dy)), test::kQuadBlue))
-            << c.format;
-        EXPECT_TRUE(Near(framed.pixelColor(centre + QPoint(dx, -dy)), test::kQuadRed)) << c.format;
-        EXPECT_TRUE(Near(framed.pixelColor(centre + QPoint(-dx, dy)), test::kQuadYellow))
-            << c.format;
-        EXPECT_TRUE(Near(framed.pixelColor(centre + QPoint(dx, dy)), test::kQuadGreen)) << c.format;
+    for (const QString& photo : photos) {
+        for (const Case& c : {Case{"10X8", QSize(1000, 800)}, Case{"8X10", QSize(800, 1000)},
+                              Case{"4X6", QSize(400, 600)}, Case{"6x4", QSize(600, 400)}}) {
+            SCOPED_TRACE(photo.toStdString());
+            const test::ProgramRun run = Run({photo, "--pack", "Wood", "--frame", "oak.png",
+                                              "--format", c.format, "--out", Out()});
+            ASSERT_EQ(run.exitCode, 0) << c.format << run.err.toStdString();
+            const QImage framed = DecodeImageFile(Out("turned_framed.jpg")).Picture();
+            ASSERT_EQ(framed.size(), c.size) << c.format;
+            // Upright the photo is 32 x 64 (or 2000 x 4000), fitted to the opening and centred on
+            // it: blue and red on top, yellow and green below, meeting in the middle.
+            const QPoint centre(c.size.width() / 2, c.size.height() / 2);
+            const int dx = c.size.width() / 8;
+            const int dy = c.size.height() / 8;
+            EXPECT_TRUE(Near(framed.pixelColor(centre + QPoint(-dx, -dy)), test::kQuadBlue))
+                << c.format;
+            EXPECT_TRUE(Near(framed.pixelColor(centre + QPoint(dx, -dy)), test::kQuadRed))
+                << c.format;
+            EXPECT_TRUE(Near(framed.pixelColor(centre + QPoint(-dx, dy)), test::kQuadYellow))
+                << c.format;
+            EXPECT_TRUE(Near(framed.pixelColor(centre + QPoint(dx, dy)), test::kQuadGreen))
+                << c.format;
+        }
     }
 }
 
@@ -302,6 +314,47 @@ TEST_F(FrameCommand, SavesExactlyWhatTheProgramSaves) {
             ProgramsOwnSave(install_.Path(), photo, out_.filePath("program.jpg"), textAt);
         ASSERT_FALSE(expected.isEmpty());
         EXPECT_EQ(ReadAll(Out("sea_framed.jpg")), expected) << textAt.has_value();
+    }
+}
+
+// The program's own save of a 6X4 creation with the photo fitted to the frame's opening, the photo
+// read as the saved picture at `ppi` reads it (DecodeFittedPhotoForSavedPicture) and fitted by its
+// full size.
+QByteArray ProgramsOwnFittedSave(const QString& install, const QString& photo, const QString& out,
+                                 int32_t ppi) {
+    std::unique_ptr<PackReader> reader = test::MakePackReader(install);
+    auto frames = std::make_unique<FrameList>();
+    Creation creation;
+    ListPackFrames(*reader, *frames, "6X4", "Wood");
+    creation.packName = "Wood";
+    creation.framePosition = 2;  // "oak.png" after "elm.bmp" and "elm.png"
+    creation.printSize = kPrintSize6x4;
+    int32_t projectNumber = 0;
+    ChooseFrame(*reader, *frames, creation, 1, projectNumber);
+    creation.matteColour = ColourRefFromColour(QColor("#336699"));
+    QSize fullSize;
+    SetCreationPhoto(creation, DecodeFittedPhotoForSavedPicture(photo, creation, &fullSize, ppi));
+    EXPECT_TRUE(FitPhotoToOpening(creation, fullSize));
+    EXPECT_TRUE(SaveCreationJpeg(creation, out, 90, nullptr, ppi));
+    return ReadAll(out);
+}
+
+// A plain JPEG fitted to the opening is read row by row, before the frame is known, at a scale
+// that suits its fit (a quarter at 100 ppi, half at 300), and the copy the saved picture draws is
+// resampled from its rows as they are decoded: the file is byte for byte the program's own save.
+TEST_F(FrameCommand, AFittedJpegReadRowByRowSavesWhatTheProgramSaves) {
+    const QString photo =
+        Photo("fine.jpg", test::EncodeWithQt(test::DetailedPicture(3600, 2400), "jpeg", 90));
+    for (const char* ppi : {"100", "300"}) {
+        SCOPED_TRACE(ppi);
+        const test::ProgramRun run =
+            Run({photo, "--pack", "Wood", "--frame", "oak", "--format", "6X4", "--matte", "#336699",
+                 "--quality", "90", "--ppi", ppi, "--out", Out()});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QByteArray expected = ProgramsOwnFittedSave(
+            install_.Path(), photo, out_.filePath("program.jpg"), QByteArray(ppi).toInt());
+        ASSERT_FALSE(expected.isEmpty());
+        EXPECT_EQ(ReadAll(Out("fine_framed.jpg")), expected);
     }
 }
 

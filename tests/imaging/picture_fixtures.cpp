@@ -6,6 +6,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -65,6 +66,29 @@ QImage QuadrantPicture() {
     return picture;
 }
 
+QImage DetailedPicture(int width, int height) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int texture = ((x * 7919 + y * 104729) % 23) - 11;
+            picture.setPixel(x, y,
+                             qRgb(std::clamp(60 + x * 150 / width + texture, 0, 255),
+                                  std::clamp(90 + y * 120 / height + texture, 0, 255),
+                                  std::clamp(160 - x * 80 / width + texture, 0, 255)));
+        }
+    }
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < 12; ++i) {
+        painter.setBrush(QColor::fromHsv(i * 30, 200, 120 + i * 10));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QPoint(40 + i * 45, 80 + (i % 4) * 70), 18 + i * 2, 14 + i);
+    }
+    painter.setPen(QPen(Qt::white, 1));
+    for (int i = 0; i < 20; ++i) painter.drawLine(20 + i * 28, 330, 40 + i * 28, 390);
+    return picture;
+}
+
 QByteArray EncodeWithQt(const QImage& picture, const char* format, int quality) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -75,10 +99,18 @@ QByteArray EncodeWithQt(const QImage& picture, const char* format, int quality) 
     return bytes;
 }
 
-QByteArray WithExifOrientation(const QByteArray& jpeg, int orientation) {
+QByteArray WithExifOrientation(const QByteArray& jpeg, int orientation, bool inSecondDirectory) {
     // TIFF structure in big-endian order: header, one IFD with the orientation tag (0x0112,
-    // type SHORT, count 1), no next IFD.
+    // type SHORT, count 1), no next IFD; or before it an IFD with only a maker (0x010F, ASCII,
+    // "ab") whose next IFD it is.
     QByteArray tiff("MM\x00\x2A\x00\x00\x00\x08", 8);
+    if (inSecondDirectory) {
+        tiff += QByteArray(
+            "\x00\x01\x01\x0F\x00\x02\x00\x00\x00\x03"
+            "ab\x00\x00",
+            14);
+        tiff += QByteArray("\x00\x00\x00\x1A", 4);  // the next IFD, at 26
+    }
     tiff += QByteArray("\x00\x01", 2);
     tiff += QByteArray("\x01\x12\x00\x03\x00\x00\x00\x01", 8);
     tiff += char(0);

@@ -17,11 +17,18 @@ inline const QColor kQuadGreen(0, 255, 0);
 inline const QColor kQuadBlue(0, 0, 255);
 inline const QColor kQuadYellow(255, 255, 0);
 
+// Gradients, hard-edged and soft shapes, fine lines and a little texture: what an enlarged
+// photo has to keep sharp, and detail enough that a pixel read or filtered wrong shows.
+QImage DetailedPicture(int width, int height);
+
 // The picture encoded in the given Qt format ("jpeg", "png", "bmp", "tiff", "webp").
 QByteArray EncodeWithQt(const QImage& picture, const char* format, int quality = -1);
 
-// A JPEG with an EXIF APP1 segment carrying the given orientation tag, spliced after SOI.
-QByteArray WithExifOrientation(const QByteArray& jpeg, int orientation);
+// A JPEG with an EXIF APP1 segment carrying the given orientation tag, spliced after SOI: in its
+// first directory, or with inSecondDirectory in the one after it (a thumbnail's), the first
+// having none.
+QByteArray WithExifOrientation(const QByteArray& jpeg, int orientation,
+                               bool inSecondDirectory = false);
 
 // Appends one PNG chunk: its length, type, data and check value.
 void AppendPngChunk(QByteArray& out, const char* type, const QByteArray& data);

@@ -7,9 +7,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
+#include <vector>
 
+#include "imaging/picture_fixtures.h"
 #include "imaging/picture_measures.h"
 #include "imaging/resample.h"
 
@@ -28,31 +32,6 @@ QImage Stripes(int stripeWidth, int width, int height) {
             picture.setPixel(x, y, (x / stripeWidth) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
         }
     }
-    return picture;
-}
-
-// Gradients, hard-edged and soft shapes, fine lines and a little texture: what an enlarged
-// photo has to keep sharp.
-QImage PhotoLike(int width, int height) {
-    QImage picture(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const int texture = ((x * 7919 + y * 104729) % 23) - 11;
-            picture.setPixel(x, y,
-                             qRgb(std::clamp(60 + x * 150 / width + texture, 0, 255),
-                                  std::clamp(90 + y * 120 / height + texture, 0, 255),
-                                  std::clamp(160 - x * 80 / width + texture, 0, 255)));
-        }
-    }
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    for (int i = 0; i < 12; ++i) {
-        painter.setBrush(QColor::fromHsv(i * 30, 200, 120 + i * 10));
-        painter.setPen(Qt::NoPen);
-        painter.drawEllipse(QPoint(40 + i * 45, 80 + (i % 4) * 70), 18 + i * 2, 14 + i);
-    }
-    painter.setPen(QPen(Qt::white, 1));
-    for (int i = 0; i < 20; ++i) painter.drawLine(20 + i * 28, 330, 40 + i * 28, 390);
     return picture;
 }
 
@@ -107,7 +86,7 @@ TEST(ResamplePicture, ReductionDoesNotAliasStripes) {
 // A 600 x 397 photo enlarged to 1000 x 660 is at least 0.95 times as sharp as ImageMagick's
 // Lanczos enlargement, and its colours stay where they were.
 TEST(ResamplePicture, EnlargementIsAsSharpAsLanczos) {
-    const QImage photo = PhotoLike(600, 397);
+    const QImage photo = test::DetailedPicture(600, 397);
     const QSize size(1000, 660);
     const std::optional<QImage> reference = ImageMagickResize(photo, size, "Lanczos");
     ASSERT_TRUE(reference.has_value()) << "ImageMagick's convert did not run";
@@ -178,6 +157,102 @@ TEST(ResamplePicture, OneSideKeepsItsLength) {
         EXPECT_EQ(resampled.pixel(size.width() / 8, size.height() / 2), qRgb(20, 40, 60));
         EXPECT_EQ(resampled.pixel(size.width() * 7 / 8, size.height() - 1), qRgb(220, 200, 180));
     }
+}
+
+// A picture whose rows arrive from the top, as a decode writes them: until a row arrives it
+// holds a colour the finished picture never has, so a resampler that reads a row too early
+// gives another result.
+class ArrivingPicture {
+public:
+    explicit ArrivingPicture(const QImage& finished)
+        : finished_(finished), picture_(finished.size(), QImage::Format_RGB32) {
+        picture_.fill(qRgb(255, 0, 255));
+        // Written through this pointer only, so the picture handed out never detaches.
+        bits_ = picture_.bits();
+    }
+
+    const QImage& Picture() const { return picture_; }
+
+    // Rows up to `rows` arrive.
+    void ArriveTo(int rows) {
+        for (; arrived_ < rows; ++arrived_) {
+            std::memcpy(bits_ + picture_.bytesPerLine() * arrived_,
+                        finished_.constScanLine(arrived_),
+                        static_cast<size_t>(picture_.bytesPerLine()));
+        }
+    }
+
+private:
+    QImage finished_;
+    QImage picture_;
+    uchar* bits_ = nullptr;
+    int arrived_ = 0;
+};
+
+// Rows filtered as they arrive, in uneven runs or all at the end, give exactly ResamplePicture's
+// pixels of the finished picture: reductions by less than four, enlargements, one side only, and
+// pictures wide and tall enough to be filtered in several bands and chunks.
+TEST(RowResampler, GivesResamplePicturesPixels) {
+    struct Case {
+        QSize from;
+        QSize to;
+    };
+    const std::vector<std::vector<int>> feeds = {
+        {1, 7, 33, 1000000},  // in uneven runs, the last one past the height
+        {},                   // nothing before Finish
+        {5, 5, 40, 39, 80},   // a run told twice, and one that goes back
+    };
+    for (const Case& c :
+         {Case{{150, 100}, {99, 66}}, Case{{60, 40}, {100, 66}}, Case{{120, 80}, {70, 80}},
+          Case{{120, 80}, {120, 50}}, Case{{300, 200}, {99, 66}}, Case{{400, 300}, {270, 200}},
+          Case{{200, 300}, {130, 480}}, Case{{97, 131}, {53, 71}}}) {
+        const QImage finished = test::DetailedPicture(c.from.width(), c.from.height());
+        const QImage expected = ResamplePicture(finished, c.to);
+        for (const std::vector<int>& feed : feeds) {
+            SCOPED_TRACE(QString("%1 x %2 to %3 x %4, %5 runs")
+                             .arg(c.from.width())
+                             .arg(c.from.height())
+                             .arg(c.to.width())
+                             .arg(c.to.height())
+                             .arg(feed.size())
+                             .toStdString());
+            ArrivingPicture arriving(finished);
+            RowResampler resampler(arriving.Picture(), c.to);
+            ASSERT_TRUE(resampler.Usable());
+            for (const int rows : feed) {
+                const int arrived = std::min(rows, c.from.height());
+                arriving.ArriveTo(arrived);
+                resampler.Filter(arrived);
+            }
+            arriving.ArriveTo(c.from.height());
+            const QImage result = resampler.Finish();
+            ASSERT_EQ(result.size(), c.to);
+            EXPECT_EQ(result.format(), QImage::Format_RGB32);
+            EXPECT_TRUE(result == expected);
+        }
+    }
+}
+
+// A reduction that begins with a box shrink, a picture with alpha, the same size or an empty
+// one are left to ResamplePicture.
+TEST(RowResampler, NotUsableForWhatResamplePictureDoesOtherwise) {
+    const QImage opaque = test::DetailedPicture(400, 400);
+    const QImage withAlpha = opaque.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    struct Case {
+        const char* what;
+        QImage picture;
+        QSize size;
+    };
+    for (const Case& c :
+         {Case{"box shrink", opaque, QSize(50, 50)}, Case{"alpha", withAlpha, QSize(300, 300)},
+          Case{"same size", opaque, QSize(400, 400)}, Case{"empty size", opaque, QSize(0, 300)}}) {
+        RowResampler resampler(c.picture, c.size);
+        EXPECT_FALSE(resampler.Usable()) << c.what;
+        resampler.Filter(c.picture.height());
+        EXPECT_TRUE(resampler.Finish().isNull()) << c.what;
+    }
+    // A reduction by just under four on the shorter side needs no box shrink.
+    EXPECT_TRUE(RowResampler(opaque, QSize(101, 101)).Usable());
 }
 
 }  // namespace

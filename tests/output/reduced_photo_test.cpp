@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "imaging/image.h"
+#include "imaging/resample.h"
 #include "output/draw_creation.h"
 #include "output/output_fixtures.h"
 #include "output/output_geometry.h"
@@ -68,6 +69,41 @@ TEST(ReducedPhotoCache, KeepsACopyPerSizeUntilThePixelsChange) {
     // Another photo replaces the copies of the one before.
     cache.Resampled(test::PhotoLikePicture(800, 600), QSize(200, 150), kPicture);
     EXPECT_EQ(cache.Count(), 1);
+}
+
+// A copy kept beforehand (made while the photo was decoded) is the one given for its size while
+// the photo's pixels are those it was made from; another size, another photo, or the photo's
+// pixels changed, are resampled anew.
+TEST(ReducedPhotoCache, GivesAKeptCopyForItsSize) {
+    Image photo(test::PhotoLikePicture(400, 300));
+    const QSize size(200, 150);
+    const auto flat = [&](const QColor& colour) {
+        QImage copy(size, QImage::Format_RGB32);
+        copy.fill(colour);
+        return copy;
+    };
+    ReducedPhotoCache cache;
+    const QImage kept = flat(QColor(250, 0, 250));
+    cache.Keep(photo.Picture(), size, kept);
+    EXPECT_EQ(cache.Resampled(photo.Picture(), size, kPicture).cacheKey(), kept.cacheKey());
+    EXPECT_TRUE(cache.Resampled(photo.Picture(), QSize(100, 75), kPicture) ==
+                ResamplePicture(photo.Picture(), QSize(100, 75)));
+    EXPECT_EQ(cache.Resampled(photo.Picture(), size, kPicture).cacheKey(), kept.cacheKey());
+    EXPECT_EQ(cache.Count(), 2);
+    // Kept again for the size, the new copy replaces the old one.
+    const QImage again = flat(QColor(0, 250, 250));
+    cache.Keep(photo.Picture(), size, again);
+    EXPECT_EQ(cache.Resampled(photo.Picture(), size, kPicture).cacheKey(), again.cacheKey());
+    EXPECT_EQ(cache.Count(), 2);
+
+    const QImage other = test::PhotoLikePicture(400, 300);
+    EXPECT_TRUE(cache.Resampled(other, size, kPicture) == ResamplePicture(other, size));
+    EXPECT_EQ(cache.Count(), 1);
+
+    cache.Keep(photo.Picture(), size, kept);
+    MirrorImage(photo, FlipDirection::Horizontal);
+    EXPECT_TRUE(cache.Resampled(photo.Picture(), size, kPicture) ==
+                ResamplePicture(photo.Picture(), size));
 }
 
 // Drawing the photo from its own pixels keeps nothing, so a later flip need not copy them; an

@@ -7,8 +7,12 @@
 #include <QPainter>
 
 #include "imaging/image.h"
+#include "output/creation_layout.h"
 #include "output/output_fixtures.h"
 #include "output/output_geometry.h"
+#include "output/reduced_photo.h"
+#include "output/render_targets.h"
+#include "output/save_creation_jpeg.h"
 #include "output/saved_picture_photo.h"
 #include "support/temp_install_dir.h"
 #include "workspace/photo_box.h"
@@ -175,6 +179,60 @@ TEST(SavedPicturePhoto, OtherPicturesReadInFullAndFailuresFail) {
     EXPECT_FALSE(
         DecodePhotoForSavedPicture(dir.File("missing.jpg"), creation, 100, &fullSize).HasPicture());
     EXPECT_TRUE(fullSize.isEmpty());
+}
+
+// The copy the saved picture asks for is of SavedPhotoCopySize: a flat copy kept at that size is
+// what the photo's area shows, placed or fitted to the frame, at either resolution; one a pixel
+// wider is not used.
+TEST(SavedPicturePhoto, TheSavedPictureDrawsTheCopyOfSavedPhotoCopySize) {
+    const QColor keptColour(250, 0, 250);
+    struct Case {
+        const char* what;
+        int32_t ppi;
+        bool fitted;
+    };
+    for (const Case& c : {Case{"placed at 100", 100, false}, Case{"placed at 300", 300, false},
+                          Case{"fitted at 100", 100, true}, Case{"fitted at 300", 300, true}}) {
+        SCOPED_TRACE(c.what);
+        Creation creation = test::CreationIn(kPrintSize10x8);
+        const OutputGeometry* geometry = FindOutputGeometry(kPrintSize10x8, c.ppi);
+        ASSERT_NE(geometry, nullptr);
+        SetCreationPhoto(creation, Image(test::PhotoLikePicture(1600, 1200)));
+        if (c.fitted) {
+            *FrameImageOf(creation, kPrintSize10x8) =
+                FrameWithOpening(FindOutputGeometry(kPrintSize10x8)->size);
+            ASSERT_TRUE(FitPhotoToOpening(creation));
+        } else {
+            creation.zoom = 0.7;
+            creation.photoX = 30;
+            creation.photoY = 20;
+        }
+        const QSize size = SavedPhotoCopySize(creation, c.ppi);
+        ASSERT_FALSE(size.isEmpty());
+        EXPECT_NE(size, QSize(1600, 1200));
+        const QRect photoArea = LayOutCreation(creation, SavedPictureTarget(*geometry)).photo->rect;
+        EXPECT_EQ(size, photoArea.size());
+        // The middle of the photo's area, clear of its edges and of the frame.
+        const QRect middle(
+            photoArea.center() - QPoint(photoArea.width() / 8, photoArea.height() / 8),
+            photoArea.size() / 4);
+        for (const bool atThatSize : {true, false}) {
+            QImage copy(atThatSize ? size : size + QSize(1, 0), QImage::Format_RGB32);
+            copy.fill(keptColour);
+            ReducedPhotoCache cache;
+            cache.Keep(creation.photo.Picture(), copy.size(), copy);
+            const Image saved = RenderSavedPicture(creation, &cache, c.ppi);
+            ASSERT_EQ(saved.Picture().size(), geometry->size);
+            int kept = 0;
+            for (int y = middle.top(); y <= middle.bottom(); y += 7) {
+                for (int x = middle.left(); x <= middle.right(); x += 7) {
+                    kept += saved.Picture().pixelColor(x, y) == keptColour;
+                }
+            }
+            const int samples = ((middle.height() + 6) / 7) * ((middle.width() + 6) / 7);
+            EXPECT_EQ(kept, atThatSize ? samples : 0) << atThatSize;
+        }
+    }
 }
 
 }  // namespace
