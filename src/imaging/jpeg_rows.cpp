@@ -1,9 +1,11 @@
 #include "imaging/jpeg_rows.h"
 
+#include <QColorSpace>
 #include <QtEndian>
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -47,21 +49,39 @@ bool StartsWith(const jpeg_marker_struct& marker, const char* mark, size_t lengt
     return marker.data_length >= length && std::memcmp(marker.data, mark, length) == 0;
 }
 
-// Whether the saved markers leave the pixels as decoded: no colour profile, and an EXIF
-// orientation (of the first EXIF block, the one Qt's reader reads) that turns nothing.
-bool NeedsNoConversion(const jpeg_decompress_struct& info) {
+// The colour space of an embedded profile that leaves the pixels as they are: the program
+// converts a picture to sRGB unless its profile is sRGB or cannot be read as one (decode.cpp),
+// and so no conversion is needed then either; the picture carries the space as Qt's reader gives
+// it. None for any other profile, and for one libjpeg cannot put together from its markers.
+std::optional<QColorSpace> SpaceOfProfile(jpeg_decompress_struct& info) {
+    JOCTET* profile = nullptr;
+    unsigned int length = 0;
+    if (!jpeg_read_icc_profile(&info, &profile, &length)) return std::nullopt;
+    const QColorSpace space = QColorSpace::fromIccProfile(
+        QByteArray(reinterpret_cast<const char*>(profile), static_cast<qsizetype>(length)));
+    std::free(profile);
+    if (space.isValid() && space != QColorSpace(QColorSpace::SRgb)) return std::nullopt;
+    return space;
+}
+
+// The colour space the picture is decoded in when the saved markers leave its pixels as decoded
+// (invalid without a profile): a colour profile that needs no conversion, if any, and an EXIF
+// orientation (of the first EXIF block, the one Qt's reader reads) that turns nothing. None when
+// they do not.
+std::optional<QColorSpace> SpaceKeepingPixels(jpeg_decompress_struct& info) {
     bool exifSeen = false;
+    bool profile = false;
     for (const jpeg_marker_struct* marker = info.marker_list; marker; marker = marker->next) {
-        if (marker->marker == kIccMarker && StartsWith(*marker, "ICC_PROFILE", 12)) return false;
+        if (marker->marker == kIccMarker && StartsWith(*marker, "ICC_PROFILE", 12)) profile = true;
         if (marker->marker != kExifMarker || exifSeen || !StartsWith(*marker, "Exif\0", 6)) {
             continue;
         }
         exifSeen = true;
         const std::optional<int> orientation =
             ExifOrientation(QByteArrayView(marker->data + 6, marker->data_length - 6));
-        if (orientation != 1) return false;
+        if (orientation != 1) return std::nullopt;
     }
-    return true;
+    return profile ? SpaceOfProfile(info) : QColorSpace();
 }
 
 QSize ScaledSize(const QSize& stored, int denominator) {
@@ -198,7 +218,11 @@ private:
         if (jpeg_read_header(&info_, TRUE) != JPEG_HEADER_OK) return;
         const bool colour = info_.num_components == 3 && (info_.jpeg_color_space == JCS_YCbCr ||
                                                           info_.jpeg_color_space == JCS_RGB);
-        if (!colour || !NeedsNoConversion(info_)) return;
+        if (!colour) return;
+        // Kept in a member: nothing with a destructor may live in this frame, which a fatal
+        // error jumps over.
+        space_ = SpaceKeepingPixels(info_);
+        if (!space_) return;
         read.taken = true;
         const QSize stored(static_cast<int>(info_.image_width),
                            static_cast<int>(info_.image_height));
@@ -220,6 +244,7 @@ private:
             read.picture = Image::Failed();
             return;
         }
+        if (space_->isValid()) picture_.setColorSpace(*space_);
         // Written through this pointer only, so the picture handed out never detaches.
         uchar* const bits = picture_.bits();
         const qsizetype stride = picture_.bytesPerLine();
@@ -250,6 +275,7 @@ private:
     const JpegRowListener& listener_;
     jpeg_decompress_struct info_{};
     JumpingErrors errors_{};
+    std::optional<QColorSpace> space_;
     QImage picture_;
 };
 

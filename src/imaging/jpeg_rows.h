@@ -2,8 +2,8 @@
 // A plain JPEG photo decoded by libjpeg-turbo itself, a few scanlines at a time, so that the rows
 // decoded so far can be used (resampled) while the rest are still being decoded. It decodes what
 // DecodeImageFileReduced would, at the same reduced scale, for the kind of JPEG cameras write
-// when it needs no turn and no colour conversion: colour, upright, without colour profile. Any
-// other file is left to the usual decode.
+// when it needs no turn and no colour conversion: colour, upright, without colour profile or with
+// an sRGB one. Any other file is left to the usual decode.
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
@@ -29,7 +29,7 @@ struct JpegRowListener {
 
 struct JpegRowsRead {
     // False: not a JPEG this reader decodes (another format, grey or CMYK, turned by its EXIF
-    // orientation, with a colour profile); decode it as usual, nothing was called.
+    // orientation, with a colour profile other than sRGB); decode it as usual, nothing was called.
     bool taken = false;
     // As DecodeImageFileReduced's (or, unless the full picture is allowed,
     // DecodeImageFileIfReduced's) result: the picture in Format_RGB32, Image::Failed(), or none

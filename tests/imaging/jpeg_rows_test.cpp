@@ -309,8 +309,8 @@ TEST_F(JpegRows, TheSmallestAcceptedScaleElseFullElseNone) {
 }
 
 // What needs more than libjpeg's pixels as stored is left to the usual decode, untold: another
-// format, grey, an EXIF turn, a colour profile. An EXIF block that turns nothing, or has no
-// orientation, or is not the first, and other segments of those markers, are read here.
+// format, grey, an EXIF turn, a colour profile other than sRGB. An EXIF block that turns nothing,
+// or has no orientation, or is not the first, and other segments of those markers, are read here.
 TEST_F(JpegRows, TakesOnlyAPlainColourJpeg) {
     const QImage colour = test::DetailedPicture(64, 48);
     const QByteArray jpeg = test::EncodeWithQt(colour, "jpeg", 90);
@@ -318,6 +318,10 @@ TEST_F(JpegRows, TakesOnlyAPlainColourJpeg) {
     adobe.setColorSpace(QColorSpace(QColorSpace::AdobeRgb));
     const QByteArray withProfile = test::EncodeWithQt(adobe, "jpeg", 90);
     ASSERT_TRUE(withProfile.contains("ICC_PROFILE"));
+    QImage srgb = colour;
+    srgb.setColorSpace(QColorSpace(QColorSpace::SRgb));
+    const QByteArray withSrgbProfile = test::EncodeWithQt(srgb, "jpeg", 90);
+    ASSERT_TRUE(withSrgbProfile.contains("ICC_PROFILE"));
     const QByteArray noOrientation =
         WithExif(jpeg, Tiff("II", {{0x010f, 2, 4, 0}, {0x0131, 2, 4, 0}}));
     struct Case {
@@ -333,6 +337,7 @@ TEST_F(JpegRows, TakesOnlyAPlainColourJpeg) {
                   test::EncodeWithQt(colour.convertToFormat(QImage::Format_Grayscale8), "jpeg", 90),
                   false},
              Case{"colour profile", withProfile, false},
+             Case{"sRGB profile, which needs no conversion", withSrgbProfile, true},
              Case{"turned", test::WithExifOrientation(jpeg, 6), false},
              Case{"unreadable EXIF", WithExif(jpeg, QByteArray("MM\0*", 4)), false},
              Case{"turned by its second directory",
