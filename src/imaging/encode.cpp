@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "imaging/jpeg_write.h"
 #include "platform/safe_save.h"
 
 namespace velmora {
@@ -23,6 +24,13 @@ OutputResult EncodeImage(const Image& image, const QString& path, const char* mi
                          int quality) {
     if (!image.HasPicture()) return OutputResult::Failed("no picture to write to " + path, path);
     const QByteArray mime(mimeType == nullptr ? "" : mimeType);
+    if (mime == "image/jpeg" && JpegWriterTakes(image.Picture())) {
+        const OutputResult saved =
+            platform::SaveFileSafely(path, [&](QIODevice& file, QString& why) {
+                return WriteJpeg(image.Picture(), file, quality, why);
+            });
+        return saved ? OutputResult::Made("the JPEG picture", path) : saved;
+    }
     const QByteArray format = FormatForMimeType(mime);
     if (format.isEmpty()) {
         return OutputResult::Failed(

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 extern "C" {
 #include <jpeglib.h>
@@ -192,16 +193,16 @@ public:
     RowDecode(const RowDecode&) = delete;
     RowDecode& operator=(const RowDecode&) = delete;
 
+    // The result is a member: a local changed after setjmp would be indeterminate after the jump.
     JpegRowsRead Run() {
-        JpegRowsRead read;
         jpeg_create_decompress(&info_);
         if (setjmp(errors_.jump) == 0) {
-            Decode(read);
+            Decode(read_);
         } else {
-            read.picture = Image::Failed();
+            read_.picture = Image::Failed();
         }
         jpeg_destroy_decompress(&info_);
-        return read;
+        return std::move(read_);
     }
 
 private:
@@ -277,6 +278,7 @@ private:
     JumpingErrors errors_{};
     std::optional<QColorSpace> space_;
     QImage picture_;
+    JpegRowsRead read_;
 };
 
 // The TIFF header's byte order, for the fields that follow it.
