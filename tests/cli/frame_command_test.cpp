@@ -250,20 +250,27 @@ TEST_F(FrameCommand, ExifTurnedPhotoComesOutUprightInEachFormat) {
     }
 }
 
-// The program's own creation, built as its screens will build it (ChooseFrame, a loaded photo,
-// the placement commands, a new text object) and saved with SaveCreationJpeg.
-QByteArray ProgramsOwnSave(const QString& install, const QString& photo, const QString& out,
-                           const std::optional<QPoint>& textAt) {
+// A creation in the test pack's oak frame, chosen as the frame browser chooses it, in the format,
+// on the matte both saves use.
+Creation OakCreation(const QString& install, int32_t printSize) {
     std::unique_ptr<PackReader> reader = test::MakePackReader(install);
     auto frames = std::make_unique<FrameList>();
     Creation creation;
     ListPackFrames(*reader, *frames, "6X4", "Wood");
     creation.packName = "Wood";
     creation.framePosition = 2;  // "oak.png" after "elm.bmp" and "elm.png"
-    creation.printSize = kPrintSize8x10;
+    creation.printSize = printSize;
     int32_t projectNumber = 0;
     ChooseFrame(*reader, *frames, creation, 1, projectNumber);
     creation.matteColour = ColourRefFromColour(QColor("#336699"));
+    return creation;
+}
+
+// The program's own creation, built as its screens will build it (ChooseFrame, a loaded photo,
+// the placement commands, a new text object) and saved with SaveCreationJpeg.
+QByteArray ProgramsOwnSave(const QString& install, const QString& photo, const QString& out,
+                           const std::optional<QPoint>& textAt) {
+    Creation creation = OakCreation(install, kPrintSize8x10);
     SetCreationPhoto(creation, DecodeImageFile(photo));
     creation.zoom = 0.8;
     creation.rotation = 7.5f;
@@ -322,16 +329,7 @@ TEST_F(FrameCommand, SavesExactlyWhatTheProgramSaves) {
 // full size.
 QByteArray ProgramsOwnFittedSave(const QString& install, const QString& photo, const QString& out,
                                  int32_t ppi) {
-    std::unique_ptr<PackReader> reader = test::MakePackReader(install);
-    auto frames = std::make_unique<FrameList>();
-    Creation creation;
-    ListPackFrames(*reader, *frames, "6X4", "Wood");
-    creation.packName = "Wood";
-    creation.framePosition = 2;  // "oak.png" after "elm.bmp" and "elm.png"
-    creation.printSize = kPrintSize6x4;
-    int32_t projectNumber = 0;
-    ChooseFrame(*reader, *frames, creation, 1, projectNumber);
-    creation.matteColour = ColourRefFromColour(QColor("#336699"));
+    Creation creation = OakCreation(install, kPrintSize6x4);
     QSize fullSize;
     SetCreationPhoto(creation, DecodeFittedPhotoForSavedPicture(photo, creation, &fullSize, ppi));
     EXPECT_TRUE(FitPhotoToOpening(creation, fullSize));

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "imaging/image.h"
+#include "picture_measures.h"
 
 namespace velmora {
 namespace {
@@ -28,19 +29,6 @@ QImage ColourRamps() {
         }
     }
     return picture;
-}
-
-double MeanAbsoluteError(const QImage& a, const QImage& b) {
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                   std::abs(qBlue(p) - qBlue(q));
-        }
-    }
-    return sum / (3.0 * a.width() * a.height());
 }
 
 bool Convert(const QStringList& arguments) {
@@ -66,12 +54,12 @@ TEST(ColourProfile, WideGamutPhotoIsDecodedToSrgb) {
     const Image decoded = DecodeImageFile(photo);
     ASSERT_TRUE(decoded.HasPicture());
     EXPECT_EQ(decoded.Picture().colorSpace(), QColorSpace(QColorSpace::SRgb));
-    EXPECT_LT(MeanAbsoluteError(decoded.Picture(), expected), 1.5);
+    EXPECT_LT(test::MeanAbsoluteError(decoded.Picture(), expected), 1.5);
 
     // The stored values taken as sRGB, which is what the conversion mends, are far off.
     QImageReader reader(photo);
     const QImage stored = reader.read().convertToFormat(QImage::Format_RGB32);
-    EXPECT_GT(MeanAbsoluteError(stored, expected), 5.0);
+    EXPECT_GT(test::MeanAbsoluteError(stored, expected), 5.0);
 }
 
 // A photo without a profile keeps its values; a picture drawn on a new bitmap is written
@@ -82,7 +70,7 @@ TEST(ColourProfile, OutputsAreMarkedSrgb) {
     ASSERT_TRUE(ColourRamps().save(plain));
     const Image decoded = DecodeImageFile(plain);
     ASSERT_TRUE(decoded.HasPicture());
-    EXPECT_EQ(MeanAbsoluteError(decoded.Picture(), ColourRamps()), 0.0);
+    EXPECT_EQ(test::MeanAbsoluteError(decoded.Picture(), ColourRamps()), 0.0);
 
     Image bitmap = NewArgbBitmap(64, 32);
     ASSERT_TRUE(bitmap.HasPicture());

@@ -18,9 +18,9 @@
 #include "imaging/image.h"
 #include "imaging/jpeg_rows.h"
 #include "picture_fixtures.h"
+#include "picture_measures.h"
 #include "support/named_pipe.h"
 #include "support/temp_install_dir.h"
-#include "support/zip_writer.h"
 
 namespace velmora {
 namespace {
@@ -73,19 +73,6 @@ void ExpectPromisesKept(const Told& told, const JpegRowsRead& read) {
     for (size_t i = 1; i < told.rows.size(); ++i) EXPECT_LT(told.rows[i - 1], told.rows[i]);
     EXPECT_GT(told.rows.front(), 0);
     EXPECT_EQ(told.rows.back(), picture.height());
-}
-
-double MeanAbsoluteError(const QImage& a, const QImage& b) {
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                   std::abs(qBlue(p) - qBlue(q));
-        }
-    }
-    return sum / (3.0 * a.width() * a.height());
 }
 
 QByteArray ProgressiveJpeg(const QImage& picture) {
@@ -198,16 +185,7 @@ QByteArray WithStoredSize(QByteArray jpeg, int width, int height) {
     return jpeg;
 }
 
-class JpegRows : public ::testing::Test {
-protected:
-    QString Write(const QString& name, const QByteArray& bytes) {
-        const QString path = dir_.File(name);
-        EXPECT_TRUE(test::WriteFileBytes(path, bytes));
-        return path;
-    }
-
-    test::TempInstallDir dir_;
-};
+using JpegRows = test::PictureFilesTest;
 
 // At every scale, from bytes and from a file, the size DecodeImageFileReduced gives for the same
 // filter, and its very pixels when the sides divide evenly (Qt's reader then does not rescale
@@ -263,7 +241,7 @@ TEST_F(JpegRows, DecodesWhatTheReducedDecodeGives) {
                 EXPECT_TRUE(picture == qts);
             } else {
                 // Qt's reader decodes a larger scale and rescales it: close, not the same.
-                EXPECT_LT(MeanAbsoluteError(picture, qts), 10.0);
+                EXPECT_LT(test::MeanAbsoluteError(picture, qts), 10.0);
             }
 
             Told fromFile;

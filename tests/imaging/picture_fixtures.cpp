@@ -10,7 +10,16 @@
 #include <cstdlib>
 #include <vector>
 
+#include "support/zip_writer.h"
+
 namespace velmora::test {
+
+QString PictureFilesTest::Write(const QString& name, const QByteArray& bytes) {
+    const QString path = dir_.File(name);
+    EXPECT_TRUE(WriteFileBytes(path, bytes)) << path.toStdString();
+    return path;
+}
+
 namespace {
 
 void AppendBigEndian32(QByteArray& out, uint32_t value) {

@@ -1,13 +1,27 @@
 #pragma once
 // Pictures the imaging tests make for themselves: drawn with QImage, encoded by Qt, or built
 // byte by byte where the test needs a header Qt would never write.
+#include <gtest/gtest.h>
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <QString>
 
 #include <cstdint>
 
+#include "support/temp_install_dir.h"
+
 namespace velmora::test {
+
+// A test that writes picture files of its own, into a folder removed when the test ends.
+class PictureFilesTest : public ::testing::Test {
+protected:
+    // Writes the bytes to the name in the folder and gives the file's path; a failed write fails
+    // the test.
+    QString Write(const QString& name, const QByteArray& bytes);
+
+    TempInstallDir dir_;
+};
 
 // A 64 x 32 picture of four flat quadrants: red top-left, green top-right, blue bottom-left,
 // yellow bottom-right. Flat areas survive JPEG compression, so corners can be compared.

@@ -1,6 +1,6 @@
 #pragma once
-// Measures of a picture the tests compare: grey level, and sharpness as the standard deviation
-// of its grey Laplacian.
+// Measures of a picture the tests compare: grey level, sharpness as the standard deviation of its
+// grey Laplacian, and how far two pictures lie apart.
 #include <QImage>
 
 #include <algorithm>
@@ -30,6 +30,20 @@ inline double LaplacianStandardDeviation(const QImage& picture) {
         }
     }
     return StandardDeviation(sum, sumOfSquares, (picture.width() - 2) * (picture.height() - 2));
+}
+
+// The mean absolute difference of two pictures of one size over their colour channels, 0 to 255.
+inline double MeanAbsoluteError(const QImage& a, const QImage& b) {
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum / (3.0 * a.width() * a.height());
 }
 
 }  // namespace velmora::test

@@ -10,7 +10,6 @@
 #include "imaging/streamed_jpeg_read.h"
 #include "picture_fixtures.h"
 #include "support/temp_install_dir.h"
-#include "support/zip_writer.h"
 
 namespace velmora {
 namespace {
@@ -19,16 +18,7 @@ const ReducedSizeFilter kHalf = [](const QSize& full, const QSize& reduced) {
     return reduced == QSize((full.width() + 1) / 2, (full.height() + 1) / 2);
 };
 
-class StreamedRead : public ::testing::Test {
-protected:
-    QString Write(const QString& name, const QByteArray& bytes) {
-        const QString path = dir_.File(name);
-        EXPECT_TRUE(test::WriteFileBytes(path, bytes));
-        return path;
-    }
-
-    test::TempInstallDir dir_;
-};
+using StreamedRead = test::PictureFilesTest;
 
 // The start gives the picture being decoded and the full size; the end gives the read's picture,
 // the same pixels, and the copy when one is made. A read large enough that its rows are still
