@@ -3,7 +3,7 @@
 # frame's opening, at 100 ppi (1000 x 800) and at 300 ppi (3000 x 2400): velmora-cli frame
 # against the same job done with libvips' C API (vips_frame.cpp: shrink-on-load thumbnail to the
 # box, composite the frame, JPEG save), and at 100 ppi against decoding the photo alone with
-# `djpeg -scale 1/4`, with the ratios. Then with a turn and a line of text at 100 ppi: against
+# `djpeg -scale 1/4`, each pair run in turn, with the median of the pairs' ratios. Then with a turn and a line of text at 100 ppi: against
 # ImageMagick's convert (resize, rotate, composite the frame PNG, annotate) and the libvips tools
 # (vipsthumbnail's shrink-on-load, rotate, composite). Then 16 such photos: one velmora-cli
 # command against the other two run one photo per core. Reports whole-process wall time and peak
@@ -51,8 +51,8 @@ for i in $(seq -w 1 16); do cp "$work/photo.jpg" "$work/many/photo$i.jpg"; done
 velmora_frame() {  # OUTDIR PHOTO...
   local out=$1
   shift
-  "$cli" frame "$@" --pack "Classic Wood" --frame oak --format 10X8 --rotate "$angle" \
-    --text "$text" --quality 90 --out "$out"
+  "$cli" frame "$@" --pack "Classic Wood" --frame oak --format 10X8 --ppi 100 \
+    --rotate "$angle" --text "$text" --quality 90 --out "$out"
 }
 magick_one() {  # PHOTO OUT.jpg
   convert "$1" -resize '1000x666!' -background black -rotate "$angle" -gravity center \
@@ -79,20 +79,47 @@ velmora_plain() {  # PPI
 export -f velmora_frame velmora_plain magick_one vips_one
 export cli work font text angle
 
-# Runs the command RUNS times; prints the median wall seconds (timed here to the millisecond:
-# /usr/bin/time tells only hundredths) and the largest peak RSS in MB.
+# One run of the command: its wall seconds (timed here to the millisecond: /usr/bin/time tells
+# only hundredths) and its peak RSS in KB.
+run_once() {
+  local log="$work/time.log" start end
+  start=$(date +%s%N)
+  /usr/bin/time -v -o "$log" bash -c "$1" >/dev/null 2>&1
+  end=$(date +%s%N)
+  echo "$(awk -v ns=$((end - start)) 'BEGIN {printf "%.3f", ns / 1e9}')" \
+    "$(awk -F': ' '/Maximum resident/ {print $2}' "$log")"
+}
+
+median() {  # VALUES...
+  printf '%s\n' "$@" | sort -g | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'
+}
+
+# Runs the command RUNS times; prints the median wall seconds and the largest peak RSS in MB.
 measure() {
-  local walls=() peak=0 log="$work/time.log" start end rss median
+  local walls=() peak=0 wall rss
   for _ in $(seq "$runs"); do
-    start=$(date +%s%N)
-    /usr/bin/time -v -o "$log" bash -c "$1" >/dev/null 2>&1
-    end=$(date +%s%N)
-    walls+=("$(awk -v ns=$((end - start)) 'BEGIN {printf "%.3f", ns / 1e9}')")
-    rss=$(awk -F': ' '/Maximum resident/ {print $2}' "$log")
+    read -r wall rss <<<"$(run_once "$1")"
+    walls+=("$wall")
     [ "$rss" -gt "$peak" ] && peak=$rss
   done
-  median=$(printf '%s\n' "${walls[@]}" | sort -g | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}')
-  echo "$median $((peak / 1024))"
+  echo "$(median "${walls[@]}") $((peak / 1024))"
+}
+
+# Runs the two commands in turn RUNS times, so that a machine whose speed drifts slows both
+# alike; prints each one's "median peak" and the median of the pairs' wall-time ratios (A / B).
+measure_pair() {  # A B
+  local walls_a=() walls_b=() ratios=() peak_a=0 peak_b=0 wall_a wall_b rss
+  for _ in $(seq "$runs"); do
+    read -r wall_a rss <<<"$(run_once "$1")"
+    walls_a+=("$wall_a")
+    [ "$rss" -gt "$peak_a" ] && peak_a=$rss
+    read -r wall_b rss <<<"$(run_once "$2")"
+    walls_b+=("$wall_b")
+    [ "$rss" -gt "$peak_b" ] && peak_b=$rss
+    ratios+=("$(awk -v a="$wall_a" -v b="$wall_b" 'BEGIN {printf "%.3f", a / b}')")
+  done
+  echo "$(median "${walls_a[@]}") $((peak_a / 1024)) $(median "${walls_b[@]}")" \
+    "$((peak_b / 1024)) $(median "${ratios[@]}")"
 }
 
 report() {  # NAME "median peak" [PHOTOS]
@@ -105,26 +132,21 @@ report() {  # NAME "median peak" [PHOTOS]
   fi
 }
 
-ratio() {  # "median peak" "median peak": the first wall time over the second
-  awk -v a="${1%% *}" -v b="${2%% *}" 'BEGIN {printf "%.2f", a / b}'
-}
-
-echo "one 24-megapixel photo fitted into the frame of a 10X8 JPEG (median of $runs runs):"
-plain100=$(measure "velmora_plain 100")
-vips100=$(measure "'$work/vips_frame' '$work/photo.jpg' '$work/frame.png' '$work/vf100.jpg' \
-  1000 800 $box100 90")
-djpeg=$(measure "djpeg -scale 1/4 -outfile '$work/quarter.ppm' '$work/photo.jpg'")
-plain300=$(measure "velmora_plain 300")
-vips300=$(measure "'$work/vips_frame' '$work/photo.jpg' '$work/frame300.png' '$work/vf300.jpg' \
-  3000 2400 $box300 90")
-report "velmora-cli frame, 100 ppi" "$plain100"
-report "libvips C API, 1000 x 800" "$vips100"
-report "djpeg -scale 1/4 (decode)" "$djpeg"
-report "velmora-cli frame, 300 ppi" "$plain300"
-report "libvips C API, 3000 x 2400" "$vips300"
-echo "  velmora-cli / libvips: $(ratio "$plain100" "$vips100") at 100 ppi," \
-  "$(ratio "$plain300" "$vips300") at 300 ppi; velmora-cli at 100 ppi / djpeg:" \
-  "$(ratio "$plain100" "$djpeg")"
+echo "one 24-megapixel photo fitted into the frame of a 10X8 JPEG (median of $runs runs, each pair in turn):"
+read -r plain100 peak100 vips100 vpeak100 ratio100 <<<"$(measure_pair "velmora_plain 100" \
+  "'$work/vips_frame' '$work/photo.jpg' '$work/frame.png' '$work/vf100.jpg' 1000 800 $box100 90")"
+read -r again100 again_peak djpeg djpeg_peak ratio_djpeg <<<"$(measure_pair "velmora_plain 100" \
+  "djpeg -scale 1/4 -outfile '$work/quarter.ppm' '$work/photo.jpg'")"
+read -r plain300 peak300 vips300 vpeak300 ratio300 <<<"$(measure_pair "velmora_plain 300" \
+  "'$work/vips_frame' '$work/photo.jpg' '$work/frame300.png' '$work/vf300.jpg' 3000 2400 $box300 90")"
+report "velmora-cli frame, 100 ppi" "$plain100 $peak100"
+report "libvips C API, 1000 x 800" "$vips100 $vpeak100"
+report "velmora-cli frame, 100 ppi" "$again100 $again_peak"
+report "djpeg -scale 1/4 (decode)" "$djpeg $djpeg_peak"
+report "velmora-cli frame, 300 ppi" "$plain300 $peak300"
+report "libvips C API, 3000 x 2400" "$vips300 $vpeak300"
+echo "  velmora-cli / libvips (median of the pairs): $ratio100 at 100 ppi, $ratio300 at 300 ppi;" \
+  "velmora-cli at 100 ppi / djpeg: $ratio_djpeg"
 
 echo "one 24-megapixel photo into a 10X8 JPEG with frame, turn and text (median of $runs runs):"
 report "velmora-cli frame" "$(measure "velmora_frame '$work/out-velmora' '$work/photo.jpg'")"
