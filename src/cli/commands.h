@@ -26,6 +26,9 @@ int RunFrames(const QStringList& args);
 int RunIndex(const QStringList& args);
 // frame PHOTO... --pack NAME --frame NAME --out DIR [...]: photos framed and saved as JPEGs.
 int RunFrame(const QStringList& args);
+// Begins the frame command with those arguments before the rest of the process is set up: its
+// first photos start being read. RunFrame with the same arguments carries it on.
+void BeginFrame(const QStringList& args);
 // projects: the projects in MyFrames, one a line.
 int RunProjects(const QStringList& args);
 // project show FILE: every field of a project file as name=value lines.

@@ -132,13 +132,30 @@ QString FrameOnePhoto(const FrameRequest& request, const Creation& prepared, con
     return saved ? QString() : saved.path + ": cannot be written";
 }
 
+// How many photos the batch reads at once: one thread a photo, no more than the cores.
+int PhotosAtOnce(const std::vector<PhotoJob>& jobs) {
+    return std::min(QThread::idealThreadCount(), std::max(1, static_cast<int>(jobs.size())));
+}
+
 }  // namespace
 
 QString FramedPhotoPath(const QString& outDir, const QString& photo) {
     return QDir(outDir).filePath(QFileInfo(photo).completeBaseName() + "_framed.jpg");
 }
 
-int FramePhotos(const FrameRequest& request, int quality, int32_t ppi) {
+BatchReads BeginBatchReads(const FrameRequest& request, int32_t ppi) {
+    const std::vector<PhotoJob> jobs = PlanJobs(request);
+    BatchReads reads{std::make_unique<Creation>(LaidOutCreation(request)), {}};
+    reads.started.resize(jobs.size());
+    for (size_t i = 0; i < jobs.size() && i < static_cast<size_t>(PhotosAtOnce(jobs)); ++i) {
+        if (jobs[i].refusal.isEmpty()) {
+            reads.started[i] = StartStreamedRead(request, *reads.laidOut, jobs[i].photo, ppi);
+        }
+    }
+    return reads;
+}
+
+int FramePhotos(const FrameRequest& request, int quality, int32_t ppi, BatchReads reads) {
     const std::vector<PhotoJob> jobs = PlanJobs(request);
     BatchReport report(static_cast<int>(jobs.size()));
     // The photos start being read at once, while this thread loads the frame and lays out the
@@ -146,26 +163,20 @@ int FramePhotos(const FrameRequest& request, int quality, int32_t ppi) {
     // the frame's opening is read at a scale that suits any opening, and read again only when the
     // frame's own fit asks for another (ReadPhoto). They wait for the frame and then the rest in a
     // pool of their own: Qt's own work (converting or scaling a large picture) goes to the global
-    // pool, which must stay free for this thread's frame while they wait.
-    const Creation laidOut = LaidOutCreation(request);
+    // pool, which must stay free for this thread's frame while they wait. The first photos' reads
+    // start on threads of their own before anything else, unless they were begun earlier still:
+    // once this thread decodes the frame, Qt may load its picture plugins, and a thread cannot
+    // start while the loader is busy.
+    if (!reads.laidOut) reads = BeginBatchReads(request, ppi);
+    const Creation& laidOut = *reads.laidOut;
+    std::vector<std::unique_ptr<StreamedJpegRead>>& started = reads.started;
     std::promise<std::optional<Framing>> framing;
     std::promise<std::optional<Creation>> preparing;
     const PendingFraming framed = framing.get_future().share();
     const PendingCreation prepared = preparing.get_future().share();
     const LargeFrameSource largeFrames = BatchPrintFrames();
     QThreadPool photoPool;
-    photoPool.setMaxThreadCount(
-        std::min(QThread::idealThreadCount(), std::max(1, static_cast<int>(jobs.size()))));
-    // The first photos' reads start on threads of their own before anything else: once this
-    // thread decodes the frame, Qt loads its picture plugins, and a thread cannot start while the
-    // loader is busy.
-    std::vector<std::unique_ptr<StreamedJpegRead>> started(jobs.size());
-    for (size_t i = 0; i < jobs.size() && i < static_cast<size_t>(photoPool.maxThreadCount());
-         ++i) {
-        if (jobs[i].refusal.isEmpty()) {
-            started[i] = StartStreamedRead(request, laidOut, jobs[i].photo, ppi);
-        }
-    }
+    photoPool.setMaxThreadCount(PhotosAtOnce(jobs));
     QFuture<void> batch = QtConcurrent::map(&photoPool, jobs, [&](const PhotoJob& job) {
         const bool read = job.refusal.isEmpty();
         const size_t index = static_cast<size_t>(&job - jobs.data());

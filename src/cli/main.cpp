@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "cli/cli.h"
@@ -53,6 +54,13 @@ int main(int argc, char** argv) {
     QLoggingCategory::setFilterRules("velmora.*.warning=false");
     // Pictures and fonts need a GUI application, never a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The frame command's photos start being read before the GUI application is made, which
+    // alone takes a few milliseconds of a photo's whole run.
+    if (argc > 1 && std::strcmp(argv[1], "frame") == 0) {
+        QStringList frameArgs;
+        for (int i = 2; i < argc; ++i) frameArgs << QString::fromLocal8Bit(argv[i]);
+        velmora::cli::BeginFrame(frameArgs);
+    }
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if (args.isEmpty()) return velmora::cli::Usage("--version | --help | COMMAND ...");
