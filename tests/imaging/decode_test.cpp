@@ -182,13 +182,7 @@ TEST(Decode, CallersBoundRefusesWhatLiesBeyondIt) {
     test::TempInstallDir dir;
     const QByteArray square = test::MonoBmpOfSize(100, 100);
     const PictureBound tight{.maxSide = 100, .maxPixels = 100 * 100, .maxBytes = square.size()};
-    struct Case {
-        const char* what;
-        QByteArray bytes;
-        PictureBound bound;
-        bool decodes;
-    };
-    const Case cases[] = {
+    const test::BoundCase cases[] = {
         {"at every limit", square, tight, true},
         {"a side over", test::MonoBmpOfSize(101, 10), tight, false},
         {"more pixels", square, {.maxSide = 100, .maxPixels = 100 * 99}, false},
@@ -207,7 +201,7 @@ TEST(Decode, CallersBoundRefusesWhatLiesBeyondIt) {
          {.exactSize = QSize(100, 100)},
          false},
     };
-    for (const Case& c : cases) {
+    for (const test::BoundCase& c : cases) {
         SCOPED_TRACE(c.what);
         const QString path = dir.File("picture.bmp");
         ASSERT_TRUE(test::WriteFileBytes(path, c.bytes));

@@ -9,9 +9,19 @@
 
 #include <cstdint>
 
+#include "imaging/image.h"
 #include "support/temp_install_dir.h"
 
 namespace velmora::test {
+
+// A row of a table of bound cases: the picture's bytes, the bound they are decoded within, and
+// whether they decode.
+struct BoundCase {
+    const char* what;
+    QByteArray bytes;
+    PictureBound bound;
+    bool decodes;
+};
 
 // A test that writes picture files of its own, into a folder removed when the test ends.
 class PictureFilesTest : public ::testing::Test {

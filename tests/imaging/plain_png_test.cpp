@@ -364,13 +364,7 @@ TEST(PlainPng, BoundsRefuseWhatLiesBeyondThem) {
     const QByteArray hugeClaim =
         Png(BigEndian32(20000) + BigEndian32(20000) + QByteArray("\x08\x06\x00\x00\x00", 5),
             Compressed(FilteredRows(huge)));
-    struct Case {
-        const char* what;
-        QByteArray bytes;
-        PictureBound bound;
-        bool decodes;
-    };
-    const Case cases[] = {
+    const test::BoundCase cases[] = {
         {"at every limit",
          square,
          {.maxSide = 100, .maxPixels = 100 * 100, .maxBytes = square.size()},
@@ -382,7 +376,7 @@ TEST(PlainPng, BoundsRefuseWhatLiesBeyondThem) {
         {"another exact size", square, {.exactSize = QSize(100, 99)}, false},
         {"400 megapixels claimed", hugeClaim, {}, false},
     };
-    for (const Case& c : cases) {
+    for (const test::BoundCase& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(ReadPlainPng(c.bytes).has_value());
         const Image image = DecodeImageBytes(c.bytes, c.bound);
