@@ -11,6 +11,7 @@ if [ -z "${VELMORA_CRISP_OWN_DISPLAY:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1800x1400x24 -nolisten tcp -noreset" bash "$0" "$@"
 fi
 source "$(dirname "$0")/e2e_lib.sh"
+source "$(dirname "$0")/menu_lib.sh"
 
 # The main menu's "Frame photo" button, in interface pixels.
 button_x=503 button_y=154 button_w=232 button_h=52
@@ -21,16 +22,23 @@ laplacian_sd() {
         -morphology Convolve '3x3: 0,-1,0 -1,4,-1 0,-1,0' -format '%[fx:standard_deviation]' info:
 }
 
-# The menu once the splash is over; its grab in FILE.
+# The menu once the splash has given way to it, on a screen of SCALE device pixels a pixel; its
+# grab in FILE. Waited for by the Exit button's area, as menu_start waits, not for a fixed time: a
+# busy machine can take longer to start.
 grab_menu() {
+    local file=$1 scale=$2 splash="$E2E_DIR/splash.png"
+    local exit_area=("$((708 * scale))" "$((537 * scale))" "$((70 * scale))" "$((40 * scale))")
     velmora_wait_window "The Velmora 2.15"
-    sleep 5.5
-    velmora_grab "$1"
+    menu_grab_splash "$splash" "${exit_area[@]}"
+    menu_wait_change "$splash" "${exit_area[@]}" 20
+    # The menu is drawn in one paint; a moment more, and it is grabbed whole.
+    sleep 0.5
+    velmora_grab "$file"
     velmora_stop
 }
 
 velmora_start
-grab_menu "$E2E_DIR/one.png"
+grab_menu "$E2E_DIR/one.png" 1
 [ "$(identify -format '%w %h' "$E2E_DIR/one.png")" = "800 600" ] ||
     e2e_fail "at scale 1 the window is $(identify -format '%w %h' "$E2E_DIR/one.png")"
 
@@ -38,7 +46,7 @@ QT_SCALE_FACTOR=2 velmora_start
 velmora_wait_window "The Velmora 2.15"
 [ "$(velmora_client_size)" = "1600 1200" ] ||
     e2e_fail "at scale 2 the window is $(velmora_client_size), not 1600 1200"
-grab_menu "$E2E_DIR/two.png"
+grab_menu "$E2E_DIR/two.png" 2
 
 one_crop="${button_w}x${button_h}+${button_x}+${button_y}"
 two_crop="$((2 * button_w))x$((2 * button_h))+$((2 * button_x))+$((2 * button_y))"
