@@ -16,6 +16,10 @@
 namespace velmora {
 namespace {
 
+// Picture files up to this size are read whole before decoding: every skin picture, frame and
+// thumbnail, and most photos.
+constexpr qint64 kWholeReadBytes = 16 * 1024 * 1024;
+
 // Qt refuses by default to allocate more than 256 MB for one decoded picture. Photos of up
 // to kMaxDecodePixels must open, and decoders of 16-bit-per-channel pictures allocate eight
 // bytes a pixel, so the limit is raised to that once per process.
@@ -34,13 +38,6 @@ void RaiseAllocationLimitOnce() {
 bool IsAcceptedFormat(const QByteArray& format) {
     static const QList<QByteArray> accepted = {"jpeg", "png", "bmp", "tiff", "gif", "webp"};
     return accepted.contains(format.toLower());
-}
-
-bool WithinBound(const QSize& size, const PictureBound& bound) {
-    if (bound.exactSize.isValid()) return size == bound.exactSize;
-    if (size.width() <= 0 || size.height() <= 0) return false;
-    if (size.width() > bound.maxSide || size.height() > bound.maxSide) return false;
-    return int64_t{size.width()} * size.height() <= bound.maxPixels;
 }
 
 // In-memory pixel formats: opaque pictures are kept as RGB32 and pictures with transparency
@@ -89,9 +86,8 @@ bool ChooseReducedScale(QImageReader& reader, const QSize& stored,
                         const ReducedSizeFilter& accept) {
     if (!accept || reader.format().toLower() != "jpeg") return true;
     const QSize full = Upright(stored, reader);
-    for (const int denominator : {8, 4, 2}) {
-        const QSize reduced((stored.width() + denominator - 1) / denominator,
-                            (stored.height() + denominator - 1) / denominator);
+    for (const int denominator : kJpegReducedDenominators) {
+        const QSize reduced = JpegReducedSize(stored, denominator);
         if (accept(full, Upright(reduced, reader))) {
             reader.setScaledSize(reduced);
             return true;
@@ -112,7 +108,7 @@ Image DecodeFromDevice(QIODevice* device, const PictureBound& bound,
     // A reader that cannot tell the size before decoding is still bounded by the allocation
     // limit, and the decoded size is checked below; only an exact size must be told first.
     const QSize claimed = ClaimedSize(reader);
-    if (claimed.isValid() ? !WithinBound(claimed, bound) : bound.exactSize.isValid()) {
+    if (claimed.isValid() ? !WithinPictureBound(claimed, bound) : bound.exactSize.isValid()) {
         return Image::Failed();
     }
     if (claimed.isValid() && !ChooseReducedScale(reader, claimed, accept) &&
@@ -121,7 +117,7 @@ Image DecodeFromDevice(QIODevice* device, const PictureBound& bound,
     }
     QImage picture;
     if (!reader.read(&picture) || picture.isNull()) return Image::Failed();
-    if (!WithinBound(picture.size(), bound)) return Image::Failed();
+    if (!WithinPictureBound(picture.size(), bound)) return Image::Failed();
     ConvertToSrgb(picture);
     ConvertToDrawingFormat(picture);
     return Image(std::move(picture));
@@ -134,7 +130,7 @@ Image DecodeFromBytes(const QByteArray& bytes, const PictureBound& bound,
     // same picture; what it does not take, or does not vouch for, goes to Qt's reader.
     if (const std::optional<PlainPng> png = ReadPlainPng(bytes);
         png && bytes.size() <= bound.maxBytes) {
-        if (!WithinBound(png->size, bound)) return Image::Failed();
+        if (!WithinPictureBound(png->size, bound)) return Image::Failed();
         QImage picture = DecodePlainPng(*png);
         if (!picture.isNull()) return Image(std::move(picture));
     }
@@ -161,6 +157,13 @@ Image DecodeFile(const QString& path, const PictureBound& bound, const ReducedSi
 }
 
 }  // namespace
+
+bool WithinPictureBound(const QSize& size, const PictureBound& bound) {
+    if (bound.exactSize.isValid()) return size == bound.exactSize;
+    if (size.width() <= 0 || size.height() <= 0) return false;
+    if (size.width() > bound.maxSide || size.height() > bound.maxSide) return false;
+    return int64_t{size.width()} * size.height() <= bound.maxPixels;
+}
 
 Image DecodeImageFile(const QString& path, const PictureBound& bound) {
     return DecodeFile(path, bound, {});

@@ -54,10 +54,6 @@ private:
     QImage picture_;
 };
 
-// Picture files up to this size are read whole before decoding: every skin picture, frame and
-// thumbnail, and most photos.
-inline constexpr qint64 kWholeReadBytes = 16 * 1024 * 1024;
-
 // The largest picture a decode accepts; the default is the largest photo the program opens.
 inline constexpr int64_t kMaxDecodePixels = 100'000'000;
 inline constexpr int kMaxDecodeSide = 30'000;
@@ -70,6 +66,9 @@ struct PictureBound {
     // not tell its size before decoding, is refused.
     QSize exactSize;
 };
+
+// Whether a picture of that size is within the bound (its exact size, when it has one).
+bool WithinPictureBound(const QSize& size, const PictureBound& bound);
 
 // Decodes a picture file by its content (JPEG, PNG, BMP, TIFF, GIF, WebP; the name does not
 // matter), applying its EXIF orientation, all eight values (unless the bound says otherwise), and
@@ -86,6 +85,12 @@ Image DecodeImageBytes(const QByteArray& bytes, const PictureBound& bound = {});
 // pixels in full. Given the picture's upright full size and one of those reduced sizes
 // (upright too), says whether the reduced one will do.
 using ReducedSizeFilter = std::function<bool(const QSize& fullSize, const QSize& reducedSize)>;
+// Those scales' denominators, smallest picture first, and the size at one of them.
+inline constexpr int kJpegReducedDenominators[] = {8, 4, 2};
+inline QSize JpegReducedSize(const QSize& stored, int denominator) {
+    return QSize((stored.width() + denominator - 1) / denominator,
+                 (stored.height() + denominator - 1) / denominator);
+}
 // As DecodeImageFile, but a JPEG is decoded at the smallest of those sizes that the filter
 // accepts, trying 1/8 first; other formats, and a JPEG for which none will do, decode in full.
 Image DecodeImageFileReduced(const QString& path, const ReducedSizeFilter& accept);

@@ -3,20 +3,18 @@
 #include <QColorSpace>
 #include <QtEndian>
 
-#include <csetjmp>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <utility>
 
+#include "imaging/libjpeg_glue.h"
+#include "platform/regular_file.h"
+
 extern "C" {
-#include <jpeglib.h>
-// After jpeglib.h, which it needs.
+// After jpeglib.h (libjpeg_glue.h), which it needs.
 #include <jerror.h>
 }
-
-#include "platform/regular_file.h"
 
 namespace velmora {
 
@@ -25,25 +23,11 @@ namespace {
 // The decode reports its rows in runs of at least this many (and at its end).
 constexpr int kRowsPerReport = 16;
 
-// Qt's RGB32 pixel words (0xffRRGGBB) as bytes in memory: libjpeg-turbo fills the X byte with 0xff.
-constexpr J_COLOR_SPACE kRgb32Layout =
-    Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
-
 constexpr int kExifMarker = JPEG_APP0 + 1;
 constexpr int kIccMarker = JPEG_APP0 + 2;
 
-// libjpeg reports a fatal error by calling error_exit, which must not return: it jumps back to the
-// decode, which then gives up. Warnings (a damaged stretch of data, decoded as grey) are not
-// fatal; the picture is kept, as Qt's reader keeps it.
-struct JumpingErrors {
-    jpeg_error_mgr manager;
-    std::jmp_buf jump;
-};
-
-[[noreturn]] void JumpBack(j_common_ptr info) {
-    std::longjmp(reinterpret_cast<JumpingErrors*>(info->err)->jump, 1);
-}
-
+// Warnings (a damaged stretch of data, decoded as grey) are not fatal: the picture is kept, as
+// Qt's reader keeps it.
 void Quiet(j_common_ptr) {}
 
 bool StartsWith(const jpeg_marker_struct& marker, const char* mark, size_t length) {
@@ -85,27 +69,15 @@ std::optional<QColorSpace> SpaceKeepingPixels(jpeg_decompress_struct& info) {
     return profile ? SpaceOfProfile(info) : QColorSpace();
 }
 
-QSize ScaledSize(const QSize& stored, int denominator) {
-    return QSize((stored.width() + denominator - 1) / denominator,
-                 (stored.height() + denominator - 1) / denominator);
-}
-
 // The denominator of the smallest scale `accept` takes; 1 (the full picture) when none does, or 0
 // when none does and the full picture is not wanted.
 int ChosenDenominator(const QSize& stored, const ReducedSizeFilter& accept, bool fullAllowed) {
     if (accept) {
-        for (const int denominator : {8, 4, 2}) {
-            if (accept(stored, ScaledSize(stored, denominator))) return denominator;
+        for (const int denominator : kJpegReducedDenominators) {
+            if (accept(stored, JpegReducedSize(stored, denominator))) return denominator;
         }
     }
     return fullAllowed ? 1 : 0;
-}
-
-bool WithinDecodeBound(const QSize& size) {
-    const PictureBound bound;
-    return size.width() > 0 && size.height() > 0 && size.width() <= bound.maxSide &&
-           size.height() <= bound.maxSide &&
-           int64_t{size.width()} * size.height() <= bound.maxPixels;
 }
 
 // Feeds libjpeg a file a block at a time, so that the decode begins after the first block instead
@@ -227,7 +199,7 @@ private:
         read.taken = true;
         const QSize stored(static_cast<int>(info_.image_width),
                            static_cast<int>(info_.image_height));
-        if (!WithinDecodeBound(stored)) {
+        if (!WithinPictureBound(stored, PictureBound())) {
             read.picture = Image::Failed();
             return;
         }
@@ -241,7 +213,7 @@ private:
         const QSize size(static_cast<int>(info_.output_width),
                          static_cast<int>(info_.output_height));
         picture_ = QImage(size, QImage::Format_RGB32);
-        if (picture_.isNull() || size != ScaledSize(stored, denominator)) {
+        if (picture_.isNull() || size != JpegReducedSize(stored, denominator)) {
             read.picture = Image::Failed();
             return;
         }

@@ -3,13 +3,9 @@
 #include <QColorSpace>
 
 #include <algorithm>
-#include <csetjmp>
-#include <cstdio>
 #include <memory>
 
-extern "C" {
-#include <jpeglib.h>
-}
+#include "imaging/libjpeg_glue.h"
 
 namespace velmora {
 
@@ -18,10 +14,6 @@ namespace {
 // Qt's default quality when none is asked for.
 constexpr int kDefaultQuality = 75;
 constexpr double kMetersPerInch = 0.0254;
-
-// Qt's 32-bit pixel words as bytes in memory; the byte that holds alpha is skipped.
-constexpr J_COLOR_SPACE kRgb32Layout =
-    Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
 
 // Hands libjpeg a block to fill and writes each full one to the device; a refused write stops the
 // encode (a fatal error, below).
@@ -71,15 +63,6 @@ private:
     bool failed_ = false;
     JOCTET buffer_[64 * 1024];
 };
-
-struct JumpingErrors {
-    jpeg_error_mgr manager;
-    std::jmp_buf jump;
-};
-
-[[noreturn]] void JumpBack(j_common_ptr info) {
-    std::longjmp(reinterpret_cast<JumpingErrors*>(info->err)->jump, 1);
-}
 
 // The encode between the libjpeg calls that may jump back on a fatal error; what has a
 // destructor (the profile's bytes) is made before the jump point.

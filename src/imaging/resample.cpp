@@ -202,10 +202,10 @@ private:
     int contextLines_ = 0;
 };
 
-// Where the chunk that begins at `first` of that many lines ends: chunks of kChunkLines, the last
+// Where the chunk that begins at `first` of that many lines ends: chunks of chunkLines, the last
 // one taking the lines left over.
-int ChunkEnd(int first, int lines) {
-    return lines - first < 2 * kChunkLines ? lines : first + kChunkLines;
+int ChunkEnd(int first, int lines, int chunkLines = kChunkLines) {
+    return lines - first < 2 * chunkLines ? lines : first + chunkLines;
 }
 
 // The whole band through the filter, chunk by chunk. False when the library refuses the sizes.
@@ -367,10 +367,6 @@ private:
 // filter once the last row has come.
 constexpr int kRowChunkLines = 16;
 
-int RowChunkEnd(int first, int rows) {
-    return rows - first < 2 * kRowChunkLines ? rows : first + kRowChunkLines;
-}
-
 RowResampler::RowResampler(const QImage& source, const QSize& size) : source_(source), size_(size) {
     usable_ = source.format() == QImage::Format_RGB32 && !size.isEmpty() && source.size() != size &&
               BoxShrinkFactor(source.size(), size) < 2;
@@ -401,9 +397,9 @@ RowResampler::~RowResampler() {
 void RowResampler::Filter(int rowsDone) {
     if (!usable_ || failed_) return;
     const int rows = source_.height();
-    while (filteredRows_ < rows && RowChunkEnd(filteredRows_, rows) <= rowsDone) {
+    while (filteredRows_ < rows && ChunkEnd(filteredRows_, rows, kRowChunkLines) <= rowsDone) {
         const int first = filteredRows_;
-        const int count = RowChunkEnd(first, rows) - first;
+        const int count = ChunkEnd(first, rows, kRowChunkLines) - first;
         failed_ = acrossPass_ && !acrossPass_->Filter(first, count);
         if (failed_) return;
         filteredRows_ += count;

@@ -2,6 +2,7 @@
 // Measures of a picture the tests compare: grey level, sharpness as the standard deviation of its
 // grey Laplacian, and how far two pictures lie apart.
 #include <QImage>
+#include <QRect>
 
 #include <algorithm>
 #include <cmath>
@@ -32,18 +33,20 @@ inline double LaplacianStandardDeviation(const QImage& picture) {
     return StandardDeviation(sum, sumOfSquares, (picture.width() - 2) * (picture.height() - 2));
 }
 
-// The mean absolute difference of two pictures of one size over their colour channels, 0 to 255.
-inline double MeanAbsoluteError(const QImage& a, const QImage& b) {
+// The mean absolute difference of two pictures over the area (the whole of the first by default)
+// and their colour channels, 0 to 255.
+inline double MeanAbsoluteError(const QImage& a, const QImage& b, QRect area = {}) {
+    if (area.isNull()) area = a.rect();
     double sum = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
             sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
                    std::abs(qBlue(p) - qBlue(q));
         }
     }
-    return sum / (3.0 * a.width() * a.height());
+    return sum / (3.0 * area.width() * area.height());
 }
 
 }  // namespace velmora::test

@@ -91,17 +91,4 @@ GreyStats GreyStatsOf(const QImage& picture, const QRect& area) {
     return {mean, std::sqrt(std::max(0.0, squares / count - mean * mean))};
 }
 
-double MeanAbsoluteError(const QImage& a, const QImage& b, const QRect& area) {
-    double sum = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                   std::abs(qBlue(p) - qBlue(q));
-        }
-    }
-    return sum / (3.0 * area.width() * area.height());
-}
-
 }  // namespace velmora::test

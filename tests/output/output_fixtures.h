@@ -29,7 +29,4 @@ struct GreyStats {
 };
 GreyStats GreyStatsOf(const QImage& picture, const QRect& area);
 
-// The mean absolute difference per channel over a rectangle of two pictures of the same size.
-double MeanAbsoluteError(const QImage& a, const QImage& b, const QRect& area);
-
 }  // namespace velmora::test

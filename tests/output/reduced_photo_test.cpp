@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "imaging/image.h"
+#include "imaging/picture_measures.h"
 #include "imaging/resample.h"
 #include "output/draw_creation.h"
 #include "output/output_fixtures.h"

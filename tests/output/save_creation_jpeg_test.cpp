@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include "imaging/image.h"
+#include "imaging/picture_measures.h"
 #include "output/output_fixtures.h"
 #include "output/reduced_photo.h"
 #include "output/save_creation_jpeg.h"

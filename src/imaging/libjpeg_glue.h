@@ -1,0 +1,31 @@
+#pragma once
+// What the program's own JPEG reader and writer share over libjpeg-turbo: Qt's pixel words as
+// libjpeg's bytes, and fatal errors that jump back instead of ending the process.
+#include <QtGlobal>
+
+#include <csetjmp>
+#include <cstdio>
+
+extern "C" {
+#include <jpeglib.h>
+}
+
+namespace velmora {
+
+// Qt's 32-bit pixel words (0xAARRGGBB) as bytes in memory, the alpha byte left out: libjpeg-turbo
+// skips it when it writes and fills it with 0xff when it reads.
+inline constexpr J_COLOR_SPACE kRgb32Layout =
+    Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+
+// libjpeg reports a fatal error by calling error_exit, which must not return: it jumps back to
+// the setjmp of `jump`, whose caller then gives up.
+struct JumpingErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+};
+
+[[noreturn]] inline void JumpBack(j_common_ptr info) {
+    std::longjmp(reinterpret_cast<JumpingErrors*>(info->err)->jump, 1);
+}
+
+}  // namespace velmora
