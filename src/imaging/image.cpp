@@ -19,6 +19,11 @@ void Image::Reset() {
     state_ = State::None;
 }
 
+bool Image::operator==(const Image& other) const {
+    if (state_ != other.state_) return false;
+    return !HasPicture() || picture_.cacheKey() == other.picture_.cacheKey();
+}
+
 Image CopyImageArea(Image source, int x, int y, int width, int height) {
     if (!source.HasPicture() || width <= 0 || height <= 0) return Image::Failed();
     const QRect area(x, y, width, height);

@@ -48,6 +48,11 @@ public:
     // Releases the picture; the Image becomes none.
     void Reset();
 
+    // The same picture, not merely equal pixels: a copy shares its pixels and is equal; a change
+    // to the pixels detaches them and makes a different picture. Two Images without picture are
+    // equal when both are none or both failed.
+    bool operator==(const Image& other) const;
+
 private:
     enum class State { None, NoPicture, Picture };
     State state_ = State::None;

@@ -4,6 +4,7 @@
 
 #include "platform/regular_file.h"
 #include "platform/safe_save.h"
+#include "projects/project_companion.h"
 
 namespace velmora {
 
@@ -17,8 +18,11 @@ ProjectFileReading ReadProjectFile(const QString& path) {
     }
     // One byte more than a project file holds tells a longer file from one of the right size.
     const QByteArray bytes = file->read(kProjectFileSize + 1);
-    return DecodeProjectFile(std::span(reinterpret_cast<const uint8_t*>(bytes.constData()),
-                                       static_cast<size_t>(bytes.size())));
+    const std::span read(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                         static_cast<size_t>(bytes.size()));
+    ProjectFileReading reading = DecodeProjectFile(read);
+    if (reading.project) reading.sha256 = ProjectFileDigest(read);
+    return reading;
 }
 
 OutputResult WriteProjectFile(const QString& path, const ProjectFile& project) {

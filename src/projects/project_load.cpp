@@ -7,6 +7,7 @@
 #include "frames/frame_names.h"
 #include "frames/frame_pack.h"
 #include "pack/pack_reader.h"
+#include "platform/log_categories.h"
 #include "projects/project_companion.h"
 #include "projects/project_file_io.h"
 #include "projects/project_number.h"
@@ -57,6 +58,20 @@ void LoadStoredPhoto(Creation& creation) {
     if (creation.flipVertical) MirrorImage(creation.photo, FlipDirection::Vertical);
 }
 
+// The companion beside the project file read at path, when it was written with that file; one
+// that was not is ignored with a line in the log, and the next save replaces it.
+std::optional<ProjectCompanion> CompanionOf(const QString& path, const ProjectFileReading& read) {
+    std::optional<ProjectCompanion> companion = ReadProjectCompanion(path);
+    QString why;
+    if (companion &&
+        !CompanionBelongsTo(*companion, path, read.project->header, read.sha256, why)) {
+        qCInfo(lcProjects).noquote()
+            << QString("%1 is ignored: %2").arg(ProjectCompanionPath(path), why);
+        return std::nullopt;
+    }
+    return companion;
+}
+
 }  // namespace
 
 bool LoadProject(ProjectWorld& world, const QString& fileName) {
@@ -75,9 +90,9 @@ bool LoadProjectFile(ProjectWorld& world, const QString& path) {
     const ProjectFileReading reading = ReadProjectFile(path);
     if (!reading.project) return false;
     RestoreProjectFields(world.creation, *reading.project);
-    // Without its companion a project was made where photos were drawn as stored.
-    const std::optional<ProjectCompanion> companion = ReadProjectCompanion(path);
-    world.creation.photoUpright = companion && companion->photoUpright;
+    const std::optional<ProjectCompanion> companion = CompanionOf(path, reading);
+    world.creation.photoUpright =
+        companion ? companion->photoUpright : PhotoPathDrawnUpright(world.creation.photoPath);
     if (companion && !companion->photoPath.empty()) {
         world.creation.photoPath = companion->photoPath;
     }

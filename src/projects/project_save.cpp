@@ -90,8 +90,10 @@ OutputResult WriteAside(const CreationJpegWriter& writeJpeg, const Creation& cre
     }
     OutputResult written = WriteProjectFile(Aside(files.file), project);
     if (written) {
-        const ProjectCompanion companion{.photoUpright = creation.photoUpright,
-                                         .photoPath = creation.photoPath};
+        const ProjectCompanion companion{
+            .photoUpright = creation.photoUpright,
+            .photoPath = creation.photoPath,
+            .projectSha256 = ProjectFileDigest(EncodeProjectFile(project))};
         written =
             platform::SaveBytesSafely(Aside(files.companion), EncodeProjectCompanion(companion));
     }

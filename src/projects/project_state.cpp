@@ -6,7 +6,7 @@
 
 namespace velmora {
 
-ProjectFile ProjectFileOfCreation(const Creation& creation) {
+ProjectFile ProjectFileOfCreation(const CreationDocument& creation) {
     ProjectFile project;
     ProjectHeader& h = project.header;
     h.frameName = creation.frameName;
@@ -28,7 +28,7 @@ ProjectFile ProjectFileOfCreation(const Creation& creation) {
     return project;
 }
 
-void RestoreProjectFields(Creation& creation, const ProjectFile& project) {
+void RestoreProjectFields(CreationDocument& creation, const ProjectFile& project) {
     const ProjectHeader& h = project.header;
     creation.frameName = h.frameName;
     creation.photoPath = h.photoPath;

@@ -38,6 +38,9 @@ struct TextObject {
     uint8_t reserved1124 = 0;
     uint8_t reserved1125 = 0;
     std::array<uint8_t, 2> padding1126{};
+
+    // Every byte of the record alike, as EncodeTextObject writes them.
+    bool operator==(const TextObject&) const = default;
 };
 
 using TextObjectRecord = std::array<uint8_t, kTextObjectSize>;

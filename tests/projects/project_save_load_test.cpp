@@ -5,10 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstring>
 
 #include "frames/frame_fixtures.h"
 #include "imaging/picture_fixtures.h"
+#include "projects/project_companion.h"
 #include "projects/project_file_io.h"
 #include "projects/project_fixtures.h"
 #include "projects/project_load.h"
@@ -179,29 +181,55 @@ TEST_F(ProjectSaveLoadTest, APhotoPathLongerThanItsFieldIsKeptThroughAShortLink)
     }
 }
 
-TEST_F(ProjectSaveLoadTest, ItsCompanionSaysWhetherThePhotoIsDrawnUpright) {
+// How a project's photo is drawn: as its companion says when the companion was written with that
+// project file; without one that counts, upright for a path of this system (this program drew
+// it so) and as stored for a path from elsewhere (a drive letter, backslashes).
+TEST_F(ProjectSaveLoadTest, ItsCompanionOrElseItsPhotoPathSaysWhetherThePhotoIsDrawnUpright) {
     // A camera photo stored on its side: 64 x 32 pixels, EXIF orientation 6 (turn clockwise).
+    const QByteArray camera =
+        test::WithExifOrientation(test::EncodeWithQt(test::QuadrantPicture(), "jpeg", 95), 6);
     const QString photo = Install() + "camera.jpg";
-    ASSERT_TRUE(test::WriteFileBytes(
-        photo,
-        test::WithExifOrientation(test::EncodeWithQt(test::QuadrantPicture(), "jpeg", 95), 6)));
+    ASSERT_TRUE(test::WriteFileBytes(photo, camera));
+    // A project made elsewhere names its photo so; the file sits where that relative name leads.
+    const std::string windowsPath = "C:\\Pictures\\camera.jpg";
+    const QString previousFolder = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(Install()));
+    ASSERT_TRUE(test::WriteFileBytes(QString::fromStdString(windowsPath), camera));
+    const QSize upright(32, 64);
+    const QSize stored(64, 32);
+    // The companion's text: "saved" as saved, empty for none; $SHA is the project file's digest.
     struct Case {
         const char* what;
-        QByteArray companion;  // empty: none
+        std::string photoPath;
+        QByteArray companion;
         QSize photo;
+        bool ignored;  // the companion is ignored, with a line in the log
     };
+    const std::string here = photo.toStdString();
+    const QByteArray herePath = QByteArray::fromStdString(here);
     const Case cases[] = {
-        {"saved here: upright", "saved", QSize(32, 64)},
-        {"made elsewhere, no companion: the stored pixels", "", QSize(64, 32)},
-        {"a damaged companion: as without one", "{\"photoUpright\": 7", QSize(64, 32)},
-        {"a companion saying so: the stored pixels",
-         "{\"photoUpright\": false, \"photoPath\": \"\"}", QSize(64, 32)},
+        {"saved here: upright", here, "saved", upright, false},
+        {"no companion, a path of this system: upright", here, "", upright, false},
+        {"no companion, a path from elsewhere: as stored", windowsPath, "", stored, false},
+        {"a damaged companion: as without one", here, "{\"photoUpright\": 7", upright, false},
+        {"a companion of this project file saying so: as stored", here,
+         "{\"photoUpright\": false, \"photoPath\": \"" + herePath +
+             "\", \"projectSha256\": \"$SHA\"}",
+         stored, false},
+        {"a companion of another state of the project file: ignored", here,
+         "{\"photoUpright\": false, \"photoPath\": \"" + herePath +
+             "\", \"projectSha256\": \"0123abcd\"}",
+         upright, true},
+        {"a companion of 2.15 naming the project's photo: obeyed", here,
+         "{\"photoUpright\": false, \"photoPath\": \"" + herePath + "\"}", stored, false},
+        {"a companion of 2.15 naming another photo: ignored", here,
+         "{\"photoUpright\": false, \"photoPath\": \"/home/ann/old.jpg\"}", upright, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Compose();
-        SetCreationPhoto(creation, DecodeImageFile(photo));
-        creation.photoPath = photo.toStdString();
+        SetCreationPhoto(creation, DecodeImageFile(QString::fromStdString(c.photoPath)));
+        creation.photoPath = c.photoPath;
         ASSERT_EQ(creation.photo.Width(), 32);
         projectNumber = {.value = 7, .own = true};
         ASSERT_TRUE(Save());
@@ -210,18 +238,35 @@ TEST_F(ProjectSaveLoadTest, ItsCompanionSaysWhetherThePhotoIsDrawnUpright) {
         if (c.companion.isEmpty()) {
             QFile::remove(companion);
         } else if (c.companion != "saved") {
-            ASSERT_TRUE(test::WriteFileBytes(companion, c.companion));
+            const ProjectFileReading saved = ReadProjectFile(MyFrames("frame_00007.alv"));
+            QByteArray text = c.companion;
+            text.replace("$SHA", QByteArray::fromStdString(saved.sha256));
+            ASSERT_TRUE(test::WriteFileBytes(companion, text));
         }
         ForgetCreation();
 
+        const test::LogCapture log;
         ASSERT_TRUE(Load("frame_00007.alv"));
         EXPECT_EQ(creation.photo.Picture().size(), c.photo);
-        // Saved again, it keeps being drawn the way it opened.
+        EXPECT_EQ(creation.photoPath, c.photoPath) << "an ignored companion names no photo";
+        const std::vector<test::LoggedMessage> lines = log.Messages();
+        EXPECT_EQ(
+            std::ranges::count_if(lines,
+                                  [](const test::LoggedMessage& line) {
+                                      return line.text.contains("frame_00007.json is ignored");
+                                  }),
+            c.ignored ? 1 : 0);
+        // Saved again, it keeps being drawn the way it opened, and its companion is its own.
         ASSERT_TRUE(Save());
+        const std::optional<ProjectCompanion> written =
+            ReadProjectCompanion(MyFrames("frame_00007.alv"));
+        ASSERT_TRUE(written.has_value());
+        EXPECT_EQ(written->projectSha256, ReadProjectFile(MyFrames("frame_00007.alv")).sha256);
         ForgetCreation();
         ASSERT_TRUE(Load("frame_00007.alv"));
         EXPECT_EQ(creation.photo.Picture().size(), c.photo);
     }
+    QDir::setCurrent(previousFolder);
 }
 
 TEST_F(ProjectSaveLoadTest, NamesThatAreNoPlainNamesSurviveOpeningAndSaving) {
