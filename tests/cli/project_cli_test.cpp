@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "frames/frame_fixtures.h"
+#include "imaging/picture_fixtures.h"
 #include "output/save_creation_jpeg.h"
 #include "projects/project_file_io.h"
 #include "projects/project_fixtures.h"
@@ -256,6 +257,44 @@ TEST_F(ProjectCommands, RenderWritesTheJpegTheProgramWouldSave) {
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.read(2) == "BM");
     EXPECT_EQ(DecodeImageFile(install_.File("cli.bmp")).Picture().size(), QSize(1000, 800));
+}
+
+// A project of an earlier release with a phone portrait (EXIF orientation 6) and no companion
+// renders as the program drew it when it was made: upright, exactly as with a companion saying
+// so, and unlike one saying the pixels are drawn as stored.
+TEST_F(ProjectCommands, RenderDrawsAnOldProjectsTurnedPhotoUprightWithoutItsCompanion) {
+    const QString photo = install_.File("camera.jpg");
+    ASSERT_TRUE(test::WriteFileBytes(
+        photo,
+        test::WithExifOrientation(test::EncodeWithQt(test::QuadrantPicture(), "jpeg", 95), 6)));
+    ProjectFile project = Sample();  // without a frame, so the whole photo shows
+    project.header.packName.clear();
+    project.header.frameName.clear();
+    project.header.photoPath = photo.toStdString();
+    ASSERT_TRUE(WriteProjectFile(MyFrames("frame_00007.alv"), project));
+    const auto render = [&](const QByteArray& companion, const QString& out) {
+        QFile::remove(MyFrames("frame_00007.json"));
+        if (!companion.isEmpty()) {
+            EXPECT_TRUE(test::WriteFileBytes(MyFrames("frame_00007.json"), companion));
+        }
+        const test::ProgramRun run =
+            Run({"render", "frame_00007", install_.File(out), "--ppi", "100"});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+        QFile file(install_.File(out));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray path = photo.toUtf8();
+
+    const QByteArray without = render("", "without.jpg");
+    const QByteArray upright =
+        render("{\"photoUpright\": true, \"photoPath\": \"" + path + "\"}", "upright.jpg");
+    const QByteArray stored =
+        render("{\"photoUpright\": false, \"photoPath\": \"" + path + "\"}", "stored.jpg");
+
+    ASSERT_FALSE(without.isEmpty());
+    EXPECT_EQ(without, upright);
+    EXPECT_NE(without, stored);
 }
 
 TEST_F(ProjectCommands, RenderSaysWhatIsMissingAndWhyAProjectDoesNotOpen) {
