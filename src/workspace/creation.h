@@ -68,6 +68,8 @@ struct CreationView {
     // The selection: not an edit, but put back with the document it was made in.
     int32_t selectedText = -1;  // slot the editor edits and the canvas highlights; -1 for none
     bool textActive = false;    // the last canvas press hit a text object
+
+    bool operator==(const CreationView&) const = default;
 };
 
 struct Creation : CreationDocument, CreationView {

@@ -37,35 +37,16 @@ bool SamePixels(const Image& a, const Image& b) {
            a.Picture() == b.Picture();
 }
 
+// The same document and view. The photo compares by its pixels: an undone flip mirrors them
+// back in place.
 void ExpectSameCreation(const Creation& actual, const Creation& expected) {
     EXPECT_TRUE(SamePixels(actual.photo, expected.photo)) << "photo";
-    EXPECT_EQ(actual.photoPath, expected.photoPath);
-    EXPECT_EQ(actual.photoX, expected.photoX);
-    EXPECT_EQ(actual.photoY, expected.photoY);
-    EXPECT_EQ(actual.zoom, expected.zoom);
-    EXPECT_EQ(actual.rotation, expected.rotation);
-    EXPECT_EQ(actual.flipHorizontal, expected.flipHorizontal);
-    EXPECT_EQ(actual.flipVertical, expected.flipVertical);
-    EXPECT_EQ(actual.packName, expected.packName);
-    EXPECT_EQ(actual.frameName, expected.frameName);
-    EXPECT_EQ(actual.framePosition, expected.framePosition);
-    for (size_t i = 0; i < actual.frameImages.size(); ++i) {
-        EXPECT_TRUE(SamePixels(actual.frameImages[i], expected.frameImages[i])) << "frame " << i;
-    }
-    EXPECT_TRUE(SamePixels(actual.canvasFrame, expected.canvasFrame)) << "canvas frame";
-    EXPECT_EQ(actual.printSize, expected.printSize);
-    EXPECT_EQ(actual.canvasWidth, expected.canvasWidth);
-    EXPECT_EQ(actual.canvasHeight, expected.canvasHeight);
-    EXPECT_EQ(actual.landscape, expected.landscape);
-    EXPECT_EQ(actual.matteColour, expected.matteColour);
-    for (int slot = 0; slot < kTextSlotCount; ++slot) {
-        EXPECT_EQ(EncodeTextObject(actual.textObjects[slot]),
-                  EncodeTextObject(expected.textObjects[slot]))
-            << "text slot " << slot;
-    }
-    EXPECT_EQ(actual.selectedText, expected.selectedText);
-    EXPECT_EQ(actual.textActive, expected.textActive);
-    EXPECT_EQ(actual.nextTextSlot, expected.nextTextSlot);
+    CreationDocument document = actual;
+    document.photo = expected.photo;
+    EXPECT_TRUE(document == static_cast<const CreationDocument&>(expected)) << "document";
+    EXPECT_TRUE(static_cast<const CreationView&>(actual) ==
+                static_cast<const CreationView&>(expected))
+        << "view";
 }
 
 // A frame of the current format, with the canvas copy, as choosing or stepping a frame loads it.
