@@ -29,9 +29,10 @@ QString PhotoArgument(const QStringList& arguments) {
 constexpr const char* kHelp =
     "usage: velmora [PHOTO]\n"
     "       velmora --help | --version\n"
-    "Puts a photo into a decorative picture frame. Given a PHOTO, the program frames it once\n"
-    "the splash has passed; while Velmora runs, a second start hands its PHOTO to the running\n"
-    "program and ends. velmora-cli(1) frames photos and reads Velmora's data without a window.\n";
+    "Puts a photo into a decorative picture frame. Given a PHOTO, the program\n"
+    "frames it once the splash has passed; while Velmora runs, a second start\n"
+    "hands its PHOTO to the running program and ends. velmora-cli(1) frames\n"
+    "photos and reads Velmora's data without a window.\n";
 
 }  // namespace
 

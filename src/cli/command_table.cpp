@@ -29,6 +29,31 @@ QString Wrapped(const QString& text, const QString& indent) {
     return out + line + "\n";
 }
 
+// A usage in lines of at most kHelpWidth, broken only before an option, a "[" or a "|", so
+// that an option stays beside its value; later lines are indented.
+QString WrappedUsage(const QString& usage) {
+    QStringList parts;
+    for (const QString& word : usage.split(' ', Qt::SkipEmptyParts)) {
+        const bool breaks = word.startsWith('[') || word.startsWith('-') || word == "|";
+        if (breaks || parts.isEmpty()) {
+            parts << word;
+        } else {
+            parts.back() += ' ' + word;
+        }
+    }
+    QString out;
+    QString line;
+    for (const QString& part : parts) {
+        if (!line.trimmed().isEmpty() && line.size() + 1 + part.size() > kHelpWidth) {
+            out += line + "\n";
+            line = "    ";
+        }
+        if (!line.trimmed().isEmpty()) line += ' ';
+        line += part;
+    }
+    return out + line + "\n";
+}
+
 }  // namespace
 
 const std::vector<Command>& Commands() {
@@ -168,7 +193,7 @@ const Command* FindCommand(const QString& name) {
 
 QString ProgramHelp() {
     QString out =
-        "usage: velmora-cli --version | --help | COMMAND [ARGUMENTS]\n"
+        "usage: velmora-cli --version | --help | COMMAND [ARGUMENTS]\n\n"
         "The Velmora photo framer's data from the command line, without a window.\n\ncommands:\n";
     for (const Command& command : Commands()) {
         out += QString("  %1 %2\n").arg(QLatin1String(command.name), -10).arg(command.brief);
@@ -179,7 +204,7 @@ QString ProgramHelp() {
 }
 
 QString CommandHelp(const Command& command) {
-    QString out = Wrapped(QString("usage: velmora-cli ") + command.usage, "") + "\n" +
+    QString out = WrappedUsage(QString("usage: velmora-cli ") + command.usage) + "\n" +
                   Wrapped(command.summary, "");
     if (!command.entries.empty()) out += "\n";
     for (const HelpEntry& entry : command.entries) {

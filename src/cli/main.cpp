@@ -58,15 +58,15 @@ int main(int argc, char** argv) {
     QLoggingCategory::setFilterRules("velmora.*.warning=false");
     // Pictures and fonts need a GUI application, never a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStringList args;
+    for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
     // The frame command's photos start being read before the GUI application is made, which
     // alone takes a few milliseconds of a photo's whole run.
-    if (asked && std::strcmp(asked->name, "frame") == 0) {
-        QStringList frameArgs;
-        for (int i = 2; i < argc; ++i) frameArgs << QString::fromLocal8Bit(argv[i]);
-        BeginFrame(frameArgs);
-    }
-    QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    if (asked && std::strcmp(asked->name, "frame") == 0) BeginFrame(args.mid(1));
+    // Qt is given none of the arguments: they are the command's, even those that look like
+    // Qt's own options (-platform, -reverse, -session), which it would take away.
+    int qtArgc = 1;
+    const QGuiApplication app(qtArgc, argv);
     if (args.isEmpty()) return Usage(kProgramUsage);
     const Command* command = FindCommand(args[0]);
     if (!command) return Usage(QString(kProgramUsage) + "  (unknown command: " + args[0] + ")");

@@ -39,7 +39,8 @@ public:
                 title_ = args.value(3);
             } else if (request == "SH") {
                 section_ = args.join(' ');
-                into = &sections_[section_];
+                sections_.push_back({section_, QString()});
+                into = &sections_.back().second;
             } else if (request == "SS" && section_ == "COMMANDS") {
                 subsections_.push_back({args.join(' '), QString()});
                 into = &subsections_.back().second;
@@ -65,8 +66,8 @@ private:
     // A request's arguments: words, or "quoted words" as one.
     static QStringList Arguments(const QString& rest) {
         QStringList args;
-        static const QRegularExpression word(R"("([^"]*)" | (\S +)) ");
-            for (const QRegularExpressionMatch& m : word.globalMatch(rest)) {
+        static const QRegularExpression word(R"re("([^"]*)"|(\S+))re");
+        for (const QRegularExpressionMatch& m : word.globalMatch(rest)) {
             args << (m.capturedStart(1) >= 0 ? m.captured(1) : m.captured(2));
         }
         return args;
@@ -254,7 +255,7 @@ TEST(CliHelp, ProgramOptionsAndVersionAreThoseOfTheManPage) {
     EXPECT_EQ(CliManPage().Title(), "Velmora " VELMORA_VERSION);
 
     const QString usage = HelpUsage(Cli({"--help"}).Out());
-    ASSERT_EQ(usage, "velmora-cli --version | --help | COMMAND [ARGUMENTS]");
+    ASSERT_EQ(usage.toStdString(), "velmora-cli --version | --help | COMMAND [ARGUMENTS]");
     const QString synopsis = CliManPage().Section("SYNOPSIS");
     for (const char* form : {"velmora-cli COMMAND [ARGUMENTS]", "velmora-cli COMMAND --help",
                              "velmora-cli --help | --version"}) {
@@ -272,6 +273,17 @@ TEST(CliHelp, ProgramOptionsAndVersionAreThoseOfTheManPage) {
     EXPECT_TRUE(unknown.err.contains("unknown command: framez")) << unknown.err.toStdString();
     // A command's help names only that command; an unknown one has none.
     EXPECT_EQ(Cli({"framez", "--help"}).exitCode, 2);
+}
+
+TEST(CliArguments, WordsLikeQtsOwnOptionsAreTheCommands) {
+    // Qt would take these away (and -platform would make it look for a display).
+    const ProgramRun reverse = Cli({"dib", "-reverse"});
+    EXPECT_EQ(reverse.exitCode, 1) << reverse.err.toStdString();
+    EXPECT_TRUE(reverse.err.startsWith("velmora-cli: -reverse: ")) << reverse.err.toStdString();
+    const ProgramRun platform = Cli({"dib", "-platform", "xcb"});
+    EXPECT_EQ(platform.exitCode, 2) << platform.err.toStdString();
+    EXPECT_TRUE(platform.err.startsWith("usage: velmora-cli dib FILE"))
+        << platform.err.toStdString();
 }
 
 TEST(ProgramHelp, AgreesWithTheManPageWithoutADisplay) {
