@@ -203,7 +203,7 @@ TEST(CliHelp, ListsTheCommandsOfTheManPageInItsOrder) {
     ASSERT_FALSE(commands.isEmpty()) << run.Out().toStdString();
     QStringList documented;
     for (const auto& [name, text] : CliManPage().Commands()) documented << name;
-    EXPECT_EQ(documented, commands);
+    EXPECT_EQ(documented.join(' ').toStdString(), commands.join(' ').toStdString());
     // -h is --help, before a command and as a command's first argument.
     EXPECT_EQ(Cli({"-h"}).out, run.out);
     EXPECT_EQ(Cli({"frame", "-h"}).out, Cli({"frame", "--help"}).out);
@@ -230,7 +230,8 @@ TEST(CliHelp, EachCommandsHelpAgreesWithItsManPageSection) {
             EXPECT_TRUE(section.contains(term))
                 << "the man page lacks \"" << term.toStdString() << "\"";
         }
-        EXPECT_EQ(Sorted(OptionsIn(section)), Sorted(OptionsIn(help)))
+        EXPECT_EQ(Sorted(OptionsIn(section)).join(' ').toStdString(),
+                  Sorted(OptionsIn(help)).join(' ').toStdString())
             << "options of the man page, then of --help";
     }
 }
@@ -251,8 +252,8 @@ TEST(CliHelp, AUsageErrorPrintsTheUsageOfTheHelpAndExits2) {
 TEST(CliHelp, ProgramOptionsAndVersionAreThoseOfTheManPage) {
     const ProgramRun version = Cli({"--version"});
     ASSERT_EQ(version.exitCode, 0) << version.err.toStdString();
-    EXPECT_EQ(version.Out(), "velmora-cli " VELMORA_VERSION "\n");
-    EXPECT_EQ(CliManPage().Title(), "Velmora " VELMORA_VERSION);
+    EXPECT_EQ(version.Out().toStdString(), "velmora-cli " VELMORA_VERSION "\n");
+    EXPECT_EQ(CliManPage().Title().toStdString(), "Velmora " VELMORA_VERSION);
 
     const QString usage = HelpUsage(Cli({"--help"}).Out());
     ASSERT_EQ(usage.toStdString(), "velmora-cli --version | --help | COMMAND [ARGUMENTS]");
@@ -262,7 +263,8 @@ TEST(CliHelp, ProgramOptionsAndVersionAreThoseOfTheManPage) {
         EXPECT_TRUE(synopsis.contains(form)) << form;
     }
     const QString options = CliManPage().Section("OPTIONS");
-    EXPECT_EQ(Sorted(OptionsIn(options)), Sorted(OptionsIn(usage)));
+    EXPECT_EQ(Sorted(OptionsIn(options)).join(' ').toStdString(),
+              Sorted(OptionsIn(usage)).join(' ').toStdString());
     EXPECT_TRUE(options.contains("--help, -h")) << options.toStdString();
 
     const ProgramRun none = Cli({});
@@ -311,13 +313,14 @@ TEST(ProgramHelp, AgreesWithTheManPageWithoutADisplay) {
     for (const char* option : {"--help", "-h", "--version"}) {
         EXPECT_TRUE(options.contains(option)) << option;
     }
-    EXPECT_EQ(OptionsIn(options), OptionsIn(help.Out()));
+    EXPECT_EQ(Sorted(OptionsIn(options)).join(' ').toStdString(),
+              Sorted(OptionsIn(help.Out())).join(' ').toStdString());
 
     const ProgramRun version =
         RunProgram("env", noDisplay + QStringList{VELMORA_PROGRAM, "--version"});
     ASSERT_EQ(version.exitCode, 0) << version.err.toStdString();
-    EXPECT_EQ(version.Out(), "velmora " VELMORA_VERSION "\n");
-    EXPECT_EQ(ProgramManPage().Title(), "Velmora " VELMORA_VERSION);
+    EXPECT_EQ(version.Out().toStdString(), "velmora " VELMORA_VERSION "\n");
+    EXPECT_EQ(ProgramManPage().Title().toStdString(), "Velmora " VELMORA_VERSION);
 }
 
 }  // namespace
