@@ -1,5 +1,6 @@
 // velmora: the program. Nothing here but start-up and the message loop.
 //   velmora [PHOTO]   PHOTO: a picture file to frame once the splash has passed
+//   velmora --help | --version
 #include "shell/app.h"
 #include "shell/desktop_identity.h"
 #include "shell/display_opening.h"
@@ -11,6 +12,8 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -22,9 +25,27 @@ QString PhotoArgument(const QStringList& arguments) {
     return QFileInfo(arguments[1]).absoluteFilePath();
 }
 
+// What --help prints; the man page velmora(1) says the same at length.
+constexpr const char* kHelp =
+    "usage: velmora [PHOTO]\n"
+    "       velmora --help | --version\n"
+    "Puts a photo into a decorative picture frame. Given a PHOTO, the program\n"
+    "frames it once the splash has passed; while Velmora runs, a second start\n"
+    "hands its PHOTO to the running program and ends. velmora-cli(1) frames\n"
+    "photos and reads Velmora's data without a window.\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Answered before any display is looked for. A photo of that name is given as ./--help.
+    if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(kHelp, stdout);
+        return 0;
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("velmora %s\n", VELMORA_VERSION);
+        return 0;
+    }
     // Without a display: one line on stderr and status 1.
     const std::unique_ptr<QApplication> application = velmora::OpenApplication(argc, argv);
     if (!application) return 1;

@@ -1,6 +1,6 @@
 #pragma once
 // velmora-cli: shared pieces of the command-line tool. Each command lives in its own cmd_*.cpp
-// and is listed in main.cpp's table.
+// and is listed, with its usage and help, in command_table.cpp.
 #include <QString>
 #include <QStringList>
 

@@ -10,7 +10,7 @@
 namespace velmora::cli {
 
 int RunDib(const QStringList& args) {
-    if (args.size() != 1) return Usage("dib FILE");
+    if (args.size() != 1) return UsageOf("dib");
     DibRefusal why = DibRefusal::CannotOpen;
     const std::optional<DibRead> dib = ReadDibFile(args[0], &why);
     if (!dib) return Fail(args[0] + ": " + DescribeDibRefusal(why));

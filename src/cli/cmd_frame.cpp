@@ -54,7 +54,7 @@ int RunFrame(const QStringList& args) {
     early.reset();
     if (!begun.request) {
         Fail("frame: " + begun.error);
-        return Usage(kFrameUsage);
+        return UsageOf("frame");
     }
     return FramePhotos(*begun.request, begun.quality, begun.ppi, std::move(begun.reads));
 }

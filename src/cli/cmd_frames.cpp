@@ -11,7 +11,7 @@
 namespace velmora::cli {
 
 int RunFrames(const QStringList& args) {
-    if (args.size() != 1) return Usage("frames PACK");
+    if (args.size() != 1) return UsageOf("frames");
     std::optional<PackArgument> pack = InstalledPackArgument(args[0]);
     if (!pack) return kExitFailure;
     FrameList& frames = *pack->library.frames;

@@ -10,7 +10,7 @@
 namespace velmora::cli {
 
 int RunIndex(const QStringList& args) {
-    if (args.size() != 1) return Usage("index PACK");
+    if (args.size() != 1) return UsageOf("index");
     std::optional<PackArgument> pack = InstalledPackArgument(args[0]);
     if (!pack) return kExitFailure;
     Creation creation;

@@ -12,25 +12,21 @@
 
 namespace velmora::cli {
 
-namespace {
-constexpr const char* kUsage = "make-pack SRC NAME [--install-dir DIR]";
-}
-
 int RunMakePack(const QStringList& args) {
     QStringList positional;
     QString installDir =
         platform::DataFoldersForExecutable(QCoreApplication::applicationDirPath()).user;
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == "--install-dir") {
-            if (i + 1 >= args.size()) return Usage(kUsage);
+            if (i + 1 >= args.size()) return UsageOf("make-pack");
             installDir = args[++i];
         } else if (args[i].startsWith("--")) {
-            return Usage(QString("%1  (unknown option: %2)").arg(kUsage, args[i]));
+            return UsageOf("make-pack", "unknown option: " + args[i]);
         } else {
             positional << args[i];
         }
     }
-    if (positional.size() != 2) return Usage(kUsage);
+    if (positional.size() != 2) return UsageOf("make-pack");
     const QString source = positional[0];
     const QString name = positional[1];
     if (!QDir(source).exists()) return Fail(source + ": no such folder");

@@ -11,7 +11,7 @@
 namespace velmora::cli {
 
 int RunPacks(const QStringList& args) {
-    if (!args.isEmpty()) return Usage("packs");
+    if (!args.isEmpty()) return UsageOf("packs");
     FrameLibrary library(PrepareInstallDirectory());
     const QString& install = library.reader->installDirectory;
     const QString folder = platform::DataPath(install, {kPackListFolder});

@@ -20,10 +20,6 @@ namespace velmora::cli {
 
 namespace {
 
-constexpr const char* kPakUsage =
-    "pak list FILE | names FILE | find FILE NAME | cat FILE NAME [--skip N] [--count N] | "
-    "decode FILE NAME OUT.png";
-
 void WriteBytes(QByteArrayView bytes) {
     std::fwrite(bytes.data(), 1, static_cast<size_t>(bytes.size()), stdout);
 }
@@ -98,15 +94,15 @@ int Cat(PackReader& reader, const QString& name, const QStringList& options) {
     std::optional<uint32_t> skip = 0;
     std::optional<uint32_t> count;
     for (qsizetype i = 0; i < options.size(); i += 2) {
-        if (i + 1 >= options.size()) return Usage(kPakUsage);
+        if (i + 1 >= options.size()) return UsageOf("pak");
         const std::optional<uint32_t> value = ParseCount(options[i + 1]);
-        if (!value) return Usage((QString(kPakUsage) + "  (N: 0 to %1)").arg(kMaxPackEntrySize));
+        if (!value) return UsageOf("pak", QString("N: 0 to %1").arg(kMaxPackEntrySize));
         if (options[i] == "--skip") {
             skip = value;
         } else if (options[i] == "--count") {
             count = value;
         } else {
-            return Usage(kPakUsage);
+            return UsageOf("pak");
         }
     }
     const QByteArray bytes = NameBytes(name);
@@ -141,7 +137,7 @@ int Decode(PackReader& reader, const QString& name, const QString& outPath) {
 }  // namespace
 
 int RunPak(const QStringList& args) {
-    if (args.size() < 2) return Usage(kPakUsage);
+    if (args.size() < 2) return UsageOf("pak");
     const QString& command = args[0];
     const qsizetype wanted = command == "list" || command == "names" ? 2
                              : command == "find"                     ? 3
@@ -149,7 +145,7 @@ int RunPak(const QStringList& args) {
                              : command == "cat"                      ? 3
                                                                      : -1;
     if (wanted < 0 || args.size() < wanted || (command != "cat" && args.size() != wanted)) {
-        return Usage(kPakUsage);
+        return UsageOf("pak");
     }
     QString reason;
     const std::unique_ptr<PackReader> reader = OpenPak(args[1], reason);

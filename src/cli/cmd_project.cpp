@@ -87,7 +87,7 @@ void PrintSlot(int slot, const TextObject& text) {
 }  // namespace
 
 int RunProject(const QStringList& args) {
-    if (args.size() != 2 || args[0] != "show") return Usage("project show FILE");
+    if (args.size() != 2 || args[0] != "show") return UsageOf("project");
     const QString path = ProjectFileArgument(args[1]);
     const ProjectFileReading reading = ReadReportedProjectFile(path);
     if (!reading.project) return kExitFailure;

@@ -27,7 +27,7 @@ int TextsInUse(const ProjectFile& project) {
 }  // namespace
 
 int RunProjects(const QStringList& args) {
-    if (!args.isEmpty()) return Usage("projects");
+    if (!args.isEmpty()) return UsageOf("projects");
     const QString install = ResolveInstallDirectory().path;
     const QString folder = ProjectFolderPath(install);
     const std::map<QString, ProjectFiles> projects = ProjectsIn(folder, kMaxListedProjects);

@@ -21,22 +21,16 @@
 
 namespace velmora::cli {
 
-namespace {
-
-constexpr const char* kRenderUsage = "render FILE OUT.jpg [--ppi 100|300] | FILE OUT.bmp";
-
-}  // namespace
-
 int RunRender(const QStringList& args) {
-    if (args.size() != 2 && args.size() != 4) return Usage(kRenderUsage);
+    if (args.size() != 2 && args.size() != 4) return UsageOf("render");
     const bool bmp = args[1].endsWith(".bmp", Qt::CaseInsensitive);
-    if (!bmp && !args[1].endsWith(".jpg", Qt::CaseInsensitive)) return Usage(kRenderUsage);
+    if (!bmp && !args[1].endsWith(".jpg", Qt::CaseInsensitive)) return UsageOf("render");
     std::optional<int32_t> ppi;
     if (args.size() == 4) {
         // The wallpaper's BMP has one size only.
-        if (bmp || args[2] != "--ppi") return Usage(kRenderUsage);
+        if (bmp || args[2] != "--ppi") return UsageOf("render");
         ppi = PictureResolutionNamed(args[3]);
-        if (!ppi) return Usage(kRenderUsage);
+        if (!ppi) return UsageOf("render");
     }
     const QString path = ProjectFileArgument(args[0]);
     if (!ReadReportedProjectFile(path).project) return kExitFailure;

@@ -39,7 +39,7 @@ QString TextLine(const platform::SettingsStore& store, const char* name) {
 }  // namespace
 
 int RunSettings(const QStringList& args) {
-    if (!args.isEmpty()) return Usage("settings");
+    if (!args.isEmpty()) return UsageOf("settings");
     const platform::SettingsStore store(platform::SettingsStore::DefaultPath());
     if (store.ExistedAtStart() && !platform::OpenRegularFile(store.FilePath())) {
         return Fail("cannot read the settings file " + store.FilePath());

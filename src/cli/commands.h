@@ -1,16 +1,42 @@
 #pragma once
-// The commands of velmora-cli; main.cpp lists them. args exclude the command name.
+// The commands of velmora-cli: one table (command_table.cpp) holds each command's name, usage,
+// help text and entry point, so --help, COMMAND --help and the usage errors say the same.
+#include <QString>
 #include <QStringList>
+
+#include <vector>
 
 namespace velmora::cli {
 
-struct Command {
-    const char* name;
-    const char* usage;
-    int (*run)(const QStringList& args);
+// One line of a command's help: an option or sub-command as typed, and what it does.
+struct HelpEntry {
+    const char* term;  // "--ppi 100|300", "list FILE"
+    const char* text;
 };
 
-// Each command is declared here and defined in its own cmd_*.cpp.
+struct Command {
+    const char* name;
+    const char* usage;    // the arguments after "velmora-cli", the command's name first
+    const char* brief;    // a few words for the list of commands
+    const char* summary;  // what it does, for COMMAND --help
+    std::vector<HelpEntry> entries;
+    int (*run)(const QStringList& args);  // args exclude the command's name
+};
+
+// Every command, in the order --help lists them.
+const std::vector<Command>& Commands();
+// The command of that name, or null.
+const Command* FindCommand(const QString& name);
+
+// "usage: velmora-cli --version | --help | COMMAND [ARGUMENTS]" and the list of commands.
+QString ProgramHelp();
+// The command's usage, summary and entries, as COMMAND --help prints them.
+QString CommandHelp(const Command& command);
+// Prints "usage: velmora-cli USAGE" for the named command on stderr, with the remark after it
+// when given, and returns kExitUsage.
+int UsageOf(const char* name, const QString& remark = QString());
+
+// Each command is defined in its own cmd_*.cpp.
 
 // settings: every effective setting, then the install directory.
 int RunSettings(const QStringList& args);

@@ -11,12 +11,6 @@
 
 namespace velmora::cli {
 
-inline constexpr const char* kFrameUsage =
-    "frame PHOTO... --pack NAME --frame NAME --out DIR [--format 8X10|10X8|4X6|6X4] "
-    "[--matte #RRGGBB] [--zoom Z] [--rotate DEG] [--offset X,Y] [--flip h|v|hv] "
-    "[--text TEXT [--font FACE] [--text-colour #RRGGBB] [--text-at X,Y]] [--quality N] "
-    "[--ppi 100|300]";
-
 struct FrameRequest {
     QStringList photos;
     QString pack;
