@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QShortcut>
 #include <QWheelEvent>
 
 #include "frames/frame_loading.h"
@@ -75,6 +74,19 @@ struct FormatButton {
     const char* name;
     int32_t code;
 };
+struct ButtonShortcut {
+    QKeyCombination keys;
+    const char* button;
+};
+constexpr ButtonShortcut kButtonShortcuts[] = {
+    {Qt::CTRL | Qt::Key_O, "load_photo"},
+    {Qt::CTRL | Qt::Key_S, "save_as"},
+    {Qt::CTRL | Qt::Key_P, "print"},
+    {Qt::CTRL | Qt::Key_Z, "undo"},
+    {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, "redo"},
+    {Qt::CTRL | Qt::Key_Y, "redo"},
+};
+
 constexpr FormatButton kFormatButtons[] = {{"8x10", kPrintSize8x10},
                                            {"10x8", kPrintSize10x8},
                                            {"4x6", kPrintSize4x6},
@@ -96,9 +108,7 @@ FramingScreen::FramingScreen(QWidget* backWindow)
     setAcceptDrops(true);
     notice_ = new OutputNotice(this);
     // Also while the canvas has the keyboard.
-    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
-    quit->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(quit, &QShortcut::activated, this, [this] {
+    AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] {
         SaveBeforeQuit();
         platform::QuitProgram();
     });
@@ -157,19 +167,12 @@ void FramingScreen::MakeButtons() {
 }
 
 void FramingScreen::MakeShortcuts() {
-    const auto add = [this](const QKeySequence& keys, auto action) {
-        auto* shortcut = new QShortcut(keys, this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, action);
-    };
-    add(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { LoadPhoto(); });
-    add(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveAsJpeg(); });
-    add(QKeySequence(Qt::CTRL | Qt::Key_P), [this] {
-        if (context_->print) context_->print();
-    });
-    add(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { UndoStep(); });
-    add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { RedoStep(); });
-    add(QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { RedoStep(); });
+    // Each key runs its button's command exactly as a click does, warnings and notices
+    // included.
+    for (const ButtonShortcut& shortcut : kButtonShortcuts) {
+        const char* button = shortcut.button;
+        AddShortcut(QKeySequence(shortcut.keys), [this, button] { RunButton(button); });
+    }
 }
 
 bool FramingScreen::IsButton(int index, const char* name) const {
@@ -218,11 +221,11 @@ void FramingScreen::Released(int) {
 }
 
 void FramingScreen::keyPressEvent(QKeyEvent* event) {
-    if (context_) context_->canvas.KeyDown(*event);
+    if (context_ && isVisible()) context_->canvas.KeyDown(*event);
 }
 
 void FramingScreen::keyReleaseEvent(QKeyEvent* event) {
-    if (context_) context_->canvas.KeyUp(*event);
+    if (context_ && isVisible()) context_->canvas.KeyUp(*event);
 }
 
 void FramingScreen::wheelEvent(QWheelEvent* event) {
@@ -241,6 +244,15 @@ void FramingScreen::showEvent(QShowEvent* event) {
         context_->history->Clear();
     }
     context_->canvas.FollowLayout();
+}
+
+void FramingScreen::hideEvent(QHideEvent* event) {
+    SkinnedScreen::hideEvent(event);
+    // The text editor belongs to the creation on this screen: leaving closes it unchanged,
+    // so it neither stays open over another screen nor writes into a creation left here.
+    if (!event->spontaneous() && context_ && context_->closeTextEditor) {
+        context_->closeTextEditor();
+    }
 }
 
 void FramingScreen::RotateHold(double step) {

@@ -56,6 +56,7 @@ struct FramingContext {
     std::function<OutputResult()> copyToClipboard;
     std::function<OutputResult()> print;
     std::function<void()> openTextEditor;
+    std::function<void()> closeTextEditor;   // as its Cancel, when this screen is left
     std::function<void()> openFrameBrowser;  // shows the browser, noting it came from here
     // The creation's undo history, shared with the canvas and the text editor; without one
     // nothing is recorded.
@@ -99,6 +100,7 @@ protected:
     // Every way onto this screen may have changed the layout (a new creation, a chosen frame,
     // an opened project): the canvas follows it whenever the screen is shown.
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     // A file dropped on the screen or its canvas loads as Load photo would load it.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -106,7 +108,7 @@ protected:
 
 private:
     void MakeButtons();
-    // Ctrl+O, Ctrl+S, Ctrl+P and the undo keys, while the screen's window is active.
+    // Ctrl+O, Ctrl+S, Ctrl+P and the undo keys, each the click of its button.
     void MakeShortcuts();
     // After an undo or redo: the canvas follows the restored layout and the buttons their look.
     void ShowRestoredCreation();

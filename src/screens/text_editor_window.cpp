@@ -12,6 +12,7 @@
 #include "platform_ui/escape_on_release.h"
 #include "screens/canvas_window.h"
 #include "skin/click_sound.h"
+#include "skin/screen_switcher.h"
 #include "workspace/creation.h"
 #include "workspace/creation_history.h"
 #include "workspace/editor_text.h"
@@ -52,7 +53,9 @@ TextEditorWindow::TextEditorWindow(QWidget* backWindow)
     QPalette palette = textField_->palette();
     palette.setColor(QPalette::Text, Qt::black);
     textField_->setPalette(palette);
-    escape_ = std::make_unique<platform::EscapeOnRelease>(*this, [this] { Cancel(); });
+    escape_ = std::make_unique<platform::EscapeOnRelease>(*this, [this] {
+        if (isVisible()) Cancel();
+    });
 }
 
 TextEditorWindow::~TextEditorWindow() = default;
@@ -111,7 +114,21 @@ void TextEditorWindow::PlaceOverBackWindow() {
 }
 
 void TextEditorWindow::Cancel() {
+    Close();
+}
+
+void TextEditorWindow::CloseTextEditor() {
+    if (context_ && !isHidden()) Close();
+}
+
+void TextEditorWindow::Close() {
+    // The keyboard goes back to the screen under the editor; left on the hidden editor (in
+    // full screen a part of the same scene), it would go on typing into it.
+    const bool active = isWindow() && isActiveWindow();
+    context_->kit.screens.FocusCurrent();
     hide();
+    // As a window of its own it had the keyboard: the program's window takes it back.
+    if (active && parentWidget()) parentWidget()->window()->activateWindow();
     context_->canvas.Invalidate(false);
 }
 
@@ -220,8 +237,7 @@ void TextEditorWindow::CommitTextObject() {
                                       platform::MessageIcon::Information);
         return;
     }
-    hide();
-    context_->canvas.Invalidate(false);
+    Close();
 }
 
 }  // namespace velmora

@@ -74,6 +74,8 @@ public:
     // OK: writes the text, the editor's font and colour into the selected slot, or into a new
     // slot centred on the canvas, and closes. With every slot in use it says so and stays open.
     void CommitTextObject();
+    // As Cancel, when the editor is open: the framing screen under it is left.
+    void CloseTextEditor();
 
     QListWidget* FontList() const { return fontList_; }
     QTextEdit* TextField() const { return textField_; }
@@ -90,6 +92,8 @@ private:
     // Flips Bold or Italic on its press; the preview follows.
     void Toggle(bool& toggle);
     void Cancel();
+    // Hides the editor, the keyboard back on the screen under it.
+    void Close();
     // Centred over the back window: in its coordinates as its child (full screen), else on
     // the screen.
     void PlaceOverBackWindow();

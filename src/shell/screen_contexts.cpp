@@ -138,6 +138,10 @@ void AttachScreens(App& app) {
             [&w] {
                 if (w.textEditor) w.textEditor->OpenTextEditor();
             },
+        .closeTextEditor =
+            [&w] {
+                if (w.textEditor) w.textEditor->CloseTextEditor();
+            },
         .openFrameBrowser =
             [&app, &w] {
                 w.frameBrowser->SetOpenedFromFraming(true);

@@ -55,6 +55,8 @@ void ShowBackWindow(WindowSet& windows) {
         view->showFullScreen();
     }
     windows.mainMenu->show();
+    // The keyboard starts on the menu (no ring until Tab), wherever the window manager puts it.
+    windows.mainMenu->setFocus(Qt::OtherFocusReason);
 }
 
 void CreateTextEditor(WindowSet& windows) {

@@ -31,16 +31,26 @@ std::optional<ScreenId> ScreenSwitcher::Current() const {
 
 void ScreenSwitcher::SwitchTo(ScreenId target) {
     QWidget* targetWindow = Screen(target);
+    // The target takes the keyboard before the screen left is hidden: a hidden window that
+    // still has the focus would go on taking the keys.
+    if (targetWindow) {
+        targetWindow->show();
+        if (target == ScreenId::Framing && canvas_) canvas_->show();
+        Focus(target);
+    }
     // Every other screen is hidden, so one screen shows even if something showed two.
     for (QWidget* screen : screens_) {
         if (screen && screen != targetWindow && !screen->isHidden()) screen->hide();
     }
-    if (!targetWindow) return;
-    targetWindow->show();
-    if (target == ScreenId::Framing && canvas_) {
-        canvas_->show();
-        canvas_->setFocus(Qt::OtherFocusReason);
-    }
+}
+
+void ScreenSwitcher::FocusCurrent() {
+    if (const std::optional<ScreenId> current = Current()) Focus(*current);
+}
+
+void ScreenSwitcher::Focus(ScreenId screen) {
+    QWidget* window = screen == ScreenId::Framing && canvas_ ? canvas_ : Screen(screen);
+    if (window) window->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace velmora

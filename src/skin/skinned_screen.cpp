@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 
 #include <algorithm>
 #include <utility>
@@ -69,6 +70,35 @@ void SkinnedScreen::AddButton(std::string_view name, std::function<void()> actio
                    .redrawOnRelease = options.redrawOnRelease});
 }
 
+void SkinnedScreen::AddShortcut(const QKeySequence& keys, std::function<void()> action) {
+    // The window's shortcut, which full screen's view hands on as well (a shortcut of the
+    // screen and its children only is never matched there, where the view holds the focus),
+    // and the screen's own check of where the keyboard is.
+    auto* shortcut = new QShortcut(keys, this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, [this, action = std::move(action)] {
+        const QWidget* keyboard = window()->focusWidget();
+        if (isVisible() && keyboard != nullptr && keyboard->hasFocus() &&
+            (keyboard == this || isAncestorOf(keyboard))) {
+            action();
+        }
+    });
+}
+
+void SkinnedScreen::RunButton(std::string_view name) {
+    if (!SkinAttached() || !TakesClicks()) return;
+    // The button made from that row of the layout: the one holding its pictures.
+    const SkinPicture* pictures = &kit_->skin.Button(screen_, name);
+    const std::vector<SkinButton>& buttons = buttons_->Buttons();
+    const auto found = std::find_if(buttons.begin(), buttons.end(),
+                                    [&](const SkinButton& b) { return b.pictures == pictures; });
+    if (found == buttons.end()) return;
+    const int button = static_cast<int>(found - buttons.begin());
+    buttons_->Activate(button);
+    Released(button);
+    if (isVisible()) Invalidate(false);
+}
+
 int SkinnedScreen::AddArea(HitRect area, std::function<void()> action,
                            std::function<QString()> words) {
     buttons_->Add({.liveWords = std::move(words),
@@ -106,7 +136,9 @@ std::vector<int> SkinnedScreen::KeyboardOrder() const {
     const std::vector<SkinButton>& buttons = buttons_->Buttons();
     for (size_t i = 0; i < buttons.size(); ++i) {
         const SkinButton& button = buttons[i];
-        if (WordsOf(button).isEmpty() || (button.look && button.look() == ButtonLook::Hidden))
+        // A button not drawn is not reached either.
+        const ButtonLook look = button.look ? button.look() : ButtonLook::Normal;
+        if (WordsOf(button).isEmpty() || look == ButtonLook::Hidden || look == ButtonLook::Absent)
             continue;
         order.push_back(static_cast<int>(i));
     }
@@ -179,6 +211,12 @@ std::vector<QWidget*> SkinnedScreen::KeyboardWindows() const {
 }
 
 bool SkinnedScreen::focusNextPrevChild(bool next) {
+    // Hidden (Qt asks the widget losing its place to pass the keyboard on): the keyboard is
+    // not kept on a button nobody sees; Qt's own rule finds the next window shown.
+    if (!isVisible()) {
+        keyboardButton_ = -1;
+        return SurfaceWindow::focusNextPrevChild(next);
+    }
     // One round: the screen's own child windows that take the keyboard (the canvas, text and
     // number fields, the typeface list) in their usual order, then the buttons.
     const std::vector<QWidget*> windows = KeyboardWindows();
@@ -205,7 +243,13 @@ bool SkinnedScreen::focusNextPrevChild(bool next) {
 }
 
 bool SkinnedScreen::event(QEvent* event) {
-    if (event->type() == QEvent::KeyPress && hasFocus()) {
+    const QEvent::Type type = event->type();
+    // A key that reaches a screen nobody sees does nothing there.
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && !isVisible()) {
+        event->ignore();
+        return true;
+    }
+    if (type == QEvent::KeyPress && hasFocus()) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         const int focus = KeyboardFocus();
         if (focus >= 0 && (key == Qt::Key_Return || key == Qt::Key_Enter)) {

@@ -13,6 +13,8 @@
 #include "skin/skin_button.h"
 #include "skin_layout/skin_layout.h"
 
+class QKeySequence;
+
 namespace velmora {
 
 class ClickSound;
@@ -50,7 +52,8 @@ public:
     // The keyboard's way through the buttons: Tab and Shift+Tab step through the screen's own
     // child windows that take the keyboard, then the buttons shown now, from top to bottom and
     // left to right, and round again; Enter (or Return) clicks the button stepped to, which a
-    // dotted ring marks. Positions below are in the buttons' order.
+    // dotted ring marks. Positions below are in the buttons' order. A hidden screen takes no
+    // key: the keyboard goes with the screen shown (ScreenSwitcher).
     int KeyboardButtonCount() const;
     QString KeyboardButtonWords(int order) const;
     // Where the button answers a press on the screen (inside its press area's bounds).
@@ -71,6 +74,13 @@ protected:
 
     // The layout table's button of that name on this screen, with its pictures and areas.
     void AddButton(std::string_view name, std::function<void()> action, ButtonOptions options = {});
+    // A key of this screen: it acts while the screen shows and the keyboard is on it or a
+    // window inside it (the framing screen's canvas), not while a window over it (the text
+    // editor) has the keyboard; in a window and full screen alike.
+    void AddShortcut(const QKeySequence& keys, std::function<void()> action);
+    // The button's command as a click on it runs it, feedback and what follows the click
+    // included: what a shortcut for the button runs. Nothing while clicks are not taken.
+    void RunButton(std::string_view name);
     // An area without pictures that gives no feedback and acts on release; returns its index in
     // the button set. While `words` says something, the keyboard reaches it too, by those words.
     int AddArea(HitRect area, std::function<void()> action, std::function<QString()> words = {});
