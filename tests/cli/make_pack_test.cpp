@@ -101,7 +101,7 @@ TEST_F(MakePack, InstallsEveryFormatReadableByTheProgram) {
         EXPECT_EQ(reader.frameNames.Name(0), QByteArrayView("Amber.png"));
         EXPECT_EQ(reader.frameNames.Name(1), QByteArrayView("ivy.png"));
         EXPECT_EQ(reader.frameNames.Name(2), QByteArrayView("rose.png"));
-        const velmora::Image frame = velmora::DecodePackImage(reader, "rose.png", "tempframe.img");
+        const velmora::Image frame = velmora::DecodePackImage(reader, "rose.png");
         ASSERT_TRUE(frame.HasPicture());
         // The program drops the last column of what was stored.
         EXPECT_EQ(frame.Width(), TinySize(format).width() - 1);
@@ -151,7 +151,7 @@ TEST_F(MakePack, WritesPrintArchivesOfTheFramesWithLargerSources) {
     velmora::ListPackNames(reader);
     ASSERT_EQ(reader.frameNames.count, 1);
     EXPECT_EQ(reader.frameNames.Name(0), QByteArrayView("big.png"));
-    const velmora::Image print = velmora::DecodePackImage(reader, "big.png", "tempprint.img");
+    const velmora::Image print = velmora::DecodePackImage(reader, "big.png");
     ASSERT_TRUE(print.HasPicture());
     EXPECT_EQ(print.Picture().size(), QSize(3000, 2400));
     const QColor border = print.Picture().pixelColor(2, 2);
