@@ -518,8 +518,9 @@ TEST_F(FrameCommand, ProgramsFramingAtOnceNeverSwapTheirFrames) {
     const QString photo = Photo("p.png", test::EncodeWithQt(test::QuadrantPicture(), "png"));
     const QStringList installBefore = test::TreeOf(install_.Path());
     const auto args = [&](int frame, const QString& out) {
-        return QStringList{"frame",   photo,         "--pack", "Trees",
-                           "--frame", frames[frame], "--out",  out};
+        // 4X6 at the screen resolution: the smallest picture the command saves, quickly made.
+        return QStringList{"frame",       photo,      "--pack", "Trees", "--frame",
+                           frames[frame], "--format", "4X6",    "--out", out};
     };
     std::vector<QByteArray> references;
     for (int frame = 0; frame < frames.size(); ++frame) {
