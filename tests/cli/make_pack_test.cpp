@@ -7,11 +7,13 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <functional>
 
 #include "pack/pack_reader.h"
+#include "support/file_size_limit.h"
 #include "support/named_pipe.h"
 #include "support/program_run.h"
 #include "support/zip_writer.h"
@@ -216,6 +218,22 @@ TEST_F(MakePack, FailureInAFreshInstallDirectoryRemovesTheFoldersItMade) {
     const velmora::test::ProgramRun run = Make("Mine");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(Tree(Install()), QStringList{"6X4"});
+}
+
+// A pak archive that cannot be written says why in the system's words; nothing is installed.
+// The file size limit the tool inherits stands for a full disk.
+TEST_F(MakePack, APakThatCannotBeWrittenSaysWhy) {
+    WriteFrames({"any.png"});
+    const QStringList before = Tree(Install());
+    velmora::test::FileSizeLimit limit;
+    limit.Set(100);
+    const velmora::test::ProgramRun run = Make("Mine");
+    limit.Lift();
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(
+        run.err.contains(QRegularExpression("cannot write \\S+/frame\\.pak: File too large")))
+        << run.err.toStdString();
+    EXPECT_EQ(Tree(Install()), before);
 }
 
 // Each case spoils a good source (or the name) one way; the run must fail with a clear reason
