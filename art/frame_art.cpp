@@ -37,7 +37,9 @@ bool WriteFramePackArt(const QString& outDir, QString* error) {
                     QString("%1/%2/%3")
                         .arg(kFrameFormats[format].folder, packs[pack].folderName,
                              print ? "print.pak" : "frame.pak"));
-                if (!WritePak(path, files, error)) return false;
+                if (const OutputResult pak = WritePak(path, files); !pak) {
+                    return Fail(error, pak.reason);
+                }
             }
         }
         const QString tagPath = QDir(outDir).filePath(

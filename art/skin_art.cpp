@@ -27,7 +27,8 @@ bool WriteSkinScale(const QString& artDir, int scale, QString* error) {
         if (png.isEmpty()) return Fail(error, "cannot encode " + picture.name);
         files.push_back({picture.name, std::move(png), true});
     }
-    if (!WritePak(artDir + "/" + SkinFileAtScale("Game.Pak", scale), files, error)) return false;
+    const OutputResult pak = WritePak(artDir + "/" + SkinFileAtScale("Game.Pak", scale), files);
+    if (!pak) return Fail(error, pak.reason);
 
     const QString splashName = SkinFileAtScale("SplashScreen.jpg", scale);
     const QByteArray splash = EncodeImage(DrawSplash(scale), "jpeg", kSplashQuality);

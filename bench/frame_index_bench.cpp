@@ -1,11 +1,11 @@
 // The thumbnail index of a 14-frame pack of 600 x 400 frames like the default packs' (RGBA
 // PNG, an opaque moulding around a transparent opening, stored entries).
 //   DecodeFromMemory: the 14 frame pictures decoded from bytes already in memory, the floor.
-//   DecodeThroughPack: the 14 frames decoded as a build decodes them, from the archive through
-//     the scratch file, and nothing more.
+//   DecodeThroughPack: the 14 frames decoded as a build decodes them, read from the archive
+//     and decoded in memory, and nothing more.
 //   ScaleAndWriteThumbnails: 14 decoded frames scaled and written as PNG thumbnails, the part
 //     of a build after the decoding.
-//   BuildIndex: first opening, every frame decoded through the scratch file, scaled and
+//   BuildIndex: first opening, every frame read from the archive and decoded, scaled and
 //     written as a PNG thumbnail.
 //   ReopenIndex: later openings, the archive listed and the 14 thumbnail files loaded.
 #include <benchmark/benchmark.h>
@@ -100,8 +100,7 @@ void DecodeThroughPack(benchmark::State& state) {
         velmora::OpenFrameArchive(*fixture.reader, velmora::kPackListFolder, "Bench");
         for (int i = 0; i < kFrames; ++i) {
             velmora::Image image =
-                velmora::DecodePackImage(*fixture.reader, QString("frame%1.png").arg(i).toUtf8(),
-                                         velmora::kFrameScratchFile);
+                velmora::DecodePackImage(*fixture.reader, QString("frame%1.png").arg(i).toUtf8());
             benchmark::DoNotOptimize(image);
         }
         velmora::ClosePackArchives(*fixture.reader);

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -123,11 +122,7 @@ int Cat(PackReader& reader, const QString& name, const QStringList& options) {
 }
 
 int Decode(PackReader& reader, const QString& name, const QString& outPath) {
-    // The temporary file goes into a private folder, never beside the pak file.
-    QTemporaryDir temp;
-    if (!temp.isValid()) return Fail("cannot make a temporary folder");
-    reader.installDirectory = temp.path() + "/";
-    const Image image = DecodePackImage(reader, NameBytes(name), "temp.img");
+    const Image image = DecodePackImage(reader, NameBytes(name));
     if (!image.HasPicture()) return Fail(name + ": not found, or not a picture");
     if (!EncodeImage(image, outPath, "image/png")) return Fail("cannot write " + outPath);
     Print(QString("%1x%2\n").arg(image.Width()).arg(image.Height()));

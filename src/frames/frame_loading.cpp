@@ -14,7 +14,7 @@ Image LoadFrameImage(PackReader& reader, Creation& creation, const QString& form
     creation.frameName = frameName.toByteArray().toStdString();
     Image frame;
     if (OpenFrameArchive(reader, formatFolder, packName) == PackOpenResult::Opened) {
-        frame = DecodePackImage(reader, frameName, kFrameScratchFile);
+        frame = DecodePackImage(reader, frameName);
     }
     ClosePackArchives(reader);
     return frame;

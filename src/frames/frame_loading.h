@@ -20,9 +20,6 @@ struct PackReader;
 inline constexpr std::array<int32_t, kPrintSizeCount> kFrameLoadOrder = {
     kPrintSize10x8, kPrintSize8x10, kPrintSize6x4, kPrintSize4x6};
 
-// The scratch file, in the install directory, through which every frame is decoded.
-inline constexpr const char* kFrameScratchFile = "tempframe.img";
-
 // Decodes the frame of that name from install directory + formatFolder/packName/frame.pak:
 // a new Image without the picture's rightmost pixel column, or none when the archive or the
 // entry is missing or cannot be decoded. Sets frameName to the given name in any case. A pack

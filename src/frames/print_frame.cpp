@@ -31,7 +31,7 @@ LargeFrame LoadPrintFrame(PackReader& reader, const Creation& creation) {
         bound.maxSide = kMaxPrintFrameSide;
         bound.maxPixels = int64_t{kMaxPrintFrameSide} * kMaxPrintFrameSide;
         bound.maxBytes = kMaxPrintFrameBytes;
-        frame.picture = DecodePackImage(reader, name, kPrintScratchFile, bound);
+        frame.picture = DecodePackImage(reader, name, bound);
         if (!frame.picture.HasPicture()) {
             frame = {Image(), where + ": " + QString::fromStdString(creation.frameName) +
                                   " cannot be decoded, or is larger than " +

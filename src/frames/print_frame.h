@@ -15,8 +15,6 @@ struct PackReader;
 // frame.pak bound stays the decoder's.
 inline constexpr int kMaxPrintFrameSide = 4000;
 inline constexpr int64_t kMaxPrintFrameBytes = 64 * 1024 * 1024;
-// The scratch file, in the install directory, through which a print frame is decoded.
-inline constexpr const char* kPrintScratchFile = "tempprint.img";
 
 // Decodes the creation's frame (frameName) in its current format from install directory +
 // FORMAT/packName/print.pak, without the picture's rightmost pixel column. None, with why, when

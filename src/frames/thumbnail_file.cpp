@@ -2,8 +2,8 @@
 
 #include "frames/pack_list.h"
 #include "frames/png_encoder.h"
-#include "pack/temp_file.h"
 #include "platform/regular_file.h"
+#include "platform/safe_save.h"
 
 namespace velmora {
 
@@ -27,9 +27,8 @@ Image LoadThumbnailFile(const QString& path) {
 bool WriteThumbnailFile(const Image& thumbnail, const QString& path) {
     if (!thumbnail.HasPicture()) return false;
     const QByteArray png = EncodeFastPng(thumbnail.Picture());
-    // An index file is as readable as any other file written. The file is made beside path
-    // and renamed over it, so a link planted there is replaced, not followed.
-    return !png.isEmpty() && WriteTempFile(path, png, FileReaders::Everyone);
+    // Saved the one way: a link planted at path is replaced, not followed.
+    return !png.isEmpty() && platform::SaveBytesSafely(path, png).ok;
 }
 
 }  // namespace velmora

@@ -16,10 +16,9 @@ inline constexpr qint64 kMaxThumbnailFileBytes = 1024 * 1024;
 Image DecodeThumbnailBytes(const QByteArray& bytes);
 Image LoadThumbnailFile(const QString& path);
 
-// Writes the thumbnail as PNG (EncodeFastPng): to a new file beside path, renamed over path
-// once complete, so a reader never meets half a file. The index is a cache that can be
-// rebuilt, so the file is not forced to disk. False when a step fails; nothing new is left
-// behind then.
+// Writes the thumbnail as PNG (EncodeFastPng) the program's one way (SaveBytesSafely): to a
+// new file beside path, synced and renamed over path once complete, so a reader never meets
+// half a file. False when a step fails; nothing new is left behind then.
 bool WriteThumbnailFile(const Image& thumbnail, const QString& path);
 
 }  // namespace velmora

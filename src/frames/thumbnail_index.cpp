@@ -56,8 +56,7 @@ void BuildIndex(PackReader& reader, FrameList& frames, const std::string& packNa
     ThumbnailPipeline pipeline(frames, feedback);
     for (int i = 0; i < count; ++i) {
         const QString path = ThumbnailPath(indexFolder, frames.Name(i));
-        Image frame =
-            path.isEmpty() ? Image() : DecodePackImage(reader, frames.Name(i), kFrameScratchFile);
+        Image frame = path.isEmpty() ? Image() : DecodePackImage(reader, frames.Name(i));
         pipeline.Add(i, std::move(frame), path);
     }
     pipeline.Finish();

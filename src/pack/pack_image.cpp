@@ -1,17 +1,13 @@
-// DecodePackImage: an entry decoded through a temporary file into an in-memory Image.
+// DecodePackImage: an entry decoded from memory into an Image one column narrower.
 #include <QByteArray>
-#include <QFile>
 
 #include <utility>
 
 #include "pack/pack_reader.h"
-#include "pack/temp_file.h"
-#include "platform/data_path.h"
 
 namespace velmora {
 
-Image DecodePackImage(PackReader& reader, QByteArrayView entryName, const QString& tempName,
-                      const PictureBound& bound) {
+Image DecodePackImage(PackReader& reader, QByteArrayView entryName, const PictureBound& bound) {
     const OpenedPackEntry entry = OpenPackEntry(reader, entryName);
     if (entry.slot == 0) return Image();
     if (entry.size > bound.maxBytes) {
@@ -23,20 +19,16 @@ Image DecodePackImage(PackReader& reader, QByteArrayView entryName, const QStrin
     ReadPackEntry(reader, bytes.data(), entry.size, entry.slot);
     ClosePackEntry(reader, entry.slot);
 
-    const QString path = platform::DataPath(reader.installDirectory, {tempName});
-    Image result;
-    if (WriteTempFile(path, bytes)) {
-        bytes.clear();
-        Image decoded = DecodeImageFile(path, bound);
-        const int width = decoded.Width();
-        const int height = decoded.Height();
-        // The rightmost pixel column is dropped; every row remains. The decoded picture is
-        // handed over, so its pixels are kept rather than copied.
-        Image copy = CopyImageArea(std::move(decoded), 0, 0, width - 1, height);
-        if (copy.HasPicture()) result = std::move(copy);
-    }
-    QFile::remove(path);
-    return result;
+    // The entry's bytes are decoded where they are, by content, as a file of them would be: no
+    // file is written, so programs decoding from one install directory at once never meet.
+    Image decoded = DecodeImageBytes(bytes, bound);
+    bytes.clear();
+    const int width = decoded.Width();
+    const int height = decoded.Height();
+    // The rightmost pixel column is dropped; every row remains. The decoded picture is handed
+    // over, so its pixels are kept rather than copied.
+    Image copy = CopyImageArea(std::move(decoded), 0, 0, width - 1, height);
+    return copy.HasPicture() ? std::move(copy) : Image();
 }
 
 }  // namespace velmora

@@ -10,7 +10,7 @@
 //
 // Typical use, one operation at a time:
 //   OpenPackArchive(layer, "GameArt", "Game.Pak");        // path: install dir + folder/file
-//   Image picture = DecodePackImage(layer, "main_bg.png", "temp.img");
+//   Image picture = DecodePackImage(layer, "main_bg.png");
 //   ClosePackArchives(layer);
 // or, for raw bytes:
 //   OpenedPackEntry entry = OpenPackEntry(layer, name);   // slot 0: no such entry / no slot
@@ -166,12 +166,11 @@ uint32_t ReadPackEntry(PackReader& reader, void* destination, uint32_t count, in
 // Ends the entry's decompression and frees the slot; other slot numbers are ignored.
 void ClosePackEntry(PackReader& reader, int slot);
 
-// Decodes an entry into a new in-memory Image through the temporary file install directory
-// + tempName, dropping the rightmost pixel column; the file is deleted afterwards. None when
-// the entry cannot be opened, written or decoded, or is larger than the bound (an entry of more
-// bytes is not even read).
-Image DecodePackImage(PackReader& reader, QByteArrayView entryName, const QString& tempName,
-                      const PictureBound& bound = {});
+// Decodes an entry into a new in-memory Image, by its content and from memory (nothing is
+// written, so any number of programs may decode at once), dropping the rightmost pixel column.
+// None when the entry cannot be opened or decoded, or is larger than the bound (an entry of
+// more bytes is not even read).
+Image DecodePackImage(PackReader& reader, QByteArrayView entryName, const PictureBound& bound = {});
 
 // The name hash: h = c0, then h = (ci + h * 256) mod 997 over signed bytes, the sum taken as
 // unsigned 32 bits. "abc" gives 382; an empty name 0.

@@ -196,7 +196,9 @@ bool InstallPack(const PackSource& source, const QString& installDir, const QStr
         }
         const QString pak =
             stage.filePath(QString("new/%1/%2/frame.pak").arg(kFrameFormats[f].folder, packName));
-        if (!WritePak(pak, files, error)) return false;
+        if (const OutputResult written = WritePak(pak, files); !written) {
+            return Fail(error, written.reason);
+        }
         std::vector<PakFile> printFiles;
         for (qsizetype i = 0; i < source.frameNames.size(); ++i) {
             const QByteArray& print = source.printFrames[f][static_cast<size_t>(i)];
@@ -204,16 +206,15 @@ bool InstallPack(const PackSource& source, const QString& installDir, const QStr
         }
         const QString printPak =
             stage.filePath(QString("new/%1/%2/print.pak").arg(kFrameFormats[f].folder, packName));
-        if (!printFiles.empty() && !WritePak(printPak, printFiles, error)) return false;
+        if (!printFiles.empty()) {
+            if (const OutputResult written = WritePak(printPak, printFiles); !written) {
+                return Fail(error, written.reason);
+            }
+        }
     }
     const QString tagPath =
         stage.filePath(QString("new/%1/%2/tag.bmp").arg(kLabelFormat, packName));
-    QFile tag(tagPath);
-    if (!tag.open(QIODevice::WriteOnly) || tag.write(source.tagBmp) != source.tagBmp.size() ||
-        !tag.flush()) {
-        return Fail(error, tagPath + ": cannot be written");
-    }
-    tag.close();
+    if (!WriteOutputFile(tagPath, source.tagBmp, error)) return false;
 
     // 2. Each format's pack folder is renamed into place; a pack already there is first moved
     // aside, and everything moved is moved back if a step fails.

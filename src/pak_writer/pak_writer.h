@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "platform/output_result.h"
+
 namespace velmora {
 
 struct PakFile {
@@ -14,9 +16,11 @@ struct PakFile {
     bool deflate = true;
 };
 
-// Writes the archive at path (aside first, then renamed over the path itself: a symbolic link
+// Writes the archive at path: made in memory, then saved the program's one way
+// (SaveBytesSafely: written aside, synced, renamed over the path itself, so a symbolic link
 // there is replaced, its target never written; a directory, named pipe or device there is
-// refused). Returns false with a reason in *error on failure; what was at path stays then.
-bool WritePak(const QString& path, const std::vector<PakFile>& files, QString* error = nullptr);
+// refused). Made: "the pak archive" at path. Failed: "cannot write PATH: why", why being
+// libzip's words or the system's (errno's text); what was at path stays then.
+OutputResult WritePak(const QString& path, const std::vector<PakFile>& files);
 
 }  // namespace velmora

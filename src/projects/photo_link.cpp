@@ -1,37 +1,14 @@
 #include "projects/photo_link.h"
 
-#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 #include "platform/regular_file.h"
 #include "platform/safe_save.h"
 #include "projects/project_paths.h"
 
 namespace velmora {
-
-namespace {
-
-// A link made beside its name and renamed over it, so a link or file there is replaced.
-bool ReplaceWithLink(const QByteArray& target, const QString& path, QString& why) {
-    const QByteArray name = QFile::encodeName(path);
-    const QByteArray aside = name + ".saving";
-    ::unlink(aside.constData());
-    if (::symlink(target.constData(), aside.constData()) != 0 ||
-        std::rename(aside.constData(), name.constData()) != 0) {
-        why = QString::fromLocal8Bit(std::strerror(errno));
-        ::unlink(aside.constData());
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 std::optional<std::string> KeepPhotoThroughLink(const QString& installDirectory, int projectNumber,
                                                 const std::string& photoPath, QString& why) {
@@ -44,14 +21,15 @@ std::optional<std::string> KeepPhotoThroughLink(const QString& installDirectory,
         why = "cannot make " + folder;
         return std::nullopt;
     }
-    QString linkWhy;
-    if (!ReplaceWithLink(QByteArray::fromStdString(photoPath), path, linkWhy)) {
+    const OutputResult linked =
+        platform::SaveLinkSafely(path, QByteArray::fromStdString(photoPath));
+    if (!linked) {
         const std::optional<QByteArray> bytes =
             platform::ReadRegularFile(photo, kMaxCopiedPhotoBytes);
         const OutputResult copied = bytes ? platform::SaveBytesSafely(path, *bytes)
                                           : OutputResult::Failed("cannot read " + photo);
         if (!copied) {
-            why = "cannot link " + path + " to the photo: " + linkWhy + "; " + copied.reason;
+            why = linked.reason + "; " + copied.reason;
             return std::nullopt;
         }
     }

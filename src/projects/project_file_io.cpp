@@ -25,11 +25,14 @@ ProjectFileReading ReadProjectFile(const QString& path) {
     return reading;
 }
 
-OutputResult WriteProjectFile(const QString& path, const ProjectFile& project) {
+QByteArray ProjectFileContent(const ProjectFile& project) {
     const ProjectFileBytes bytes = EncodeProjectFile(project);
-    OutputResult written =
-        platform::SaveBytesSafely(path, QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                                                   static_cast<qsizetype>(bytes.size())));
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<qsizetype>(bytes.size()));
+}
+
+OutputResult WriteProjectFile(const QString& path, const ProjectFile& project) {
+    OutputResult written = platform::SaveBytesSafely(path, ProjectFileContent(project));
     if (written) written.made = "the project file";
     return written;
 }

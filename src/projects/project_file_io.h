@@ -1,6 +1,7 @@
 #pragma once
 // Project files on disk. Every read of a project file goes through ReadProjectFile, which opens
 // it the program's one way (platform/regular_file.h).
+#include <QByteArray>
 #include <QString>
 
 #include "platform/output_result.h"
@@ -16,5 +17,8 @@ ProjectFileReading ReadProjectFile(const QString& path);
 // stays whole until the new one is complete, and a link at path is replaced, not followed. A
 // failure names the path and is not logged (the project save logs it).
 OutputResult WriteProjectFile(const QString& path, const ProjectFile& project);
+
+// The bytes WriteProjectFile saves.
+QByteArray ProjectFileContent(const ProjectFile& project);
 
 }  // namespace velmora

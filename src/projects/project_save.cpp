@@ -3,9 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <span>
 
 #include "pack/pack_reader.h"
 #include "platform/log_categories.h"
@@ -25,32 +23,22 @@ namespace velmora {
 
 namespace {
 
-QString Aside(const QString& path) {
-    return path + ".saving";
-}
-
-// The project's files are each written whole under a name the project browser does not list,
-// and put in place only when all are: first the companion, then the project file, last the
-// picture the browser lists, so a picture without its project file is never left.
+// The project's files are each written whole under a temporary name of the one save
+// (platform/safe_save.h), which the project browser does not list, and put in place only when
+// all are: first the companion, then the project file, last the picture the browser lists, so
+// a picture without its project file is never left. What is not put in place is removed when
+// its AsideFile goes.
 struct ProjectFiles {
     QString jpeg;
     QString file;
     QString companion;
 };
 
-void RemoveAsides(const ProjectFiles& files) {
-    for (const QString& path : {files.jpeg, files.file, files.companion}) {
-        QFile::remove(Aside(path));
-    }
-}
-
-OutputResult Renamed(const QString& from, const QString& to) {
-    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0) {
-        return OutputResult::Made("the file", to);
-    }
-    const QString why = QString::fromLocal8Bit(std::strerror(errno));
-    return OutputResult::Failed("cannot rename " + from + " to " + to + ": " + why, to);
-}
+struct AsideFiles {
+    platform::AsideFile jpeg;
+    platform::AsideFile file;
+    platform::AsideFile companion;
+};
 
 // The project file of the creation; a photo path longer than its field is kept through a
 // short link in MyFrames, and where even that cannot be made the project is saved without its
@@ -73,55 +61,53 @@ ProjectFile ProjectFileToSave(const Creation& creation, const QString& install, 
     return project;
 }
 
-// Both files written aside; a failure removes what was written and is not logged yet, except
-// the JPEG writer's, which logs its own (`logged` set).
+// The files written aside into `aside`; a failure is not logged yet, except the JPEG writer's,
+// which logs its own (`logged` set).
 OutputResult WriteAside(const CreationJpegWriter& writeJpeg, const Creation& creation,
-                        const ProjectFiles& files, const ProjectFile& project, bool& logged) {
+                        const ProjectFiles& files, const ProjectFile& project, AsideFiles& aside,
+                        bool& logged) {
     for (const QString& path : {files.jpeg, files.file, files.companion}) {
         const QString refusal = platform::SaveRefusal(path);
         if (!refusal.isEmpty())
             return OutputResult::Failed("cannot write " + path + ": " + refusal, path);
     }
-    const OutputResult jpeg = writeJpeg(creation, Aside(files.jpeg));
+    // The JPEG writer saves the one way at the path it is given: its picture replaces the
+    // empty temporary reserved for it.
+    OutputResult written = platform::ReserveAside(files.jpeg, aside.jpeg);
+    if (!written) return written;
+    const OutputResult jpeg = writeJpeg(creation, aside.jpeg.Temporary());
     if (!jpeg) {
-        RemoveAsides(files);
         logged = true;
         return jpeg;
     }
-    OutputResult written = WriteProjectFile(Aside(files.file), project);
+    const QByteArray content = ProjectFileContent(project);
+    written = platform::WriteAside(files.file, platform::BytesWriter(content), aside.file);
     if (written) {
-        const ProjectCompanion companion{
-            .photoUpright = creation.photoUpright,
-            .photoPath = creation.photoPath,
-            .projectSha256 = ProjectFileDigest(EncodeProjectFile(project))};
-        written =
-            platform::SaveBytesSafely(Aside(files.companion), EncodeProjectCompanion(companion));
+        const std::span bytes(reinterpret_cast<const uint8_t*>(content.constData()),
+                              static_cast<size_t>(content.size()));
+        const ProjectCompanion companion{.photoUpright = creation.photoUpright,
+                                         .photoPath = creation.photoPath,
+                                         .projectSha256 = ProjectFileDigest(bytes)};
+        written = platform::WriteAside(files.companion,
+                                       platform::BytesWriter(EncodeProjectCompanion(companion)),
+                                       aside.companion);
     }
-    if (!written) {
-        RemoveAsides(files);
-        return written;
-    }
+    if (!written) return written;
     return OutputResult::Made("the project's files");
 }
 
 // The files put in place, the companion and the project file before the picture.
-OutputResult PutInPlace(const ProjectFiles& files) {
-    const bool wasListed = QFileInfo::exists(files.jpeg);
-    for (const QString& path : {files.companion, files.file}) {
-        const OutputResult renamed = Renamed(Aside(path), path);
-        if (!renamed) {
-            RemoveAsides(files);
-            return renamed;
-        }
+OutputResult PutInPlace(AsideFiles& aside) {
+    const bool wasListed = QFileInfo::exists(aside.jpeg.Path());
+    for (platform::AsideFile* file : {&aside.companion, &aside.file}) {
+        const OutputResult renamed = file->PutInPlace();
+        if (!renamed) return renamed;
     }
-    const OutputResult jpeg = Renamed(Aside(files.jpeg), files.jpeg);
-    if (!jpeg) {
-        RemoveAsides(files);
-        // A new project that cannot show its picture leaves no other file behind either.
-        if (!wasListed) {
-            QFile::remove(files.file);
-            QFile::remove(files.companion);
-        }
+    const OutputResult jpeg = aside.jpeg.PutInPlace();
+    // A new project that cannot show its picture leaves no other file behind either.
+    if (!jpeg && !wasListed) {
+        QFile::remove(aside.file.Path());
+        QFile::remove(aside.companion.Path());
     }
     return jpeg;
 }
@@ -158,8 +144,9 @@ OutputResult SaveProject(ProjectWorld& world, const CreationJpegWriter& writeJpe
     bool logged = false;
     world.preview.Release();
     const ProjectFile project = ProjectFileToSave(creation, install, number.value);
-    OutputResult written = WriteAside(writeJpeg, creation, files, project, logged);
-    if (written) written = PutInPlace(files);
+    AsideFiles aside;
+    OutputResult written = WriteAside(writeJpeg, creation, files, project, aside, logged);
+    if (written) written = PutInPlace(aside);
     world.preview.Load(install, number.value);
     if (!written) return logged ? written : Logged(lcProjects(), std::move(written));
     const OutputResult current = SetCurrentFrame(world.settings, number.value);

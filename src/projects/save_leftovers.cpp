@@ -13,8 +13,9 @@
 namespace velmora {
 
 bool IsSaveLeftoverName(const QString& fileName) {
-    // A project's file aside ("frame_00042.jpg.saving", its photo link "frame_00042.png.saving")
-    // and the temporaries of earlier versions' project file saves ("frame_00042.alv.Ab12Cd").
+    // The one save's temporaries, and what earlier versions left: a project's file aside
+    // ("frame_00042.jpg.saving", its photo link "frame_00042.png.saving") and the temporaries
+    // of their project file saves ("frame_00042.alv.Ab12Cd").
     static const QRegularExpression projectAside(R"(^frame_\d{5,}\.[A-Za-z0-9]{1,8}\.saving$)");
     static const QRegularExpression olderTemporary(R"(^frame_\d{5,}\.alv\.[A-Za-z0-9]{6}$)");
     return platform::IsSafeSaveTemporaryName(fileName) || projectAside.match(fileName).hasMatch() ||

@@ -1,8 +1,9 @@
 #pragma once
-// What a save killed half way leaves in MyFrames: its temporaries (the one save's
-// ".NAME.XXXXXX.saving", a project file's or picture's "NAME.saving" beside its final name,
-// and the "NAME.alv.XXXXXX" files of earlier versions' saves). Removed at start, once they are
-// older than a minute, so a save of a program still running is never touched.
+// What a save killed half way leaves in MyFrames: its temporaries (".NAME.XXXXXX.saving", the
+// one name every save gives them, a project's files and its photo link included), and what
+// earlier versions' saves left ("NAME.saving" beside a project's file or picture, and
+// "NAME.alv.XXXXXX"). Removed at start, once they are older than a minute, so a save of a
+// program still running is never touched.
 #include <QDateTime>
 #include <QString>
 

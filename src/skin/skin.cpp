@@ -76,7 +76,7 @@ int SkinScaleFor(qreal devicePixelRatio) {
 
 Image LoadSkinImage(PackReader& reader, QByteArrayView name, int scale) {
     if (FindPackEntry(reader, name)) {
-        Image fromPack = DecodePackImage(reader, name, kSkinScratchFile, SkinPictureBound(scale));
+        Image fromPack = DecodePackImage(reader, name, SkinPictureBound(scale));
         if (fromPack.HasPicture()) {
             fromPack.Picture().setDevicePixelRatio(scale);
             return fromPack;

@@ -65,8 +65,8 @@ PictureBound SkinPictureBound(int scale);
 // The skin's scale for a screen of that device pixel ratio: kSkinHighScale from 2 on, else 1.
 int SkinScaleFor(qreal devicePixelRatio);
 
-// A picture by name: from the open archives when one holds it (through the "temp.img"
-// scratch file, so it loses its rightmost column), else the loose file in the GameArt folder.
+// A picture by name: from the open archives when one holds it (decoded from memory, so it
+// loses its rightmost column), else the loose file in the GameArt folder.
 // Never none: an Image without picture when neither gives one, or when both are larger than
 // their bound. `scale` is that of the open archive: its pictures get it as their device pixel
 // ratio, so they draw at their shown size; a loose file is always of scale 1.

@@ -13,8 +13,6 @@ inline constexpr const char* kSkinArchive = "Game.Pak";
 inline constexpr const char* kSplashFile = "SplashScreen.jpg";
 inline constexpr const char* kClickFile = "click.wav";
 inline constexpr const char* kWaitCursorFile = "wait3d.ani";
-// Scratch file through which skin pictures are decoded from the archive.
-inline constexpr const char* kSkinScratchFile = "temp.img";
 
 // install directory, "GameArt", name. The folder is always spelled "GameArt": file systems
 // here tell case apart, so every skin file is found in the one folder the art is installed in.

@@ -105,8 +105,7 @@ TEST_F(FramePackArt, EveryFrameHasAnOpaqueBorderAndATransparentOpeningAtFullSize
                 const auto found = velmora::FindPackEntry(reader, entry);
                 ASSERT_TRUE(found.has_value());
                 EXPECT_EQ(found->Entry().method, 0u) << "frames are stored, not deflated";
-                const velmora::Image frame =
-                    velmora::DecodePackImage(reader, entry, "tempframe.img");
+                const velmora::Image frame = velmora::DecodePackImage(reader, entry);
                 ASSERT_TRUE(frame.HasPicture());
                 // Stored one column wider, so after the reader drops one it is the output size.
                 ASSERT_EQ(frame.Width(), format.width);
@@ -163,8 +162,7 @@ TEST_F(FramePackArt, EveryPrintArchiveHoldsTheSameFramesAtThreeTimesTheSize) {
                 ASSERT_EQ(header.size(), QSize(3 * format.width + 1, 3 * format.height));
                 ++checked;
                 if (name != names.front()) continue;
-                const velmora::Image frame =
-                    velmora::DecodePackImage(reader, entry, "tempprint.img");
+                const velmora::Image frame = velmora::DecodePackImage(reader, entry);
                 ASSERT_TRUE(frame.HasPicture());
                 const QImage& picture = frame.Picture();
                 const QRect edge = picture.rect();

@@ -104,7 +104,7 @@ protected:
         pictures_ = std::make_unique<std::map<QString, QImage>>();
         for (const QString& name : SkinFileNames()) {
             if (pictures_->count(name)) continue;
-            Image image = DecodePackImage(*reader_, name.toUtf8(), "temp.img");
+            Image image = DecodePackImage(*reader_, name.toUtf8());
             (*pictures_)[name] = image.HasPicture() ? image.Picture() : QImage();
         }
     }
@@ -148,7 +148,7 @@ TEST_F(SkinArtTest, DoubleSizeArchiveHoldsEveryPictureAtTwiceTheSizeLookingTheSa
     ASSERT_EQ(OpenPackArchive(doubled, "GameArt", "Game@2x.Pak"), PackOpenResult::Opened);
     for (const QString& name : SkinFileNames()) {
         const QImage& plain = Picture(name);
-        const Image image = DecodePackImage(doubled, name.toUtf8(), "temp.img", {});
+        const Image image = DecodePackImage(doubled, name.toUtf8(), {});
         ASSERT_TRUE(image.HasPicture()) << qPrintable(name);
         const QImage& twice = image.Picture();
         // The stored extra column stays one column: 2w + 1 stored, 2w read.

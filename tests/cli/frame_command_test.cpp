@@ -502,6 +502,59 @@ TEST_F(FrameCommand, OutputsNeverReplaceEachOtherOrAPhoto) {
     EXPECT_TRUE(QFileInfo::exists(Out("q_framed_framed.jpg")));
 }
 
+// Eight programs framing at once from one install directory, half in oak and half in cherry,
+// round after round: each writes byte for byte what a run on its own writes, and nothing is
+// left in the install directory.
+TEST_F(FrameCommand, ProgramsFramingAtOnceNeverSwapTheirFrames) {
+    const QStringList frames = {"oak", "cherry"};
+    for (const auto& [format, size] :
+         {std::pair("8X10", QSize(160, 200)), std::pair("10X8", QSize(200, 160)),
+          std::pair("4X6", QSize(80, 120)), std::pair("6X4", QSize(120, 80))}) {
+        test::WriteFramePak(
+            install_.Path(), format, "Trees",
+            {{"oak.png", BorderFrame(size.width(), size.height(), QColor(120, 70, 30))},
+             {"cherry.png", BorderFrame(size.width(), size.height(), QColor(160, 20, 40))}});
+    }
+    const QString photo = Photo("p.png", test::EncodeWithQt(test::QuadrantPicture(), "png"));
+    const QStringList installBefore = test::TreeOf(install_.Path());
+    const auto args = [&](int frame, const QString& out) {
+        // 4X6 at the screen resolution: the smallest picture the command saves, quickly made.
+        return QStringList{"frame",       photo,      "--pack", "Trees", "--frame",
+                           frames[frame], "--format", "4X6",    "--out", out};
+    };
+    std::vector<QByteArray> references;
+    for (int frame = 0; frame < frames.size(); ++frame) {
+        const QString out = Out("alone-" + frames[frame]);
+        const test::ProgramRun run =
+            test::RunProgram(VELMORA_CLI, args(frame, out), config_.path());
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        references.push_back(ReadAll(out + "/p_framed.jpg"));
+        ASSERT_FALSE(references.back().isEmpty());
+    }
+    ASSERT_NE(references[0], references[1]);
+
+    constexpr int kPrograms = 8;
+    constexpr int kRounds = 25;
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<QStringList> argLists;
+        for (int program = 0; program < kPrograms; ++program) {
+            argLists.push_back(args(program % 2, Out(QString("at-once-%1").arg(program))));
+        }
+        const std::vector<test::ProgramRun> runs =
+            test::RunProgramsAtOnce(VELMORA_CLI, argLists, config_.path());
+        for (int program = 0; program < kPrograms; ++program) {
+            SCOPED_TRACE(QString("round %1, program %2").arg(round).arg(program).toStdString());
+            const QString out = Out(QString("at-once-%1/p_framed.jpg").arg(program));
+            EXPECT_EQ(runs[program].exitCode, 0) << runs[program].err.toStdString();
+            EXPECT_TRUE(ReadAll(out) == references[program % 2])
+                << frames[program % 2].toStdString();
+            QFile::remove(out);
+        }
+        if (HasFailure()) break;
+    }
+    EXPECT_EQ(test::TreeOf(install_.Path()), installBefore);
+}
+
 TEST_F(FrameCommand, BadArgumentsExitWithTheUsage) {
     const QString photo = Photo("p.png", test::EncodeWithQt(test::QuadrantPicture(), "png"));
     const QStringList base = {photo, "--pack", "Wood", "--frame", "oak", "--out", Out()};

@@ -7,11 +7,13 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <functional>
 
 #include "pack/pack_reader.h"
+#include "support/file_size_limit.h"
 #include "support/named_pipe.h"
 #include "support/program_run.h"
 #include "support/zip_writer.h"
@@ -101,7 +103,7 @@ TEST_F(MakePack, InstallsEveryFormatReadableByTheProgram) {
         EXPECT_EQ(reader.frameNames.Name(0), QByteArrayView("Amber.png"));
         EXPECT_EQ(reader.frameNames.Name(1), QByteArrayView("ivy.png"));
         EXPECT_EQ(reader.frameNames.Name(2), QByteArrayView("rose.png"));
-        const velmora::Image frame = velmora::DecodePackImage(reader, "rose.png", "tempframe.img");
+        const velmora::Image frame = velmora::DecodePackImage(reader, "rose.png");
         ASSERT_TRUE(frame.HasPicture());
         // The program drops the last column of what was stored.
         EXPECT_EQ(frame.Width(), TinySize(format).width() - 1);
@@ -151,7 +153,7 @@ TEST_F(MakePack, WritesPrintArchivesOfTheFramesWithLargerSources) {
     velmora::ListPackNames(reader);
     ASSERT_EQ(reader.frameNames.count, 1);
     EXPECT_EQ(reader.frameNames.Name(0), QByteArrayView("big.png"));
-    const velmora::Image print = velmora::DecodePackImage(reader, "big.png", "tempprint.img");
+    const velmora::Image print = velmora::DecodePackImage(reader, "big.png");
     ASSERT_TRUE(print.HasPicture());
     EXPECT_EQ(print.Picture().size(), QSize(3000, 2400));
     const QColor border = print.Picture().pixelColor(2, 2);
@@ -216,6 +218,22 @@ TEST_F(MakePack, FailureInAFreshInstallDirectoryRemovesTheFoldersItMade) {
     const velmora::test::ProgramRun run = Make("Mine");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(Tree(Install()), QStringList{"6X4"});
+}
+
+// A pak archive that cannot be written says why in the system's words; nothing is installed.
+// The file size limit the tool inherits stands for a full disk.
+TEST_F(MakePack, APakThatCannotBeWrittenSaysWhy) {
+    WriteFrames({"any.png"});
+    const QStringList before = Tree(Install());
+    velmora::test::FileSizeLimit limit;
+    limit.Set(100);
+    const velmora::test::ProgramRun run = Make("Mine");
+    limit.Lift();
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(
+        run.err.contains(QRegularExpression("cannot write \\S+/frame\\.pak: File too large")))
+        << run.err.toStdString();
+    EXPECT_EQ(Tree(Install()), before);
 }
 
 // Each case spoils a good source (or the name) one way; the run must fail with a clear reason

@@ -1,6 +1,7 @@
 // velmora-cli pak, run as a program on a small archive written by the test.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 
@@ -112,8 +113,10 @@ TEST_F(PakCliTest, DecodeWritesAPngOneColumnNarrower) {
     const QImage written(out, "PNG");
     EXPECT_EQ(written.size(), QSize(39, 30));
     EXPECT_EQ(written.pixel(0, 0), qRgb(10, 20, 30));
-    // No temporary file beside the pak.
-    EXPECT_FALSE(QFileInfo::exists(install_.File("Folder/temp.img")));
+    // Nothing is written beside the pak.
+    EXPECT_EQ(QDir(install_.File("Folder"))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"test.pak"});
     EXPECT_EQ(RunPak({"decode", Pak(), "b.txt", out}).exitCode, 1);
 }
 

@@ -30,7 +30,6 @@ TEST_F(FrameLibraryTest, OpenFramePackListsFramesIgnoringCase) {
     EXPECT_EQ(frames->Name(1), "b.png");
     EXPECT_EQ(frames->Name(2), "c.png");
     EXPECT_EQ(creation.framePosition, 2);  // the browser sets it, not the opening
-    EXPECT_FALSE(QFileInfo::exists(install.File("tempframe.img")));
 }
 
 TEST_F(FrameLibraryTest, OpenFramePackWithoutArchiveEmptiesTheList) {
@@ -56,7 +55,6 @@ TEST_F(FrameLibraryTest, LoadFrameImageDropsTheRightmostColumn) {
     EXPECT_EQ(image.Height(), 31);
     EXPECT_EQ(creation.frameName, "wide.png");
     EXPECT_EQ(reader->registry.head, nullptr);  // every archive closed again
-    EXPECT_FALSE(QFileInfo::exists(install.File("tempframe.img")));
 }
 
 TEST_F(FrameLibraryTest, LoadFrameImageOfAMissingFrameGivesNoneAndStillSetsTheName) {

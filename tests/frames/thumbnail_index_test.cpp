@@ -78,7 +78,6 @@ TEST_F(ThumbnailIndexTest, FirstOpeningBuildsTheIndexWithNoticeAndProgress) {
     EXPECT_EQ(feedback.events[2], "1/14");
     EXPECT_EQ(feedback.events[15], "14/14");
     EXPECT_EQ(feedback.events.back(), "end");
-    EXPECT_FALSE(QFileInfo::exists(install.File("tempframe.img")));
 }
 
 TEST_F(ThumbnailIndexTest, SecondOpeningLoadsTheFilesWithoutDecodingTheArchive) {

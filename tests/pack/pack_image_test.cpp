@@ -1,6 +1,9 @@
-// DecodePackImage: through the temporary file, one column narrower, the file gone afterwards.
+// DecodePackImage: from memory, one column narrower, nothing written.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -22,68 +25,89 @@ QImage ColumnPicture(int width, int height) {
     return picture;
 }
 
-TEST_F(ImageTest, DropsTheRightmostColumnAndDeletesTheTemporaryFile) {
+QByteArray BmpBytes(const QImage& picture) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "BMP");
+    return bytes;
+}
+
+// Every entry below the install directory, so a test sees that a decode wrote nothing there.
+QStringList Tree(const QString& root) {
+    QStringList entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) entries << it.next();
+    entries.sort();
+    return entries;
+}
+
+TEST_F(ImageTest, DropsTheRightmostColumnAndWritesNoFile) {
     const QImage picture = ColumnPicture(40, 30);
     ASSERT_EQ(Open(MakeZip({StoredEntry("stored.png", PngBytes(picture)),
-                            DeflatedEntry("deflated.png", PngBytes(picture))})),
+                            DeflatedEntry("deflated.png", PngBytes(picture)),
+                            StoredEntry("stored.bmp", BmpBytes(picture))})),
               PackOpenResult::Opened);
-    for (const char* name : {"stored.png", "DEFLATED.png"}) {
-        const Image image = DecodePackImage(Layer(), name, "temp.img");
+    const QStringList before = Tree(Install().Path());
+    for (const char* name : {"stored.png", "DEFLATED.png", "stored.bmp"}) {
+        const Image image = DecodePackImage(Layer(), name);
         ASSERT_TRUE(image.HasPicture()) << name;
         EXPECT_EQ(image.Width(), 39);
         EXPECT_EQ(image.Height(), 30);
         EXPECT_EQ(image.Picture().pixel(38, 29), picture.pixel(38, 29));
         EXPECT_EQ(image.Picture().pixel(0, 0), picture.pixel(0, 0));
-        EXPECT_FALSE(QFileInfo::exists(Install().File("temp.img"))) << name;
+        EXPECT_EQ(Tree(Install().Path()), before) << name;
     }
     // Every slot was given back.
     for (const PackStream& stream : Layer().streams) EXPECT_FALSE(stream.open);
 }
 
-TEST_F(ImageTest, NothingToDecodeGivesNoneAndLeavesNoFile) {
+TEST_F(ImageTest, NothingToDecodeGivesNone) {
     ASSERT_EQ(Open(MakeZip({StoredEntry("text.png", "not a picture"), StoredEntry("empty.png", ""),
                             StoredEntry("narrow.png", PngBytes(ColumnPicture(1, 5)))})),
               PackOpenResult::Opened);
     for (const char* name : {"missing.png", "text.png", "empty.png", "narrow.png"}) {
-        const Image image = DecodePackImage(Layer(), name, "tempframe.img");
-        EXPECT_TRUE(image.IsNone()) << name;
-        EXPECT_FALSE(QFileInfo::exists(Install().File("tempframe.img"))) << name;
+        EXPECT_TRUE(DecodePackImage(Layer(), name).IsNone()) << name;
     }
 }
 
-TEST_F(ImageTest, APlantedLinkAtTheTemporaryNameIsReplacedNotFollowed) {
+// What stands at the scratch names of earlier versions is neither read nor written.
+TEST_F(ImageTest, LinksAtTheOldScratchNamesAreLeftAlone) {
     const QString victim = Install().File("victim.txt");
     ASSERT_TRUE(WriteFileBytes(victim, "keep me"));
-    ASSERT_TRUE(QFile::link(victim, Install().File("temp.img")));
+    for (const char* name : {"temp.img", "tempframe.img"}) {
+        ASSERT_TRUE(QFile::link(victim, Install().File(name)));
+    }
     ASSERT_EQ(Open(MakeZip({StoredEntry("a.png", PngBytes(ColumnPicture(8, 4)))})),
               PackOpenResult::Opened);
-    const Image image = DecodePackImage(Layer(), "a.png", "temp.img");
-    EXPECT_EQ(image.Width(), 7);
+    EXPECT_EQ(DecodePackImage(Layer(), "a.png").Width(), 7);
     QFile file(victim);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "keep me");
-    EXPECT_FALSE(QFileInfo(Install().File("temp.img")).isSymLink());
-    EXPECT_FALSE(QFileInfo::exists(Install().File("temp.img")));
+    for (const char* name : {"temp.img", "tempframe.img"}) {
+        EXPECT_TRUE(QFileInfo(Install().File(name)).isSymLink()) << name;
+    }
 }
 
-TEST_F(ImageTest, AnEntryBeyondTheBoundGivesNoneAndIsNotWritten) {
+TEST_F(ImageTest, AnEntryBeyondTheBoundGivesNone) {
     const QByteArray png = PngBytes(ColumnPicture(20, 10));
     ASSERT_EQ(Open(MakeZip({DeflatedEntry("a.png", png)})), PackOpenResult::Opened);
     const PictureBound fits{.maxSide = 20, .maxPixels = 200, .maxBytes = png.size()};
-    EXPECT_EQ(DecodePackImage(Layer(), "a.png", "temp.img", fits).Width(), 19);
+    EXPECT_EQ(DecodePackImage(Layer(), "a.png", fits).Width(), 19);
     for (const PictureBound& bound : {PictureBound{.maxSide = 19}, PictureBound{.maxPixels = 199},
                                       PictureBound{.maxBytes = png.size() - 1}}) {
-        EXPECT_TRUE(DecodePackImage(Layer(), "a.png", "temp.img", bound).IsNone());
-        EXPECT_FALSE(QFileInfo::exists(Install().File("temp.img")));
+        EXPECT_TRUE(DecodePackImage(Layer(), "a.png", bound).IsNone());
     }
     for (const PackStream& stream : Layer().streams) EXPECT_FALSE(stream.open);
 }
 
-TEST_F(ImageTest, AnUnwritableInstallDirectoryGivesNone) {
+// An install directory the program cannot write to (a system-wide one) decodes all the same.
+TEST_F(ImageTest, AnInstallDirectoryThatCannotBeWrittenStillDecodes) {
     ASSERT_EQ(Open(MakeZip({StoredEntry("a.png", PngBytes(ColumnPicture(8, 4)))})),
               PackOpenResult::Opened);
     Layer().installDirectory = Install().File("no/such/folder") + "/";
-    EXPECT_TRUE(DecodePackImage(Layer(), "a.png", "temp.img").IsNone());
+    EXPECT_EQ(DecodePackImage(Layer(), "a.png").Width(), 7);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "projects/project_fixtures.h"
 #include "projects/project_load.h"
 #include "projects/project_paths.h"
+#include "support/file_size_limit.h"
 #include "support/log_capture.h"
 #include "support/solid_image.h"
 #include "support/zip_writer.h"
@@ -415,19 +416,25 @@ TEST_F(ProjectSaveLoadTest, AFailureOfEitherFileLeavesBothPreviousFilesAndNoOthe
         test::WriteFileBytes(path, "half a JPEG");
         return OutputResult::Failed("cannot write " + path + ": disk full", path);
     };
+    test::FileSizeLimit limit;
+    // The JPEG written whole, and then no file can grow past 1000 bytes: the project file's
+    // 29012 bytes cannot be written.
+    const CreationJpegWriter jpegThenFull = [&limit](const Creation& creation,
+                                                     const QString& path) {
+        const OutputResult written = test::WriteMatteJpeg(creation, path);
+        limit.Set(1000);
+        return written;
+    };
     struct Case {
         const char* what;
         bool existing;  // project 7 saved before, else a new project 8
         CreationJpegWriter writer;
-        const char* blocked;  // made a folder so the project file's aside cannot be written
     };
     const Case cases[] = {
-        {"the JPEG fails", true, halfWrittenThenFailed, nullptr},
-        {"the project file fails after the JPEG", true, test::WriteMatteJpeg,
-         "frame_00007.alv.saving"},
-        {"a new project's JPEG fails", false, halfWrittenThenFailed, nullptr},
-        {"a new project's file fails after its JPEG", false, test::WriteMatteJpeg,
-         "frame_00008.alv.saving"},
+        {"the JPEG fails", true, halfWrittenThenFailed},
+        {"the project file fails after the JPEG", true, jpegThenFull},
+        {"a new project's JPEG fails", false, halfWrittenThenFailed},
+        {"a new project's file fails after its JPEG", false, jpegThenFull},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -438,12 +445,12 @@ TEST_F(ProjectSaveLoadTest, AFailureOfEitherFileLeavesBothPreviousFilesAndNoOthe
         const QByteArray jpeg = FileBytes(MyFrames("frame_00007.jpg"));
         const QByteArray file = FileBytes(MyFrames("frame_00007.alv"));
         if (!c.existing) projectNumber = {.value = 8, .own = true};
-        if (c.blocked) QDir().mkpath(MyFrames(c.blocked) + "/in-the-way");
         const QStringList before = test::TreeOf(MyFrames(""));
         creation.matteColour = 0x00FFFFFF;
         ProjectWorld world = World();
 
         const OutputResult saved = SaveProject(world, c.writer);
+        limit.Lift();
 
         EXPECT_FALSE(saved);
         EXPECT_FALSE(saved.reason.isEmpty());

@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <functional>
 
+#include "platform/safe_save.h"
+#include "projects/project_companion.h"
 #include "projects/project_fixtures.h"
+#include "support/file_size_limit.h"
 #include "support/log_capture.h"
 #include "support/save_hazards.h"
 #include "support/zip_writer.h"
@@ -30,6 +34,16 @@ protected:
 TEST_F(ProjectSaveResults, AFailureNamesTheFileAndIsLoggedOnce) {
     const QString jpeg = MyFrames("frame_00007.jpg");
     const QString file = MyFrames("frame_00007.alv");
+    const QString companion = ProjectCompanionPath(file);
+    // The JPEG written, then what the later steps meet made.
+    const auto jpegThen = [](std::function<void()> then) -> CreationJpegWriter {
+        return [then](const Creation& creation, const QString& path) {
+            const OutputResult written = test::WriteMatteJpeg(creation, path);
+            then();
+            return written;
+        };
+    };
+    test::FileSizeLimit limit;
     struct Case {
         const char* name;
         std::function<void()> arrange;
@@ -42,17 +56,19 @@ TEST_F(ProjectSaveResults, AFailureNamesTheFileAndIsLoggedOnce) {
         {"no photo", [&] { creation.photo.Reset(); }, test::WriteMatteJpeg,
          "no project saved: the creation has no photo", "", "velmora.projects"},
         {"the JPEG cannot be written", [] {},
-         [](const Creation&, const QString& path) {
-             return OutputResult::Failed("cannot write " + path + ": disk full", path);
+         [&](const Creation&, const QString&) {
+             return OutputResult::Failed("cannot write " + jpeg + ": disk full", jpeg);
          },
-         "cannot write " + jpeg + ".saving: disk full", jpeg + ".saving", nullptr},
+         "cannot write " + jpeg + ": disk full", jpeg, nullptr},
         {"the JPEG cannot take its name", [&] { BlockWith(jpeg); }, test::WriteMatteJpeg,
          "cannot write " + jpeg + ": it is a directory", jpeg, "velmora.projects"},
         {"the project file cannot take its name", [&] { BlockWith(file); }, test::WriteMatteJpeg,
          "cannot write " + file + ": it is a directory", file, "velmora.projects"},
-        {"the project file cannot be written", [&] { BlockWith(file + ".saving"); },
-         test::WriteMatteJpeg, "cannot write " + file + ".saving: it is a directory",
-         file + ".saving", "velmora.projects"},
+        {"the project file cannot be written", [] {},
+         jpegThen([&] { limit.Set(1000); }),  // a project file is 29012 bytes
+         "cannot write " + file + ": File too large", file, "velmora.projects"},
+        {"the companion cannot be written", [] {}, jpegThen([&] { BlockWith(companion); }),
+         "cannot write " + companion + ": it is a directory", companion, "velmora.projects"},
         {"CurrentFrame cannot be set", [&] { BlockWith(settings.FilePath() + ".lock"); },
          test::WriteMatteJpeg, "cannot set CurrentFrame to 7 in " + settings.FilePath(),
          settings.FilePath(), "velmora.projects"},
@@ -67,6 +83,7 @@ TEST_F(ProjectSaveResults, AFailureNamesTheFileAndIsLoggedOnce) {
         const test::LogCapture log;
 
         const OutputResult saved = SaveProject(world, c.writer);
+        limit.Lift();
 
         EXPECT_FALSE(saved);
         EXPECT_EQ(saved.reason.toStdString(), c.reason.toStdString());
@@ -76,6 +93,10 @@ TEST_F(ProjectSaveResults, AFailureNamesTheFileAndIsLoggedOnce) {
         if (c.logged) {
             EXPECT_EQ(warnings[0].category.toStdString(), c.logged);
             EXPECT_EQ(warnings[0].text.toStdString(), c.reason.toStdString());
+        }
+        for (const QString& name : test::TreeOf(MyFrames(""))) {
+            EXPECT_FALSE(platform::IsSafeSaveTemporaryName(QFileInfo(name).fileName()))
+                << name.toStdString();
         }
     }
 }

@@ -1,5 +1,6 @@
 // What killed saves leave in MyFrames is removed at start: only the program's own temporary
-// names, and only once they are older than a minute.
+// names (the one save's, and those earlier versions left), and only once they are older than a
+// minute.
 #include "projects/save_leftovers.h"
 
 #include <fcntl.h>
@@ -34,6 +35,10 @@ TEST(SaveLeftovers, OnlyTheProgramsOwnTemporariesOlderThanAMinuteAreRemoved) {
     const Entry entries[] = {
         {".frame_00001.jpg.Ab12Cd.saving", 120, true},
         {".frame_00001.jpg.Zz99Yy.saving", 10, false},  // a save running now
+        // A project's companion aside, and the JPEG writer's own aside of the JPEG's.
+        {".frame_00001.json.Qq11Rr.saving", 120, true},
+        {"..frame_00001.jpg.Ab12Cd.saving.Xy34Zw.saving", 120, true},
+        {"photos/.frame_00004.png.Pp00Oo.saving", 3600, true},
         {"frame_00002.jpg.saving", 3600, true},
         {"frame_00002.alv.saving", 3600, true},
         {"frame_00003.alv.k3JdQ1", 3600, true},

@@ -90,7 +90,7 @@ TEST(NamedPipeReaders, EveryReaderRefusesAPipeAtOnceAndFallsBack) {
              const Image picture = LoadSkinImage(reader, "exit.png");
              return !picture.IsNone() && !picture.HasPicture();
          }},
-        {"the skin's scratch file: replaced, so the picture decodes", "temp.img",
+        {"the old skin scratch name: never opened, the picture decodes", "temp.img",
          [](const test::TempInstallDir& dir) {
              WriteArchive(dir.File("GameArt/Game.Pak"), "a.png");
          },

@@ -60,7 +60,6 @@ TEST_F(SkinLoadTest, PackPictureLosesItsRightmostColumnLooseFileKeepsIt) {
     ASSERT_TRUE(loose.HasPicture());
     EXPECT_EQ(loose.Width(), 40);
     EXPECT_EQ(loose.Picture().pixelColor(0, 0), QColor(Qt::blue));
-    EXPECT_FALSE(QFile::exists(dir_.File("temp.img")));
 }
 
 TEST_F(SkinLoadTest, MissingEverywhereGivesImageWithoutPictureNeverNone) {

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace velmora::test {
 
@@ -18,5 +19,12 @@ struct ProgramRun {
 // XDG_CONFIG_HOME, so it reads and writes settings of its own.
 ProgramRun RunProgram(const QString& program, const QStringList& args,
                       const QString& configHome = QString(), int timeoutMs = 60000);
+
+// Runs program once for each argument list, all at the same time, as RunProgram does each; the
+// runs in the order of the lists.
+std::vector<ProgramRun> RunProgramsAtOnce(const QString& program,
+                                          const std::vector<QStringList>& argLists,
+                                          const QString& configHome = QString(),
+                                          int timeoutMs = 60000);
 
 }  // namespace velmora::test
