@@ -131,9 +131,11 @@ int Decode(PackReader& reader, const QString& name, const QString& outPath) {
     QTemporaryDir temp;
     if (!temp.isValid()) return Fail("cannot make a temporary folder");
     reader.installDirectory = temp.path() + "/";
+    if (!FindPackEntry(reader, NameBytes(name))) return Fail(name + ": not found");
     const Image image = DecodePackImage(reader, NameBytes(name), "temp.img");
-    if (!image.HasPicture()) return Fail(name + ": not found, or not a picture");
-    if (!EncodeImage(image, outPath, "image/png")) return Fail("cannot write " + outPath);
+    if (!image.HasPicture()) return Fail(name + ": " + NoPictureReason(image));
+    const OutputResult written = EncodeImage(image, outPath, "image/png");
+    if (!written) return Fail(written.reason);
     Print(QString("%1x%2\n").arg(image.Width()).arg(image.Height()));
     return kExitOk;
 }
