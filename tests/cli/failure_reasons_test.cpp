@@ -7,7 +7,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
+
+#include <optional>
+#include <vector>
 
 #include "frames/frame_fixtures.h"
 #include "imaging/image.h"
@@ -16,6 +22,7 @@
 #include "projects/project_fixtures.h"
 #include "support/program_run.h"
 #include "support/temp_install_dir.h"
+#include "support/zip_writer.h"
 #include "workspace/print_size.h"
 
 namespace velmora {
@@ -52,7 +59,13 @@ protected:
         QDir().mkpath(own);
         QFile::setPermissions(own, QFile::ReadOwner | QFile::ExeOwner);
         for (const QString& folder : {own, QString("/sys")}) {
-            if (::access(QFile::encodeName(folder).constData(), W_OK) != 0) return folder;
+            const QByteArray probe = QFile::encodeName(folder + "/.velmora-probe");
+            const int descriptor = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+            if (descriptor < 0 && errno == EACCES) return folder;
+            if (descriptor >= 0) {
+                ::close(descriptor);
+                ::unlink(probe.constData());
+            }
         }
         return std::nullopt;
     }
