@@ -122,9 +122,11 @@ int Cat(PackReader& reader, const QString& name, const QStringList& options) {
 }
 
 int Decode(PackReader& reader, const QString& name, const QString& outPath) {
+    if (!FindPackEntry(reader, NameBytes(name))) return Fail(name + ": not found");
     const Image image = DecodePackImage(reader, NameBytes(name));
-    if (!image.HasPicture()) return Fail(name + ": not found, or not a picture");
-    if (!EncodeImage(image, outPath, "image/png")) return Fail("cannot write " + outPath);
+    if (!image.HasPicture()) return Fail(name + ": " + NoPictureReason(image));
+    const OutputResult written = EncodeImage(image, outPath, "image/png");
+    if (!written) return Fail(written.reason);
     Print(QString("%1x%2\n").arg(image.Width()).arg(image.Height()));
     return kExitOk;
 }

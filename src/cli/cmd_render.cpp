@@ -1,6 +1,8 @@
 // velmora-cli render FILE OUT.jpg [--ppi 100|300] | FILE OUT.bmp: a project file opened as the
 // program opens a project, into a fresh creation, and saved as the program saves the creation:
 // as its JPEG (at the OutputResolution setting unless --ppi says), or as the wallpaper's BMP.
+#include <QFile>
+
 #include <memory>
 #include <optional>
 
@@ -49,8 +51,8 @@ int RunRender(const QStringList& args) {
                        .preview = preview};
     if (!LoadProjectFile(world, path)) return Fail(path + ": the project does not open");
     if (!creation->photo.HasPicture()) {
-        std::fprintf(stderr, "velmora-cli: the photo %s cannot be read; rendered without it\n",
-                     creation->photoPath.c_str());
+        Note("the photo " + QFile::decodeName(QByteArray::fromStdString(creation->photoPath)) +
+             " cannot be read (" + NoPictureReason(creation->photo) + "); rendered without it");
     }
     if (!FrameImageOf(*creation, creation->printSize)->HasPicture() &&
         !creation->frameName.empty()) {
@@ -63,7 +65,7 @@ int RunRender(const QStringList& args) {
             : SaveCreationJpeg(*creation, args[1], startup.compValue, nullptr,
                                ppi.value_or(startup.outputResolution),
                                PrintFrameSource(*library.reader));
-    if (!written) return Fail("cannot write " + written.path);
+    if (!written) return Fail(written.reason);
     return kExitOk;
 }
 

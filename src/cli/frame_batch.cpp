@@ -12,9 +12,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <future>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -120,7 +122,7 @@ std::vector<PhotoJob> PlanJobs(const FrameRequest& request) {
 QString FrameOnePhoto(const FrameRequest& request, const Creation& prepared, const QRect& opening,
                       ReadPhotoResult& read, const PhotoJob& job, int quality, int32_t ppi,
                       const LargeFrameSource& largeFrames, BatchReport& report) {
-    if (!read.photo.HasPicture()) return job.photo + ": cannot be read as a picture";
+    if (!read.photo.HasPicture()) return job.photo + ": " + NoPictureReason(read.photo);
     const Creation creation =
         PlacedCreation(request, prepared, opening, std::move(read.photo), read.fullSize, job.photo);
     if (ppi == platform::kPrintResolution) {
@@ -129,7 +131,7 @@ QString FrameOnePhoto(const FrameRequest& request, const Creation& prepared, con
     }
     const OutputResult saved =
         SaveCreationJpeg(creation, job.output, quality, &read.copies, ppi, largeFrames);
-    return saved ? QString() : saved.path + ": cannot be written";
+    return saved ? QString() : saved.reason;
 }
 
 // How many photos the batch reads at once: one thread a photo, no more than the cores.
@@ -211,9 +213,14 @@ int FramePhotos(const FrameRequest& request, int quality, int32_t ppi, BatchRead
     framing.set_value(creation ? std::optional(Framing{*creation, CreationOpening(*creation)})
                                : std::nullopt);
     if (creation) AddTextAndDeselect(*creation, request);
-    if (creation && !QDir().mkpath(request.outDir)) {
-        Fail("cannot make the folder " + request.outDir);
-        creation.reset();
+    if (creation) {
+        std::error_code error;
+        std::filesystem::create_directories(QFile::encodeName(request.outDir).toStdString(), error);
+        if (error) {
+            Fail("cannot make the folder " + request.outDir + ": " +
+                 QString::fromLocal8Bit(error.message()));
+            creation.reset();
+        }
     }
     const bool ready = creation.has_value();
     preparing.set_value(std::move(creation));

@@ -98,7 +98,8 @@ std::optional<Creation> FramedCreation(const FrameRequest& request,
     Image frame = LoadFrameImage(reader, creation, QString::fromLatin1(format.name), pack->name,
                                  frames.Name(position));
     if (!frame.HasPicture()) {
-        Fail("the frame " + request.frame + " cannot be read for the format " + format.name);
+        const QString why = frame.Failure() ? ": " + frame.Failure()->text : QString();
+        Fail("the frame " + request.frame + " cannot be read for the format " + format.name + why);
         return std::nullopt;
     }
     *FrameImageOf(creation, creation.printSize) = std::move(frame);

@@ -54,8 +54,9 @@ int main(int argc, char** argv) {
     }
     qInstallMessageHandler(FilterQtMessages);
     // A failed output is told in the command's own one-line reason, so the program's log of it
-    // stays off unless QT_LOGGING_RULES asks for it ("velmora.*=true").
-    QLoggingCategory::setFilterRules("velmora.*.warning=false");
+    // stays off unless QT_LOGGING_RULES asks for it ("velmora.*=true"); so is Qt's JPEG reader's
+    // copy of libjpeg's message, which a photo's failure line holds.
+    QLoggingCategory::setFilterRules("velmora.*.warning=false\nqt.gui.imageio.jpeg.warning=false");
     // Pictures and fonts need a GUI application, never a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QStringList args;

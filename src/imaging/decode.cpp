@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "imaging/jpeg_failure.h"
 #include "imaging/png_chunks.h"
 #include "imaging/png_plain.h"
 #include "platform/regular_file.h"
@@ -96,28 +97,55 @@ bool ChooseReducedScale(QImageReader& reader, const QSize& stored,
     return false;
 }
 
+// Why the reader could not decode the picture on the device: a JPEG's in libjpeg's own words,
+// which Qt's reader does not pass on, else in the reader's.
+PictureFailure DecodeFailure(QIODevice& device, const QByteArray& format,
+                             const QImageReader& reader) {
+    if (format == "jpeg") {
+        if (const std::optional<QString> message = JpegFailureMessage(device)) {
+            return PictureFailure::Damaged(*message);
+        }
+    }
+    return PictureFailure::Damaged(reader.errorString());
+}
+
 Image DecodeFromDevice(QIODevice* device, const PictureBound& bound,
                        const ReducedSizeFilter& accept,
                        WhenNoneReduced noneReduced = WhenNoneReduced::DecodeInFull) {
-    if (device->size() > bound.maxBytes || !PngChunksFitDevice(*device)) return Image::Failed();
+    if (device->size() > bound.maxBytes) {
+        return Image::Failed(PictureFailure::TooManyBytes(device->size(), bound.maxBytes));
+    }
+    if (device->size() == 0) return Image::Failed(PictureFailure::Empty());
+    if (!PngChunksFitDevice(*device)) {
+        return Image::Failed(
+            PictureFailure::Damaged("a PNG chunk claims more bytes than the file holds"));
+    }
     RaiseAllocationLimitOnce();
     QImageReader reader(device);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(bound.upright);
-    if (!reader.canRead() || !IsAcceptedFormat(reader.format())) return Image::Failed();
+    const QByteArray format = reader.canRead() ? reader.format().toLower() : QByteArray();
+    if (!IsAcceptedFormat(format)) return Image::Failed(PictureFailure::NotAPicture());
     // A reader that cannot tell the size before decoding is still bounded by the allocation
     // limit, and the decoded size is checked below; only an exact size must be told first.
     const QSize claimed = ClaimedSize(reader);
-    if (claimed.isValid() ? !WithinPictureBound(claimed, bound) : bound.exactSize.isValid()) {
-        return Image::Failed();
+    if (claimed.isValid() && !WithinPictureBound(claimed, bound)) {
+        return Image::Failed(PictureFailure::OutsideBound(claimed, bound));
+    }
+    if (!claimed.isValid() && bound.exactSize.isValid()) {
+        return Image::Failed(DecodeFailure(*device, format, reader));
     }
     if (claimed.isValid() && !ChooseReducedScale(reader, claimed, accept) &&
         noneReduced == WhenNoneReduced::DecodeNothing) {
         return Image();
     }
     QImage picture;
-    if (!reader.read(&picture) || picture.isNull()) return Image::Failed();
-    if (!WithinPictureBound(picture.size(), bound)) return Image::Failed();
+    if (!reader.read(&picture) || picture.isNull()) {
+        return Image::Failed(DecodeFailure(*device, format, reader));
+    }
+    if (!WithinPictureBound(picture.size(), bound)) {
+        return Image::Failed(PictureFailure::OutsideBound(picture.size(), bound));
+    }
     ConvertToSrgb(picture);
     ConvertToDrawingFormat(picture);
     return Image(std::move(picture));
@@ -130,20 +158,30 @@ Image DecodeFromBytes(const QByteArray& bytes, const PictureBound& bound,
     // same picture; what it does not take, or does not vouch for, goes to Qt's reader.
     if (const std::optional<PlainPng> png = ReadPlainPng(bytes);
         png && bytes.size() <= bound.maxBytes) {
-        if (!WithinPictureBound(png->size, bound)) return Image::Failed();
+        if (!WithinPictureBound(png->size, bound)) {
+            return Image::Failed(PictureFailure::OutsideBound(png->size, bound));
+        }
         QImage picture = DecodePlainPng(*png);
         if (!picture.isNull()) return Image(std::move(picture));
     }
     QBuffer buffer;
     buffer.setData(bytes);
-    if (!buffer.open(QIODevice::ReadOnly)) return Image::Failed();
+    if (!buffer.open(QIODevice::ReadOnly)) return Image::Failed(PictureFailure::Damaged({}));
     return DecodeFromDevice(&buffer, bound, accept, noneReduced);
 }
 
 Image DecodeFile(const QString& path, const PictureBound& bound, const ReducedSizeFilter& accept,
                  WhenNoneReduced noneReduced = WhenNoneReduced::DecodeInFull) {
-    const std::unique_ptr<QFile> file = platform::OpenRegularFile(path);
-    if (!file || file->size() > bound.maxBytes) return Image::Failed();
+    platform::FileRefusal refusal;
+    const std::unique_ptr<QFile> file = platform::OpenRegularFile(path, &refusal);
+    if (!file) {
+        return Image::Failed(
+            {refusal.missing ? PictureFailure::Kind::Missing : PictureFailure::Kind::Unreadable,
+             refusal.reason});
+    }
+    if (file->size() > bound.maxBytes) {
+        return Image::Failed(PictureFailure::TooManyBytes(file->size(), bound.maxBytes));
+    }
     // The reader tries each format on the picture's first bytes, and from a file every try is
     // a seek and a read of its own; so a file of up to kWholeReadBytes is read in one piece
     // and decoded from memory. A larger one is read as the decode needs, so that a header
@@ -151,7 +189,8 @@ Image DecodeFile(const QString& path, const PictureBound& bound, const ReducedSi
     if (file->size() <= kWholeReadBytes) {
         const std::optional<QByteArray> bytes =
             platform::ReadOpenedFile(*file, std::min<qint64>(bound.maxBytes, kWholeReadBytes));
-        return bytes ? DecodeFromBytes(*bytes, bound, accept, noneReduced) : Image::Failed();
+        if (!bytes) return Image::Failed({PictureFailure::Kind::Unreadable, "it cannot be read"});
+        return DecodeFromBytes(*bytes, bound, accept, noneReduced);
     }
     return DecodeFromDevice(file.get(), bound, accept, noneReduced);
 }

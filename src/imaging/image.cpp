@@ -14,9 +14,20 @@ Image Image::Failed() {
     return Image(QImage());
 }
 
+Image Image::Failed(PictureFailure failure) {
+    Image failed = Failed();
+    failed.failure_ = std::move(failure);
+    return failed;
+}
+
 void Image::Reset() {
     picture_ = QImage();
     state_ = State::None;
+    failure_.reset();
+}
+
+QString NoPictureReason(const Image& image) {
+    return image.Failure() ? image.Failure()->text : QString("it cannot be read as a picture");
 }
 
 bool Image::operator==(const Image& other) const {

@@ -2,7 +2,8 @@
 // Image: a decoded picture, the one picture type of the program. Every photo, frame, skin
 // picture and thumbnail is one. It has three states:
 //   none               - default constructed, or released with Reset();
-//   without picture    - something was asked for but decoding failed (Image::Failed());
+//   without picture    - something was asked for but decoding failed (Image::Failed()); a
+//                        failed decode of a file or bytes says why (Failure());
 //   picture            - holds a QImage.
 // An Image in either of the first two states draws nothing.
 //
@@ -18,7 +19,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
+#include "imaging/picture_failure.h"
 #include "platform/output_result.h"
 
 namespace velmora {
@@ -28,8 +31,9 @@ public:
     Image() = default;
     // A picture; a null QImage gives an Image without picture.
     explicit Image(QImage picture);
-    // Present, but without picture: the result of a failed decode.
+    // Present, but without picture: the result of a failed decode, with why when it is known.
     static Image Failed();
+    static Image Failed(PictureFailure failure);
 
     bool IsNone() const { return state_ == State::None; }
     bool HasPicture() const { return state_ == State::Picture; }
@@ -45,6 +49,9 @@ public:
     const QImage& Picture() const { return picture_; }
     QImage& Picture() { return picture_; }
 
+    // Why there is no picture, for an Image without picture whose decode said so.
+    const std::optional<PictureFailure>& Failure() const { return failure_; }
+
     // Releases the picture; the Image becomes none.
     void Reset();
 
@@ -57,7 +64,12 @@ private:
     enum class State { None, NoPicture, Picture };
     State state_ = State::None;
     QImage picture_;
+    std::optional<PictureFailure> failure_;
 };
+
+// Why the Image holds no picture, as a clause that follows the file's name: its failure's text,
+// else a general one.
+QString NoPictureReason(const Image& image);
 
 // The largest picture a decode accepts; the default is the largest photo the program opens.
 inline constexpr int64_t kMaxDecodePixels = 100'000'000;
@@ -78,11 +90,11 @@ bool WithinPictureBound(const QSize& size, const PictureBound& bound);
 // Decodes a picture file by its content (JPEG, PNG, BMP, TIFF, GIF, WebP; the name does not
 // matter), applying its EXIF orientation, all eight values (unless the bound says otherwise), and
 // converting a picture with an embedded colour profile to sRGB, the colours everything is drawn in.
-// A file that is not a regular file (a folder, a named pipe), cannot be decoded, is of another
-// format, holds more bytes than the bound, or whose header claims more pixels or a longer side than
-// the bound (or another size than its exact size), gives Image::Failed(); the size is checked
-// before pixels are allocated, and so are the chunk lengths of a PNG (none may claim more than the
-// bytes there are).
+// A file that is missing or not a regular file (a folder, a named pipe), cannot be decoded, is of
+// another format, holds more bytes than the bound, or whose header claims more pixels or a longer
+// side than the bound (or another size than its exact size), gives Image::Failed() with its
+// PictureFailure (a damaged JPEG with libjpeg's own message); the size is checked before pixels are
+// allocated, and so are the chunk lengths of a PNG (none may claim more than the bytes there are).
 Image DecodeImageFile(const QString& path, const PictureBound& bound = {});
 Image DecodeImageBytes(const QByteArray& bytes, const PictureBound& bound = {});
 

@@ -8,13 +8,9 @@
 #include <memory>
 #include <utility>
 
+#include "imaging/jpeg_source.h"
 #include "imaging/libjpeg_glue.h"
 #include "platform/regular_file.h"
-
-extern "C" {
-// After jpeglib.h (libjpeg_glue.h), which it needs.
-#include <jerror.h>
-}
 
 namespace velmora {
 
@@ -80,77 +76,12 @@ int ChosenDenominator(const QSize& stored, const ReducedSizeFilter& accept, bool
     return fullAllowed ? 1 : 0;
 }
 
-// Feeds libjpeg a file a block at a time, so that the decode begins after the first block instead
-// of the whole file and no copy of the whole file is held. Past the file's end (a file cut short
-// or one that cannot be read further) it gives the end-of-image mark after a warning, as libjpeg's
-// own file source does, so the picture decoded so far is kept.
-class FileSource {
-public:
-    explicit FileSource(QFile& file) : file_(file) {
-        manager_.init_source = [](j_decompress_ptr) {};
-        manager_.fill_input_buffer = Fill;
-        manager_.skip_input_data = Skip;
-        manager_.resync_to_restart = jpeg_resync_to_restart;
-        manager_.term_source = [](j_decompress_ptr) {};
-    }
-
-    // Reads the first block; whether the file begins as a JPEG.
-    bool StartsAsJpeg() {
-        Read();
-        return manager_.bytes_in_buffer >= 3 &&
-               std::memcmp(manager_.next_input_byte, "\xff\xd8\xff", 3) == 0;
-    }
-
-    void Attach(jpeg_decompress_struct& info) {
-        info.src = &manager_;
-        info.client_data = this;
-    }
-
-private:
-    static FileSource& Of(j_decompress_ptr info) {
-        return *static_cast<FileSource*>(info->client_data);
-    }
-
-    bool Read() {
-        const qint64 read = file_.read(reinterpret_cast<char*>(buffer_), sizeof buffer_);
-        manager_.next_input_byte = buffer_;
-        manager_.bytes_in_buffer = read > 0 ? static_cast<size_t>(read) : 0;
-        return read > 0;
-    }
-
-    static boolean Fill(j_decompress_ptr info) {
-        FileSource& source = Of(info);
-        if (!source.Read()) {
-            WARNMS(info, JWRN_JPEG_EOF);
-            source.buffer_[0] = 0xff;
-            source.buffer_[1] = JPEG_EOI;
-            source.manager_.bytes_in_buffer = 2;
-        }
-        return TRUE;
-    }
-
-    static void Skip(j_decompress_ptr info, long count) {
-        jpeg_source_mgr& manager = Of(info).manager_;
-        while (count > 0 && static_cast<size_t>(count) > manager.bytes_in_buffer) {
-            count -= static_cast<long>(manager.bytes_in_buffer);
-            Fill(info);
-        }
-        if (count <= 0) return;
-        manager.next_input_byte += count;
-        manager.bytes_in_buffer -= static_cast<size_t>(count);
-    }
-
-    jpeg_source_mgr manager_{};
-    QFile& file_;
-    JOCTET buffer_[64 * 1024];
-};
-
 // The decode itself, between the libjpeg calls that may jump back on a fatal error: the objects
 // with destructors (the picture) are made before the jump point and outlive it.
 class RowDecode {
 public:
     // From the bytes, or when there are none from the source.
-    RowDecode(const QByteArray* bytes, FileSource* source, const ReducedSizeFilter& accept,
+    RowDecode(const QByteArray* bytes, DeviceJpegSource* source, const ReducedSizeFilter& accept,
               bool fullAllowed, const JpegRowListener& listener)
         : bytes_(bytes),
           source_(source),
@@ -171,7 +102,7 @@ public:
         if (setjmp(errors_.jump) == 0) {
             Decode(read_);
         } else {
-            read_.picture = Image::Failed();
+            read_.picture = Image::Failed(PictureFailure::Damaged(errors_.message));
         }
         jpeg_destroy_decompress(&info_);
         return std::move(read_);
@@ -200,7 +131,7 @@ private:
         const QSize stored(static_cast<int>(info_.image_width),
                            static_cast<int>(info_.image_height));
         if (!WithinPictureBound(stored, PictureBound())) {
-            read.picture = Image::Failed();
+            read.picture = Image::Failed(PictureFailure::OutsideBound(stored, PictureBound()));
             return;
         }
         read.fullSize = stored;
@@ -213,8 +144,12 @@ private:
         const QSize size(static_cast<int>(info_.output_width),
                          static_cast<int>(info_.output_height));
         picture_ = QImage(size, QImage::Format_RGB32);
-        if (picture_.isNull() || size != JpegReducedSize(stored, denominator)) {
-            read.picture = Image::Failed();
+        if (picture_.isNull()) {
+            read.picture = Image::Failed(PictureFailure::NoMemory(size));
+            return;
+        }
+        if (size != JpegReducedSize(stored, denominator)) {
+            read.picture = Image::Failed(PictureFailure::Damaged("it decodes at another size"));
             return;
         }
         if (space_->isValid()) picture_.setColorSpace(*space_);
@@ -242,7 +177,7 @@ private:
     }
 
     const QByteArray* bytes_;
-    FileSource* source_;
+    DeviceJpegSource* source_;
     const ReducedSizeFilter& accept_;
     const bool fullAllowed_;
     const JpegRowListener& listener_;
@@ -329,7 +264,7 @@ JpegRowsRead ReadJpegFileInRows(const QString& path, const ReducedSizeFilter& ac
     const std::unique_ptr<QFile> file = platform::OpenRegularFile(path);
     if (!file) return {};
     // Large: about 64 KB, kept off the caller's stack.
-    const auto source = std::make_unique<FileSource>(*file);
+    const auto source = std::make_unique<DeviceJpegSource>(*file);
     if (!source->StartsAsJpeg()) return {};
     RowDecode decode(nullptr, source.get(), accept, fullAllowed, listener);
     return decode.Run();

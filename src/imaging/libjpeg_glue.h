@@ -18,14 +18,17 @@ inline constexpr J_COLOR_SPACE kRgb32Layout =
     Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
 
 // libjpeg reports a fatal error by calling error_exit, which must not return: it jumps back to
-// the setjmp of `jump`, whose caller then gives up.
+// the setjmp of `jump`, whose caller then gives up, with libjpeg's own words for it in `message`.
 struct JumpingErrors {
     jpeg_error_mgr manager;
     std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
 };
 
 [[noreturn]] inline void JumpBack(j_common_ptr info) {
-    std::longjmp(reinterpret_cast<JumpingErrors*>(info->err)->jump, 1);
+    auto* errors = reinterpret_cast<JumpingErrors*>(info->err);
+    errors->manager.format_message(info, errors->message);
+    std::longjmp(errors->jump, 1);
 }
 
 }  // namespace velmora

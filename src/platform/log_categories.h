@@ -11,5 +11,6 @@ Q_DECLARE_LOGGING_CATEGORY(lcClipboard)  // "velmora.clipboard": the e-mail copy
 Q_DECLARE_LOGGING_CATEGORY(lcPrint)      // "velmora.print"
 Q_DECLARE_LOGGING_CATEGORY(lcProjects)   // "velmora.projects": the project save
 Q_DECLARE_LOGGING_CATEGORY(lcSettings)   // "velmora.settings": a settings file not used
+Q_DECLARE_LOGGING_CATEGORY(lcPhoto)      // "velmora.photo": a photo that does not open
 
 }  // namespace velmora

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <limits>
+#include <utility>
 
 namespace velmora::platform {
 
@@ -18,27 +20,50 @@ bool IsRegular(const struct stat& status) {
     return S_ISREG(status.st_mode);
 }
 
+// What the thing at a path is, when it is not a regular file.
+QString NotRegularReason(const struct stat& status) {
+    if (S_ISDIR(status.st_mode)) return "it is a directory";
+    if (S_ISFIFO(status.st_mode)) return "it is a named pipe";
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return "it is a device";
+    if (S_ISSOCK(status.st_mode)) return "it is a socket";
+    return "it is not a regular file";
+}
+
+// Null, after saying why when asked.
+std::unique_ptr<QFile> Refused(FileRefusal* refusal, QString reason, bool missing = false) {
+    if (refusal) *refusal = {.missing = missing, .reason = std::move(reason)};
+    return nullptr;
+}
+
+std::unique_ptr<QFile> RefusedForErrno(FileRefusal* refusal, int number) {
+    if (number == ENOENT) return Refused(refusal, "there is no such file", true);
+    return Refused(refusal,
+                   "it cannot be opened: " + QString::fromLocal8Bit(std::strerror(number)));
+}
+
 }  // namespace
 
-std::unique_ptr<QFile> OpenRegularFile(const QString& path) {
+std::unique_ptr<QFile> OpenRegularFile(const QString& path, FileRefusal* refusal) {
     const QByteArray name = QFile::encodeName(path);
+    if (name.isEmpty()) return Refused(refusal, "there is no such file", true);
     // A look first, so a device is never opened (opening some devices has effects of its own).
     struct stat status {};
-    if (name.isEmpty() || ::stat(name.constData(), &status) != 0 || !IsRegular(status)) {
-        return nullptr;
-    }
+    if (::stat(name.constData(), &status) != 0) return RefusedForErrno(refusal, errno);
+    if (!IsRegular(status)) return Refused(refusal, NotRegularReason(status));
     // Non-blocking, so a named pipe put there since the look does not wait for a writer; the
     // flag changes nothing for reads of a regular file. What was opened is checked again.
     const int descriptor = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (descriptor < 0) return nullptr;
+    if (descriptor < 0) return RefusedForErrno(refusal, errno);
     if (::fstat(descriptor, &status) != 0 || !IsRegular(status)) {
+        const int number = errno;
         ::close(descriptor);
-        return nullptr;
+        return IsRegular(status) ? RefusedForErrno(refusal, number)
+                                 : Refused(refusal, NotRegularReason(status));
     }
     auto file = std::make_unique<QFile>();
     if (!file->open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
-        return nullptr;
+        return Refused(refusal, "it cannot be opened: " + file->errorString());
     }
     return file;
 }

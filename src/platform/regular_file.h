@@ -12,9 +12,16 @@
 
 namespace velmora::platform {
 
+// Why a path was refused, in one line, for the reader to pass on.
+struct FileRefusal {
+    bool missing = false;  // nothing is at the path
+    // "there is no such file", "it is a directory", "it cannot be opened: Permission denied"
+    QString reason;
+};
+
 // The file at path opened read-only, or null when it is missing, cannot be opened or is not a
-// regular file (a folder, a named pipe, a device). Never waits.
-std::unique_ptr<QFile> OpenRegularFile(const QString& path);
+// regular file (a folder, a named pipe, a device), with why in *refusal when given. Never waits.
+std::unique_ptr<QFile> OpenRegularFile(const QString& path, FileRefusal* refusal = nullptr);
 
 // The whole file as OpenRegularFile opens it, or none when it is refused or holds more than
 // maxBytes. The bound is checked on the size at opening and again on what is read, since the

@@ -11,6 +11,7 @@
 #include "imaging/image.h"
 #include "output/photo_resolution.h"
 #include "platform/data_path.h"
+#include "platform/log_categories.h"
 #include "platform/pump.h"
 #include "platform/settings.h"
 #include "platform_ui/dialogs.h"
@@ -336,7 +337,12 @@ bool FramingScreen::LoadPhotoFile(const QString& path) {
     Image photo = DecodeImageFile(path);
     // The path changes with the photo only, so a project never names a photo it does not
     // show.
-    if (!photo.HasPicture()) return false;
+    if (!photo.HasPicture()) {
+        const QString reason = NoPictureReason(photo);
+        qCWarning(lcPhoto).noquote() << path + ": " + reason;
+        notice_->Say(PhotoNotOpenedWords(path, reason));
+        return false;
+    }
     Creation& creation = context_->creation;
     lastPhotoFolder_ = QFileInfo(path).absolutePath();
     RecordStep(

@@ -62,4 +62,8 @@ QString ClipboardFailureWords(const OutputResult& result) {
     return result ? QString() : Failure("Not copied", result);
 }
 
+QString PhotoNotOpenedWords(const QString& path, const QString& reason) {
+    return "Photo not opened: " + QFileInfo(path).fileName() + ": " + reason;
+}
+
 }  // namespace velmora

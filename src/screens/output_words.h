@@ -1,6 +1,6 @@
 #pragma once
 // What the framing screen says after each output, in one line, from the output's result: what
-// was made and where, or why nothing was.
+// was made and where, or why nothing was; and why a photo did not open.
 #include <QString>
 
 #include "platform/output_result.h"
@@ -20,5 +20,7 @@ QString WallpaperWords(const OutputResult& result);
 QString PrintWords(const OutputResult& result);
 // Only a failure is said: the e-mail box explains a copy that was made.
 QString ClipboardFailureWords(const OutputResult& result);
+// A photo that does not open: "Photo not opened: beach.jpg: there is no such file".
+QString PhotoNotOpenedWords(const QString& path, const QString& reason);
 
 }  // namespace velmora

@@ -147,7 +147,8 @@ TEST_F(FrameCommand, PhotosReadBeforeTheFrameKeepTheBatchsLinesAndFailures) {
         QSize size;        // of each framed picture; empty: none is written
         QStringList says;  // what the error lines hold, one line each
     };
-    const QString unreadable = photos[0] + ": cannot be read as a picture";
+    const QString unreadable =
+        photos[0] + ": it is not a JPEG, PNG, BMP, TIFF, GIF or WebP picture";
     for (const Case& c : {
              Case{"Wood", "oak", "100", QSize(1000, 800), {unreadable}},
              Case{"Wood", "oak", "300", QSize(3000, 2400), {unreadable, "small.jpg: This photo"}},
@@ -180,7 +181,7 @@ TEST_F(FrameCommand, PhotosReadBeforeTheFrameKeepTheBatchsLinesAndFailures) {
     }
 }
 
-// A named pipe given as a photo is refused at once, like a file that is no picture.
+// A named pipe given as a photo is refused at once, saying what it is.
 TEST_F(FrameCommand, APhotoThatIsANamedPipeIsRefusedAtOnce) {
     const QString a = Photo("a.png", test::EncodeWithQt(test::QuadrantPicture(), "png"));
     const QString pipe = photos_.filePath("pipe.jpg");
@@ -191,12 +192,12 @@ TEST_F(FrameCommand, APhotoThatIsANamedPipeIsRefusedAtOnce) {
         config_.path(), 10000);
 
     EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
-    EXPECT_EQ(run.err.trimmed(), "velmora-cli: " + pipe + ": cannot be read as a picture");
+    EXPECT_EQ(run.err.trimmed(), "velmora-cli: " + pipe + ": it is a named pipe");
     EXPECT_EQ(QDir(Out()).entryList(QDir::Files), QStringList({"a_framed.jpg"}));
 }
 
-// A framed picture that cannot be written is told on its one line, without the program's log
-// of it; the other photos are framed.
+// A framed picture that cannot be written is told on its one line with why, without the
+// program's log of it; the other photos are framed.
 TEST_F(FrameCommand, AnOutputThatCannotBeWrittenIsToldOnItsOwnLine) {
     const QString a = Photo("a.png", test::EncodeWithQt(test::QuadrantPicture(), "png"));
     const QString b = Photo("b.png", test::EncodeWithQt(test::QuadrantPicture(), "png"));
@@ -206,7 +207,8 @@ TEST_F(FrameCommand, AnOutputThatCannotBeWrittenIsToldOnItsOwnLine) {
 
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err.toStdString(),
-              ("velmora-cli: " + Out("a_framed.jpg") + ": cannot be written\n").toStdString());
+              ("velmora-cli: cannot write " + Out("a_framed.jpg") + ": it is a directory\n")
+                  .toStdString());
     EXPECT_EQ(QDir(Out()).entryList(QDir::Files), QStringList({"b_framed.jpg"}));
 }
 

@@ -327,8 +327,8 @@ TEST_F(ProjectCommands, RenderSaysWhatIsMissingAndWhyAProjectDoesNotOpen) {
     }
 }
 
-// A file that cannot be written ends the command with the one line naming it; the reason the
-// system gave is in the program's log, off unless QT_LOGGING_RULES asks for it.
+// A file that cannot be written ends the command with the one line naming it and the reason the
+// system gave; the program's log of it is off unless QT_LOGGING_RULES asks for it.
 TEST_F(ProjectCommands, RenderNamesTheFileItCannotWriteAndLogsWhy) {
     ASSERT_TRUE(test::WriteFourFormatPack(install_.Path(), "Classic", {"gold.png", "oak.png"}));
     ASSERT_TRUE(test::QuarteredPhoto(120, 90).save(install_.File("photo.png")));
@@ -344,7 +344,9 @@ TEST_F(ProjectCommands, RenderNamesTheFileItCannotWriteAndLogsWhy) {
         const test::ProgramRun run = Run({"render", "frame_00007.alv", out});
 
         EXPECT_EQ(run.exitCode, 1);
-        EXPECT_EQ(run.err.toStdString(), ("velmora-cli: cannot write " + out + "\n").toStdString());
+        EXPECT_EQ(
+            run.err.toStdString(),
+            ("velmora-cli: cannot write " + out + ": No such file or directory\n").toStdString());
 
         qputenv("QT_LOGGING_RULES", "velmora.*=true");
         const test::ProgramRun logged = Run({"render", "frame_00007.alv", out});

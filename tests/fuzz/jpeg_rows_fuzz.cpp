@@ -3,7 +3,7 @@
 // crashes and sanitizer findings, it checks what the read promises: a decoded picture in RGB32
 // within the decode's bounds and of the chosen scale of the full size; the listener told began at
 // most once and before any rows, with that picture and size, then rows strictly increasing up to
-// the height; nothing told when the read is not taken.
+// the height; nothing told when the read is not taken; a failed read says why in one line.
 #include "imaging/jpeg_rows.h"
 
 #include <QtGlobal>
@@ -66,6 +66,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (!read.picture.HasPicture()) {
         Check(choice == 4 || !read.picture.IsNone());
+        // A failed read says why, in one line.
+        Check(read.picture.IsNone() ||
+              (read.picture.Failure() && !read.picture.Failure()->text.isEmpty() &&
+               !read.picture.Failure()->text.contains('\n')));
         return 0;
     }
     const QImage& picture = read.picture.Picture();

@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the picture decoder. Besides crashes and sanitizer findings, it
-// checks what the decoder promises: a picture within the size limits, in a drawing format.
+// checks what the decoder promises: a picture within the size limits, in a drawing format, or a
+// failure that says why in one line.
 #include "imaging/image.h"
 
 #include <QtGlobal>
@@ -15,7 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     const velmora::Image image = velmora::DecodeImageBytes(bytes);
-    if (!image.HasPicture()) return 0;
+    if (!image.HasPicture()) {
+        const bool told = image.Failure() && !image.Failure()->text.isEmpty() &&
+                          !image.Failure()->text.contains('\n');
+        if (!told) std::abort();
+        return 0;
+    }
     const QImage& picture = image.Picture();
     const bool withinLimits =
         picture.width() <= velmora::kMaxDecodeSide && picture.height() <= velmora::kMaxDecodeSide &&

@@ -108,6 +108,20 @@ QByteArray EncodeWithQt(const QImage& picture, const char* format, int quality) 
     return bytes;
 }
 
+QByteArray JpegWithPrecision(QByteArray jpeg, int bits) {
+    const qsizetype frame = jpeg.indexOf(QByteArray("\xff\xc0", 2));
+    EXPECT_GT(frame, 0) << "no baseline frame header";
+    if (frame > 0) jpeg[frame + 4] = static_cast<char>(bits);
+    return jpeg;
+}
+
+QByteArray JpegWithUndefinedTables(QByteArray jpeg) {
+    const qsizetype scan = jpeg.indexOf(QByteArray("\xff\xda", 2));
+    EXPECT_GT(scan, 0) << "no scan header";
+    if (scan > 0) jpeg[scan + 6] = static_cast<char>(0x33);
+    return jpeg;
+}
+
 QByteArray WithExifOrientation(const QByteArray& jpeg, int orientation, bool inSecondDirectory) {
     // TIFF structure in big-endian order: header, one IFD with the orientation tag (0x0112,
     // type SHORT, count 1), no next IFD; or before it an IFD with only a maker (0x010F, ASCII,

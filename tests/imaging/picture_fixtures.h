@@ -54,6 +54,13 @@ QByteArray EncodeWithQt(const QImage& picture, const char* format, int quality =
 QByteArray WithExifOrientation(const QByteArray& jpeg, int orientation,
                                bool inSecondDirectory = false);
 
+// The JPEG with its frame header's sample precision set to `bits`: libjpeg refuses 7 in the
+// header, with "Unsupported JPEG data precision 7".
+QByteArray JpegWithPrecision(QByteArray jpeg, int bits);
+// The JPEG whose scan asks for Huffman tables 3 and 3 for its first component, which it never
+// defines: its header reads, its scan fails with "Huffman table 0x03 was not defined".
+QByteArray JpegWithUndefinedTables(QByteArray jpeg);
+
 // Appends one PNG chunk: its length, type, data and check value.
 void AppendPngChunk(QByteArray& out, const char* type, const QByteArray& data);
 

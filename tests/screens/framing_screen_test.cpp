@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QTest>
 #include <QTimer>
@@ -24,6 +25,7 @@
 #include "screens/photo_folders.h"
 #include "skin/screen_switcher.h"
 #include "support/counting_click_sound.h"
+#include "support/log_capture.h"
 #include "support/loop_watchdog.h"
 #include "support/scripted_dialogs.h"
 #include "support/settle.h"
@@ -437,6 +439,42 @@ TEST_F(FramingScreenTest, LoadPhotoFitsThePhotoToTheFramesOpeningAndKeepsTheRest
     Click(kLoadPhoto);
     EXPECT_EQ(creation_.photo.Width(), 60);
     EXPECT_EQ(creation_.photoPath, photo.toStdString());
+}
+
+// A photo that does not open keeps the photo there was and says why: in the notice over the
+// canvas, and in the log with its whole path.
+TEST_F(FramingScreenTest, APhotoThatDoesNotOpenSaysWhyInTheNoticeAndTheLog) {
+    const QString photo = dir_.File("beach.png");
+    ASSERT_TRUE(test::SolidImage(60, 40, Qt::green).Picture().save(photo));
+    ASSERT_TRUE(framing_->LoadPhotoFile(photo));
+    const QString notes = dir_.File("notes.jpg");
+    ASSERT_TRUE(test::WriteFileBytes(notes, "not a picture"));
+    const QString folder = dir_.MakeDir("folder.jpg");
+    OutputNotice* notice = framing_->findChild<OutputNotice*>("outputNotice");
+    ASSERT_NE(notice, nullptr);
+    struct Case {
+        QString path;
+        QString reason;
+    };
+    for (const Case& c : {
+             Case{dir_.File("gone.jpg"), "there is no such file"},
+             Case{folder, "it is a directory"},
+             Case{notes, "it is not a JPEG, PNG, BMP, TIFF, GIF or WebP picture"},
+         }) {
+        SCOPED_TRACE(c.path.toStdString());
+        const test::LogCapture log;
+        dialogs_.AnswerOpenFile(c.path);
+        Click(kLoadPhoto);
+        EXPECT_EQ(notice->Text(),
+                  "Photo not opened: " + QFileInfo(c.path).fileName() + ": " + c.reason);
+        EXPECT_TRUE(notice->isVisible());
+        const std::vector<test::LoggedMessage> warnings = log.Warnings();
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_EQ(warnings[0].category, "velmora.photo");
+        EXPECT_EQ(warnings[0].text, c.path + ": " + c.reason);
+        EXPECT_EQ(creation_.photo.Width(), 60);
+        EXPECT_EQ(creation_.photoPath, photo.toStdString());
+    }
 }
 
 // Drops reach the framing screen whether they land on its canvas or around it.
