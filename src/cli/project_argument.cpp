@@ -3,8 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <iterator>
-
 #include "cli/cli.h"
 #include "projects/project_file_io.h"
 #include "projects/project_paths.h"
@@ -17,7 +15,7 @@ constexpr const char* kProjectFileSuffix = "alv";
 
 }  // namespace
 
-std::map<QString, ProjectFiles> ProjectsIn(const QString& folder, size_t limit) {
+std::map<QString, ProjectFiles> ProjectsIn(const QString& folder) {
     std::map<QString, ProjectFiles> projects;
     const QStringList names =
         QDir(folder).entryList({"*.jpg", QString("*.") + kProjectFileSuffix}, QDir::Files);
@@ -30,7 +28,6 @@ std::map<QString, ProjectFiles> ProjectsIn(const QString& folder, size_t limit) 
             project.projectFile = name;
         }
     }
-    while (projects.size() > limit) projects.erase(std::prev(projects.end()));
     return projects;
 }
 

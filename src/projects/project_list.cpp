@@ -20,7 +20,6 @@ QStringList ListProjectPictures(const QString& installDirectory) {
     }
     QStringList pictures;
     for (const QFileInfo& file : files) {
-        if (pictures.size() == kMaxListedProjects) break;
         const QString name = file.fileName();
         if (file.suffix().compare("jpg", Qt::CaseInsensitive) == 0 &&
             projectFiles.contains(ProjectFileNameOfPicture(name))) {

@@ -5,13 +5,13 @@
 
 namespace velmora {
 
-inline constexpr int kMaxListedProjects = 10000;
 inline constexpr int kProjectPageCells = 6;
 
 // The names of the files matching "*.jpg" in MyFrames (letter case aside) that have their
 // project file beside them (of a project file's size, so one that would be refused for its
-// size is not listed either), sorted by name so projects come in number order, at most
-// kMaxListedProjects. Empty when the folder is missing or cannot be listed.
+// size is not listed either), sorted by name so projects come in number order. Every one is
+// listed: numbers run to 99999, and a list cut short would drop the newest projects. Empty
+// when the folder is missing or cannot be listed.
 QStringList ListProjectPictures(const QString& installDirectory);
 
 // The project file that goes with a listed picture: its extension replaced by "alv"
