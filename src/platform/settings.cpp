@@ -191,7 +191,7 @@ bool SettingsStore::WriteRaw(const char* name, const QString& text) {
         return false;
     }
     // A link the user made to a file of their own is kept and its file written.
-    return Logged(lcSettings, SaveBytesSafely(FollowLinkToOwnFile(filePath_), *updated)).ok;
+    return Logged(lcSettings(), SaveBytesSafely(FollowLinkToOwnFile(filePath_), *updated)).ok;
 }
 
 StartupSettings ReadStartupSettings(const SettingsStore& store) {

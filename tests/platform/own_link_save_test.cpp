@@ -157,7 +157,9 @@ TEST(OwnLinkSaveTest, EachKindOfLinkEndsAsTheSettingsFileNeedsIt) {
             continue;
         }
         const QString untouched = c.untouched ? root.filePath(c.untouched) : QString();
-        const QByteArray untouchedBytes = c.untouched ? Bytes(untouched) : QByteArray();
+        // Read only when a file: a named pipe would wait for a writer.
+        const QByteArray untouchedBytes =
+            c.untouchedKind == S_IFREG ? Bytes(untouched) : QByteArray();
 
         const QString target = FollowLinkToOwnFile(link);
         EXPECT_EQ(target, written->isEmpty() ? link : QDir::cleanPath(*written));
@@ -176,7 +178,9 @@ TEST(OwnLinkSaveTest, EachKindOfLinkEndsAsTheSettingsFileNeedsIt) {
         EXPECT_FALSE(QFileInfo::exists(root.filePath("nowhere")));
         if (c.untouched) {
             EXPECT_EQ(KindItself(untouched), c.untouchedKind);
-            if (c.untouchedKind == S_IFREG) EXPECT_EQ(Bytes(untouched), untouchedBytes);
+            if (c.untouchedKind == S_IFREG) {
+                EXPECT_EQ(Bytes(untouched), untouchedBytes);
+            }
         }
     }
 }
