@@ -1,10 +1,10 @@
 #include "cli/project_argument.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include "cli/cli.h"
 #include "projects/project_file_io.h"
+#include "projects/project_list.h"
 #include "projects/project_paths.h"
 
 namespace velmora::cli {
@@ -17,9 +17,7 @@ constexpr const char* kProjectFileSuffix = "alv";
 
 std::map<QString, ProjectFiles> ProjectsIn(const QString& folder) {
     std::map<QString, ProjectFiles> projects;
-    const QStringList names =
-        QDir(folder).entryList({"*.jpg", QString("*.") + kProjectFileSuffix}, QDir::Files);
-    for (const QString& name : names) {
+    for (const QString& name : ProjectFileNamesIn(folder)) {
         const qsizetype dot = name.lastIndexOf('.');
         ProjectFiles& project = projects[name.left(dot)];
         if (name.mid(dot + 1).compare("jpg", Qt::CaseInsensitive) == 0) {

@@ -14,6 +14,11 @@ inline constexpr int kProjectPageCells = 6;
 // when the folder is missing or cannot be listed.
 QStringList ListProjectPictures(const QString& installDirectory);
 
+// The names in folder that end in ".jpg" or ".alv" (letter case aside), in the directory's
+// own order, folders left out; empty when it cannot be listed. One pass over the directory,
+// looking at no file but a link, so that a MyFrames of many thousand projects lists quickly.
+QStringList ProjectFileNamesIn(const QString& folder);
+
 // The project file that goes with a listed picture: its extension replaced by "alv"
 // (frame_00042.jpg gives frame_00042.alv, holiday.jpg holiday.alv).
 QString ProjectFileNameOfPicture(const QString& pictureName);
