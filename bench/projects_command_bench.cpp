@@ -1,7 +1,7 @@
-// `velmora-cli projects` over a MyFrames of 20000 projects (a picture and a project file each,
-// every project file with its 25 text slots in use): the command lists the first 10000 by
-// name and reads no project file past them. The whole run, start to end, should stay under
-// 2 seconds.
+// Every project of a full MyFrames listed: 99999 projects (a picture and a project file each,
+// every project file with its 25 text slots in use), frame_00001 to frame_99999.
+// `velmora-cli projects` as a whole process, start to end, reading each project file, and the
+// project browser's list (ListProjectPictures): each should stay under 2 seconds.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -12,12 +12,14 @@
 #include <cstdio>
 
 #include "projects/project_file.h"
+#include "projects/project_list.h"
 #include "projects/project_paths.h"
 #include "workspace/text_object.h"
 
 namespace {
 
-constexpr int kProjects = 20000;
+constexpr int kProjects = 99999;
+QString g_install;
 QString g_home;
 
 bool MakeInstall(const QString& install) {
@@ -57,10 +59,19 @@ void ProjectsCommand(benchmark::State& state) {
             return;
         }
         const qsizetype lines = cli.readAllStandardOutput().count('\n');
-        if (lines != 10000) state.SkipWithError("not 10000 projects listed");
+        if (lines != kProjects) state.SkipWithError("not every project listed");
     }
 }
 BENCHMARK(ProjectsCommand)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+void ProjectBrowserList(benchmark::State& state) {
+    for (auto _ : state) {
+        const QStringList pictures = velmora::ListProjectPictures(g_install);
+        if (pictures.size() != kProjects) state.SkipWithError("not every project listed");
+        benchmark::DoNotOptimize(pictures.constData());
+    }
+}
+BENCHMARK(ProjectBrowserList)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 }  // namespace
 
@@ -68,7 +79,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir home;
     g_home = home.path();
-    const QString install = g_home + "/install/";
+    g_install = g_home + "/install/";
+    const QString& install = g_install;
     QDir().mkpath(g_home + "/.config/velmora");
     QFile settings(g_home + "/.config/velmora/settings.ini");
     if (!settings.open(QIODevice::WriteOnly) ||

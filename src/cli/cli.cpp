@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 #include "platform/file_names.h"
 #include "platform/install_directory.h"
 #include "platform/settings.h"
@@ -30,6 +32,11 @@ void Print(const QString& text) {
 
 platform::InstallDirectory ResolveInstallDirectory() {
     const platform::SettingsStore store(platform::SettingsStore::DefaultPath());
+    // Said once a run: the install directory then falls back to the program's folder.
+    static bool refusalSaid = false;
+    if (!store.Refusal().isEmpty() && !std::exchange(refusalSaid, true)) {
+        Note(store.RefusalNotice());
+    }
     return platform::ReadInstallDirectory(store, QCoreApplication::applicationDirPath());
 }
 

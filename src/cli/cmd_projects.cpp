@@ -1,6 +1,6 @@
 // velmora-cli projects: the projects in MyFrames, one a line: name, number, format, pack,
-// frame, photo path, texts in use, whether the JPEG and the project file are there; at most
-// as many projects as the browser lists.
+// frame, photo path, texts in use, whether the JPEG and the project file are there; every
+// project, in name order.
 #include <QFileInfo>
 
 #include <map>
@@ -9,7 +9,6 @@
 #include "cli/commands.h"
 #include "cli/project_argument.h"
 #include "projects/project_file_io.h"
-#include "projects/project_list.h"
 #include "projects/project_number.h"
 #include "projects/project_paths.h"
 #include "workspace/print_size.h"
@@ -30,7 +29,7 @@ int RunProjects(const QStringList& args) {
     if (!args.isEmpty()) return UsageOf("projects");
     const QString install = ResolveInstallDirectory().path;
     const QString folder = ProjectFolderPath(install);
-    const std::map<QString, ProjectFiles> projects = ProjectsIn(folder, kMaxListedProjects);
+    const std::map<QString, ProjectFiles> projects = ProjectsIn(folder);
     if (projects.empty()) {
         std::fprintf(stderr, "velmora-cli: no projects in %s\n", qPrintable(folder));
         return kExitOk;

@@ -1,7 +1,7 @@
 // velmora-cli settings: every setting as the program would use it, defaults and clamps
 // applied, one Name=value a line, then the install directory (where the user's data goes) and
 // the shared directory (where the read-only data is). Reads only: a missing settings
-// file stays missing.
+// file stays missing. A settings file the program would not read fails with the reason.
 #include <QStringList>
 
 #include <cstdint>
@@ -10,7 +10,6 @@
 
 #include "cli/cli.h"
 #include "cli/commands.h"
-#include "platform/regular_file.h"
 #include "platform/settings.h"
 
 namespace velmora::cli {
@@ -41,8 +40,8 @@ QString TextLine(const platform::SettingsStore& store, const char* name) {
 int RunSettings(const QStringList& args) {
     if (!args.isEmpty()) return UsageOf("settings");
     const platform::SettingsStore store(platform::SettingsStore::DefaultPath());
-    if (store.ExistedAtStart() && !platform::OpenRegularFile(store.FilePath())) {
-        return Fail("cannot read the settings file " + store.FilePath());
+    if (!store.Refusal().isEmpty()) {
+        return Fail("cannot read the settings file " + store.FilePath() + ": " + store.Refusal());
     }
     const platform::StartupSettings startup = platform::ReadStartupSettings(store);
     auto number = [&store](const char* name, int32_t fallback) {

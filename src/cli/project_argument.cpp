@@ -1,12 +1,10 @@
 #include "cli/project_argument.h"
 
-#include <QDir>
 #include <QFileInfo>
-
-#include <iterator>
 
 #include "cli/cli.h"
 #include "projects/project_file_io.h"
+#include "projects/project_list.h"
 #include "projects/project_paths.h"
 
 namespace velmora::cli {
@@ -17,11 +15,9 @@ constexpr const char* kProjectFileSuffix = "alv";
 
 }  // namespace
 
-std::map<QString, ProjectFiles> ProjectsIn(const QString& folder, size_t limit) {
+std::map<QString, ProjectFiles> ProjectsIn(const QString& folder) {
     std::map<QString, ProjectFiles> projects;
-    const QStringList names =
-        QDir(folder).entryList({"*.jpg", QString("*.") + kProjectFileSuffix}, QDir::Files);
-    for (const QString& name : names) {
+    for (const QString& name : ProjectFileNamesIn(folder)) {
         const qsizetype dot = name.lastIndexOf('.');
         ProjectFiles& project = projects[name.left(dot)];
         if (name.mid(dot + 1).compare("jpg", Qt::CaseInsensitive) == 0) {
@@ -30,7 +26,6 @@ std::map<QString, ProjectFiles> ProjectsIn(const QString& folder, size_t limit) 
             project.projectFile = name;
         }
     }
-    while (projects.size() > limit) projects.erase(std::prev(projects.end()));
     return projects;
 }
 

@@ -3,7 +3,6 @@
 // line.
 #include <QString>
 
-#include <cstdint>
 #include <map>
 
 #include "projects/project_file.h"
@@ -16,9 +15,9 @@ struct ProjectFiles {
     QString projectFile;  // its name as found; empty when there is none
 };
 
-// The projects in folder by name without extension (the name `projects` prints): the first
-// `limit` by name, when given. Only names are read, no file is looked at.
-std::map<QString, ProjectFiles> ProjectsIn(const QString& folder, size_t limit = SIZE_MAX);
+// The projects in folder by name without extension (the name `projects` prints), every one.
+// Only names are read, no file is looked at.
+std::map<QString, ProjectFiles> ProjectsIn(const QString& folder);
 
 // The path of the project file: as given when it holds a "/" or names a file here, else in
 // MyFrames of the resolved install directory, where the program keeps projects: the file of

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -243,6 +244,28 @@ OutputResult SaveFileSafely(const QString& path, const FileWriter& write) {
 
 FileWriter BytesWriter(const QByteArray& bytes) {
     return [bytes](QIODevice& file, QString&) { return file.write(bytes) == bytes.size(); };
+}
+
+QString FollowLinkToOwnFile(const QString& path) {
+    // As many links as the system itself follows in one path.
+    constexpr int kMostLinks = 40;
+    const uid_t user = ::geteuid();
+    QString at = path;
+    for (int links = 0; links <= kMostLinks; ++links) {
+        const QByteArray name = QFile::encodeName(at);
+        struct stat status {};
+        if (name.isEmpty() || ::lstat(name.constData(), &status) != 0 || status.st_uid != user) {
+            return path;
+        }
+        if (S_ISREG(status.st_mode)) return at;
+        if (!S_ISLNK(status.st_mode)) return path;
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(name.constData(), target, sizeof target);
+        if (length <= 0 || static_cast<size_t>(length) >= sizeof target) return path;
+        const QString next = QFile::decodeName(QByteArray(target, static_cast<qsizetype>(length)));
+        at = next.startsWith('/') ? next : QFileInfo(at).path() + "/" + next;
+    }
+    return path;
 }
 
 OutputResult SaveBytesSafely(const QString& path, const QByteArray& bytes) {

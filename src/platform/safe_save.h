@@ -75,6 +75,14 @@ OutputResult ReserveAside(const QString& path, AsideFile& aside);
 // or empty when one can: nothing is there, a regular file or a symbolic link.
 QString SaveRefusal(const QString& path);
 
+// For the settings file alone, which follows a link the user made into their own dotfiles:
+// the regular file that a symbolic link at path leads to, when that file and every link on
+// the way (a chain of links included) belong to this user; saving to it then writes aside in
+// that file's folder and renames over it, and the link stays. Otherwise path itself, so that
+// any other link (dangling, to another user's file, to a folder or a pipe, a loop) is replaced
+// by the save as usual.
+QString FollowLinkToOwnFile(const QString& path);
+
 // Whether a file name is one of the temporaries the saves make (".NAME.XXXXXX.saving").
 bool IsSafeSaveTemporaryName(const QString& fileName);
 

@@ -1,6 +1,7 @@
 #include "platform/settings.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,10 +9,13 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <utility>
 
 #include "platform/log_categories.h"
+#include "platform/output_result.h"
 #include "platform/regular_file.h"
 #include "platform/safe_save.h"
 
@@ -34,6 +38,26 @@ std::string CutText(std::string text) {
     return text;
 }
 
+// Why the settings file is not read at all, or empty when it is read or nothing is there.
+QString WhyNotRead(const QString& filePath) {
+    const QByteArray name = QFile::encodeName(filePath);
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return {};
+        return "it cannot be looked at: " + QString::fromLocal8Bit(std::strerror(errno));
+    }
+    if (S_ISDIR(status.st_mode)) return "it is a directory";
+    if (!S_ISREG(status.st_mode)) return "it is not a regular file";
+    if (status.st_size > kMaxSettingsFileBytes) {
+        return QString("it is larger than %1 bytes").arg(kMaxSettingsFileBytes);
+    }
+    if (!OpenRegularFile(filePath)) {
+        const int error = ::access(name.constData(), R_OK) != 0 ? errno : EIO;
+        return "it cannot be read: " + QString::fromLocal8Bit(std::strerror(error));
+    }
+    return {};
+}
+
 bool IsMissingOrRegularFile(const QString& filePath) {
     return !QFileInfo::exists(filePath) || OpenRegularFile(filePath) != nullptr;
 }
@@ -49,7 +73,17 @@ QString TooLargeOrUnreadable(const QString& filePath, int64_t size) {
 }  // namespace
 
 SettingsStore::SettingsStore(QString filePath)
-    : filePath_(std::move(filePath)), existedAtStart_(QFileInfo::exists(filePath_)) {}
+    : filePath_(std::move(filePath)),
+      existedAtStart_(QFileInfo::exists(filePath_)),
+      refusal_(WhyNotRead(filePath_)) {}
+
+QString SettingsStore::RefusalNotice() const {
+    if (refusal_.isEmpty()) return {};
+    return QString(
+               "the settings file %1 is not read (%2): every setting keeps its default and "
+               "nothing is stored in it during this run")
+        .arg(filePath_, refusal_);
+}
 
 QString SettingsStore::DefaultPath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
@@ -82,6 +116,7 @@ std::optional<std::string> SettingsStore::ReadPath(const char* name) const {
 }
 
 bool SettingsStore::EnsureExists() {
+    if (!refusal_.isEmpty()) return false;
     if (QFileInfo::exists(filePath_)) return true;
     if (!QDir().mkpath(QFileInfo(filePath_).absolutePath())) return false;
     return SaveBytesSafely(filePath_, "[General]\n").ok;
@@ -96,6 +131,7 @@ bool SettingsStore::WriteText(const char* name, const std::string& value) {
 }
 
 const IniTexts* SettingsStore::Texts() const {
+    if (!refusal_.isEmpty()) return nullptr;
     const std::unique_ptr<QFile> file = OpenRegularFile(filePath_);
     struct stat status {};
     if (!file || ::fstat(file->handle(), &status) != 0) {
@@ -122,8 +158,15 @@ std::optional<QString> SettingsStore::ReadRaw(const char* name) const {
 
 // The file is read and written again under a lock file beside it, so values another writer
 // stored meanwhile stay. Anything but a regular file at either path is refused, as is a file
-// that cannot be read whole: writing it anew would lose its other values.
+// that cannot be read whole: writing it anew would lose its other values. So is the file
+// refused when the store was made, whatever it holds now.
 bool SettingsStore::WriteRaw(const char* name, const QString& text) {
+    if (!refusal_.isEmpty()) {
+        qCWarning(lcSettings).noquote()
+            << QString("%1 is not stored: the settings file %2 is not read (%3)")
+                   .arg(name, filePath_, refusal_);
+        return false;
+    }
     const QString lockPath = filePath_ + ".lock";
     if (!IsMissingOrRegularFile(filePath_) || !IsMissingOrRegularFile(lockPath)) return false;
     if (!QDir().mkpath(QFileInfo(filePath_).absolutePath())) return false;
@@ -147,7 +190,8 @@ bool SettingsStore::WriteRaw(const char* name, const QString& text) {
             << QString("%1 cannot be stored in the settings file %2").arg(name, filePath_);
         return false;
     }
-    return SaveBytesSafely(filePath_, *updated).ok;
+    // A link the user made to a file of their own is kept and its file written.
+    return Logged(lcSettings(), SaveBytesSafely(FollowLinkToOwnFile(filePath_), *updated)).ok;
 }
 
 StartupSettings ReadStartupSettings(const SettingsStore& store) {

@@ -2,12 +2,17 @@
 // The settings store: one INI file, $XDG_CONFIG_HOME/velmora/settings.ini, value names as
 // top-level keys ([General], as Qt's settings class writes them; ini_file.h). Numbers are
 // 32-bit signed integers, texts at most 259 bytes. A value that is missing, unreadable or of
-// the wrong type reads as absent, and the caller keeps its default; so does every value when
-// the path holds something other than a regular file (a named pipe, a device) or a file
-// larger than 64 KiB (logged); neither is then written.
+// the wrong type reads as absent, and the caller keeps its default. A file the store will not
+// read when it is made (something other than a regular file, such as a folder or a named
+// pipe, a file larger than 64 KiB, or one it may not read) is refused for the store's life:
+// every value reads as absent and nothing is written over it, so the user's file stays as it
+// is; Refusal() says why, for start-up to tell the user. A file that grows past the bound
+// later reads as absent too (logged) and is not written.
 // Every write keeps the file's other keys, sections and comments, and reaches disk atomically
-// (write aside, then rename over the path itself: a symbolic link there is replaced, its
-// target never written) before the call returns.
+// (write aside, then rename) before the call returns. A symbolic link at the path that the
+// user made to a regular file of their own (a dotfiles folder) is followed: the file it leads
+// to is replaced, in its own folder, and the link stays. Any other link is replaced itself,
+// its target never written (safe_save.h).
 // Each read looks at the file again; a change made by another program is seen once the file's
 // size or modification time differs, or it was replaced. What was read is kept in the store,
 // so one store is used by one thread at a time.
@@ -59,6 +64,12 @@ public:
 
     const QString& FilePath() const { return filePath_; }
     bool ExistedAtStart() const { return existedAtStart_; }
+    // Why the file was refused when the store was made ("it is larger than 65536 bytes"), or
+    // empty when it is read (a missing file is read: it is a first start).
+    const QString& Refusal() const { return refusal_; }
+    // The refusal in one line for the user, in lower case like the program's other messages:
+    // the file, the reason and what follows. Empty when the file is read.
+    QString RefusalNotice() const;
 
     std::optional<int32_t> ReadNumber(const char* name) const;
     // Texts end at a NUL and are cut to at most 259 bytes, never inside a UTF-8 character.
@@ -95,6 +106,7 @@ private:
 
     QString filePath_;
     bool existedAtStart_ = false;
+    QString refusal_;
     mutable std::optional<Snapshot> snapshot_;
 };
 

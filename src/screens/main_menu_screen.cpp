@@ -16,6 +16,7 @@
 #include "projects/project_paths.h"
 #include "projects/project_preview.h"
 #include "screens/options_screen.h"
+#include "screens/output_notice.h"
 #include "skin/skin.h"
 #include "skin/web_site.h"
 #include "workspace/creation.h"
@@ -67,7 +68,8 @@ QRect PreviewRect(int width, int height) {
 }
 
 MainMenuScreen::MainMenuScreen(QWidget* backWindow)
-    : SkinnedScreen(SkinScreen::MainMenu, "FRAME_MAIN", "Aldervue Main", backWindow) {}
+    : SkinnedScreen(SkinScreen::MainMenu, "FRAME_MAIN", "Aldervue Main", backWindow),
+      notice_(new OutputNotice(this)) {}
 
 MainMenuScreen::~MainMenuScreen() = default;
 
@@ -128,7 +130,16 @@ void MainMenuScreen::FinishSplash() {
     if (context_->listFramePacks) context_->listFramePacks();
     splash_ = false;
     Invalidate(true);
+    if (!wordAfterSplash_.isEmpty()) SayAtStart(std::exchange(wordAfterSplash_, QString()));
     if (photoAfterSplash_) FramePhotoFile(*std::exchange(photoAfterSplash_, std::nullopt));
+}
+
+void MainMenuScreen::SayAtStart(const QString& text) {
+    if (splash_) {
+        wordAfterSplash_ = text;
+    } else {
+        notice_->Say(text, kLongNoticeMilliseconds);
+    }
 }
 
 void MainMenuScreen::PaintMenu(QPainter& painter) {

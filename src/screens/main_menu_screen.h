@@ -16,6 +16,7 @@
 namespace velmora {
 
 class OptionsScreen;
+class OutputNotice;
 class ProjectPreview;
 class WebSite;
 struct Creation;
@@ -79,6 +80,12 @@ public:
     // for the splash to end.
     void FramePhotoFile(const QString& path);
 
+    // A word for the user at start (a settings file that is not read), shown over the menu
+    // for a while once the splash has passed, or at once when it has.
+    void SayAtStart(const QString& text);
+    // The notice over the menu; tests read it.
+    const OutputNotice& Notice() const { return *notice_; }
+
 protected:
     void PaintScreen(QPainter& painter) override;
     bool TakesClicks() const override { return !splash_; }
@@ -103,6 +110,8 @@ private:
     bool splash_ = true;
     bool splashQueued_ = false;
     std::optional<QString> photoAfterSplash_;
+    QString wordAfterSplash_;
+    OutputNotice* notice_ = nullptr;
     uint32_t splashMs_ = kSplashMilliseconds;
 };
 

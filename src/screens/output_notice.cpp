@@ -39,7 +39,7 @@ OutputNotice::OutputNotice(QWidget* screen) : QWidget(screen), font_(NoticeFont(
     hide();
 }
 
-void OutputNotice::Say(const QString& text) {
+void OutputNotice::Say(const QString& text, int milliseconds) {
     text_ = text;
     if (text.isEmpty()) {
         timer_.stop();
@@ -54,7 +54,7 @@ void OutputNotice::Say(const QString& text) {
     show();
     raise();
     update();
-    timer_.start(kNoticeMilliseconds);
+    timer_.start(milliseconds);
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
 }

@@ -12,6 +12,8 @@
 namespace velmora {
 
 inline constexpr int kNoticeMilliseconds = 3000;
+// A word the user needs time to read (a file named with its path and what follows).
+inline constexpr int kLongNoticeMilliseconds = 12000;
 // The plate's widest place, centred over the canvas's top edge; it grows downwards to hold
 // the text.
 inline constexpr QRect kOutputNoticeArea(150, 90, 530, 0);
@@ -23,7 +25,7 @@ public:
 
     // Shows the text above everything on the screen, replacing any notice still up, until
     // the time has passed. An empty text shows nothing.
-    void Say(const QString& text);
+    void Say(const QString& text, int milliseconds = kNoticeMilliseconds);
     QString Text() const { return text_; }
 
 protected:

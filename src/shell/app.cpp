@@ -1,5 +1,6 @@
 #include "shell/app.h"
 
+#include "platform/log_categories.h"
 #include "platform/pump.h"
 #include "platform/shared_links.h"
 #include "projects/save_leftovers.h"
@@ -43,6 +44,9 @@ std::unique_ptr<App> StartUp(const StartupPaths& paths, Services services) {
     auto app = std::make_unique<App>(paths.settingsFile);
     app->services = std::move(services);
     app->settings = platform::ReadStartupSettings(app->settingsStore);
+    // A settings file that is not read is said on stderr and in the log, and over the menu.
+    const QString settingsRefusal = app->settingsStore.RefusalNotice();
+    if (!settingsRefusal.isEmpty()) qCWarning(lcSettings).noquote() << settingsRefusal;
     app->installDirectory =
         platform::DetermineInstallDirectory(app->settingsStore, paths.executableFolder);
     QString linkError;
@@ -63,6 +67,10 @@ std::unique_ptr<App> StartUp(const StartupPaths& paths, Services services) {
     // Closing the window on the framing screen keeps the creation, as Back would.
     app->windows.back->SetLastWords([&w = app->windows] { w.framing->SaveBeforeQuit(); });
     ShowBackWindow(app->windows);
+    if (!settingsRefusal.isEmpty()) {
+        app->windows.mainMenu->SayAtStart(settingsRefusal.left(1).toUpper() +
+                                          settingsRefusal.mid(1) + ".");
+    }
 
     app->splash = LoadSplash(app->installDirectory.path,
                              SkinScaleFor(app->windows.mainMenu->devicePixelRatioF()));

@@ -1,5 +1,6 @@
 // velmora-cli projects and project show, run as a program over an install directory of its own.
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <utility>
@@ -79,6 +80,20 @@ TEST_F(ProjectCommands, ProjectsListsEveryProjectWithWhatItHolds) {
         "holiday\t-\t\t\t\t\t\tyes\tno\n");
     EXPECT_TRUE(run.err.contains("frame_00009.alv: is 9 bytes long, not 29012"))
         << run.err.toStdString();
+}
+
+// Past the 10000 names an earlier list held: every project is listed, the newest last.
+TEST_F(ProjectCommands, ProjectsListsPastTenThousandToTheNewest) {
+    for (int number = 1; number <= 10001; ++number) {
+        ASSERT_TRUE(QFile(MyFrames(QString::asprintf("frame_%.5d.jpg", number)))
+                        .open(QIODevice::WriteOnly));
+    }
+    const test::ProgramRun run = Run({"projects"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = run.Out().split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 10001);
+    EXPECT_TRUE(lines.first().startsWith("frame_00001\t1\t"));
+    EXPECT_EQ(lines.last(), "frame_10001\t10001\t\t\t\t\t\tyes\tno");
 }
 
 TEST_F(ProjectCommands, ProjectsSaysWhenThereAreNone) {

@@ -146,7 +146,29 @@ TEST_F(SettingsCommand, SettingsPathThatIsNoFileFailsWithAReason) {
     const velmora::test::ProgramRun run = Run({"settings"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.out.isEmpty());
-    EXPECT_EQ(run.err, "velmora-cli: cannot read the settings file " + SettingsFile() + "\n");
+    EXPECT_EQ(run.err, "velmora-cli: cannot read the settings file " + SettingsFile() +
+                           ": it is a directory\n");
+}
+
+// A file over the settings bound is named with the reason; the other commands say once that
+// it is not read, as they then fall back to the program's folder; the file stays as it was.
+TEST_F(SettingsCommand, SettingsFileOverItsBoundIsNamedWithTheReason) {
+    const QByteArray big = "[General]\nCompValue=60\n; " + QByteArray(70000, 'x') + "\n";
+    WriteSettings(big);
+    const velmora::test::ProgramRun run = Run({"settings"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_EQ(run.err, "velmora-cli: cannot read the settings file " + SettingsFile() +
+                           ": it is larger than 65536 bytes\n");
+
+    const velmora::test::ProgramRun projects = Run({"projects"});
+    EXPECT_EQ(projects.err.count("the settings file " + SettingsFile() +
+                                 " is not read (it is larger than 65536 bytes)"),
+              1)
+        << projects.err.toStdString();
+    QFile file(SettingsFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), big);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <QBuffer>
@@ -14,14 +15,19 @@
 #include <QTemporaryDir>
 #include <QVariant>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 
 #include "support/log_capture.h"
 #include "support/named_pipe.h"
+#include "support/zip_writer.h"
 
 namespace velmora::platform {
 namespace {
+
+// An owner no test file has: nobody.
+constexpr uid_t kOtherUser = 65534;
 
 QByteArray Bytes(const QString& path) {
     QFile file(path);
@@ -257,29 +263,50 @@ TEST_F(SettingsTest, NamedPipesAtTheFileOrItsLockAreRefusedAtOnce) {
     EXPECT_EQ(atLock.ReadNumber(setting::kCompValue), 60);
 }
 
-// Saving never writes through a link: the link itself is replaced by the new file, which holds
-// what the target held with the new value.
-TEST_F(SettingsTest, ALinkAtTheFileIsReplacedAndItsTargetKeepsItsBytes) {
+// A link the user made to a file of their own (a dotfiles folder) is followed: that file is
+// written in its folder, the link stays. A link to nothing, or to another user's file, is
+// replaced by the new file, which holds what the target held with the new value.
+TEST_F(SettingsTest, ALinkToTheUsersOwnFileIsFollowedAnyOtherIsReplaced) {
     const QByteArray target = "[General]\nCompValue=60\n";
-    WriteFile(target, "elsewhere");
+    WriteFile(target, "dotfiles");
     QDir().mkpath(dir_.filePath("velmora"));
-    ASSERT_TRUE(QFile::link(Path("elsewhere"), Path()));
+    ASSERT_TRUE(QFile::link(Path("dotfiles"), Path()));
     SettingsStore store(Path());
+    EXPECT_TRUE(store.Refusal().isEmpty());
     EXPECT_EQ(store.ReadNumber(setting::kCompValue), 60);  // read through the link
 
     ASSERT_TRUE(store.WriteNumber(setting::kGrowStep, 5));
-    EXPECT_TRUE(IsRegularFileItself(Path()));
-    EXPECT_EQ(Bytes(Path("elsewhere")), target);
-    EXPECT_EQ(SettingsStore(Path()).ReadNumber(setting::kCompValue), 60);
+    EXPECT_EQ(QFileInfo(Path()).symLinkTarget(), Path("dotfiles"));
+    EXPECT_EQ(SettingsStore(Path("dotfiles")).ReadNumber(setting::kCompValue), 60);
+    EXPECT_EQ(SettingsStore(Path("dotfiles")).ReadNumber(setting::kGrowStep), 5);
     EXPECT_EQ(SettingsStore(Path()).ReadNumber(setting::kGrowStep), 5);
+    // Nothing left beside the link or the file.
+    EXPECT_EQ(QDir(dir_.filePath("dotfiles")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"settings.ini"});
+    EXPECT_EQ(QDir(dir_.filePath("velmora"))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"settings.ini"});
 
-    // A link to nothing: replaced too, and nothing made where it pointed.
+    // A link to nothing: replaced, and nothing made where it pointed.
     QDir().mkpath(dir_.filePath("dangling"));
     ASSERT_TRUE(QFile::link(dir_.filePath("nowhere/settings.ini"), Path("dangling")));
     ASSERT_TRUE(SettingsStore(Path("dangling")).WriteNumber(setting::kRotStep, 2));
     EXPECT_TRUE(IsRegularFileItself(Path("dangling")));
     EXPECT_FALSE(QFileInfo::exists(dir_.filePath("nowhere")));
     EXPECT_EQ(SettingsStore(Path("dangling")).ReadNumber(setting::kRotStep), 2);
+
+    // A link to a file of another user: replaced, that file keeps its bytes.
+    WriteFile(target, "theirs");
+    if (::chown(QFile::encodeName(Path("theirs")).constData(), kOtherUser, kOtherUser) != 0) {
+        GTEST_SKIP() << "no other user's file can be made here";
+    }
+    QDir().mkpath(dir_.filePath("mine"));
+    ASSERT_TRUE(QFile::link(Path("theirs"), Path("mine")));
+    ASSERT_TRUE(SettingsStore(Path("mine")).WriteNumber(setting::kGrowStep, 4));
+    EXPECT_TRUE(IsRegularFileItself(Path("mine")));
+    EXPECT_EQ(Bytes(Path("theirs")), target);
+    EXPECT_EQ(SettingsStore(Path("mine")).ReadNumber(setting::kCompValue), 60);
+    EXPECT_EQ(SettingsStore(Path("mine")).ReadNumber(setting::kGrowStep), 4);
 }
 
 // A serialized value is never decoded: not the text Qt's class would make of one, not a
@@ -299,7 +326,9 @@ TEST_F(SettingsTest, SerializedValuesReadAsAbsent) {
     EXPECT_EQ(store.ReadNumber(setting::kGrowStep), 7);
 }
 
-TEST_F(SettingsTest, AFileOver64KiBReadsAsAllAbsentOnceLoggedAndIsNotWritten) {
+// A file that grows past 64 KiB after the store was made reads as all absent (logged once
+// for that state of the file) and is not written; one of exactly 64 KiB is read.
+TEST_F(SettingsTest, AFileGrownOver64KiBReadsAsAllAbsentOnceLoggedAndIsNotWritten) {
     const QByteArray values = "[General]\nCompValue=60\n";
     // A comment fills the file to the byte.
     const QByteArray exact =
@@ -308,10 +337,12 @@ TEST_F(SettingsTest, AFileOver64KiBReadsAsAllAbsentOnceLoggedAndIsNotWritten) {
     WriteFile(exact, "exact");
     EXPECT_EQ(SettingsStore(Path("exact")).ReadNumber(setting::kCompValue), 60);
 
+    WriteFile(values);
+    SettingsStore store(Path());
+    EXPECT_EQ(store.ReadNumber(setting::kCompValue), 60);
     const QByteArray over = exact + "\n";
     WriteFile(over);
     test::LogCapture log;
-    SettingsStore store(Path());
     EXPECT_FALSE(store.ReadNumber(setting::kCompValue).has_value());
     EXPECT_EQ(ReadStartupSettings(store).compValue, 30);
     ASSERT_EQ(log.Warnings().size(), 1u);  // the same file again is not read again
@@ -320,6 +351,78 @@ TEST_F(SettingsTest, AFileOver64KiBReadsAsAllAbsentOnceLoggedAndIsNotWritten) {
 
     EXPECT_FALSE(store.WriteNumber(setting::kCompValue, 100));
     EXPECT_EQ(Bytes(Path()), over);
+}
+
+// A settings file the store will not read when it is made is refused for the store's life:
+// the reason is given, every value reads as absent, and nothing is written over the file,
+// not even once it has been mended; the next start (a new store) reads the mended file.
+TEST_F(SettingsTest, AFileRefusedAtTheStartIsNamedWithItsReasonAndNeverWritten) {
+    struct Case {
+        const char* name;
+        std::function<bool(const QString& path)> arrange;  // false: cannot be made here
+        const char* reason;
+    };
+    const QByteArray big = "[General]\nCompValue=60\nInstallPath=/opt/velmora\n; " +
+                           QByteArray(kMaxSettingsFileBytes, 'x') + "\n";
+    const Case cases[] = {
+        {"larger than 64 KiB", [&](const QString& path) { return test::WriteFileBytes(path, big); },
+         "it is larger than 65536 bytes"},
+        {"a directory", [](const QString& path) { return QDir().mkpath(path); },
+         "it is a directory"},
+        {"a link to a directory",
+         [](const QString& path) {
+             return QDir().mkpath(path + ".d") && QFile::link(path + ".d", path);
+         },
+         "it is a directory"},
+        {"a named pipe", [](const QString& path) { return test::MakeNamedPipe(path); },
+         "it is not a regular file"},
+        {"a file it may not read",
+         [&](const QString& path) {
+             return test::WriteFileBytes(path, "[General]\nCompValue=60\n") &&
+                    QFile::setPermissions(path, QFileDevice::Permissions()) &&
+                    !QFile(path).open(QIODevice::ReadOnly);
+         },
+         "it cannot be read: Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("velmora/settings.ini");
+        QDir().mkpath(dir.filePath("velmora"));
+        if (!c.arrange(path)) {
+            std::printf("[ SKIPPED  ] %s: cannot be made here\n", c.name);
+            continue;
+        }
+        const QByteArray before = IsRegularFileItself(path) ? Bytes(path) : QByteArray();
+        test::LogCapture log;
+        SettingsStore store(path);
+        EXPECT_EQ(store.Refusal(), c.reason);
+        EXPECT_TRUE(store.RefusalNotice().contains(path + " is not read (" + c.reason + ")"))
+            << store.RefusalNotice().toStdString();
+        EXPECT_TRUE(store.ExistedAtStart());
+        EXPECT_FALSE(store.ReadNumber(setting::kCompValue).has_value());
+        EXPECT_FALSE(store.ReadPath(setting::kInstallPath).has_value());
+        EXPECT_FALSE(store.WriteNumber(setting::kCompValue, 100));
+        EXPECT_FALSE(store.WriteText(setting::kPhotoPath, "/home/ann"));
+        EXPECT_FALSE(store.EnsureExists());
+        EXPECT_FALSE(log.Warnings().empty());  // each refused write says why in the log
+        if (!before.isEmpty()) {
+            EXPECT_EQ(Bytes(path), before);
+            EXPECT_TRUE(IsRegularFileItself(path));
+        }
+        const QStringList beside =
+            QDir(dir.filePath("velmora")).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        EXPECT_FALSE(beside.join(' ').contains(".saving")) << beside.join(' ').toStdString();
+
+        // Mended while the program runs: still neither read nor written in this run.
+        if (!IsRegularFileItself(path)) continue;
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        ASSERT_TRUE(test::WriteFileBytes(path, "[General]\nCompValue=60\n"));
+        EXPECT_FALSE(store.ReadNumber(setting::kCompValue).has_value());
+        EXPECT_FALSE(store.WriteNumber(setting::kCompValue, 100));
+        EXPECT_EQ(Bytes(path), "[General]\nCompValue=60\n");
+        EXPECT_EQ(SettingsStore(path).ReadNumber(setting::kCompValue), 60);
+    }
 }
 
 // A file replaced by another of the same size and time is still seen: it is another file.

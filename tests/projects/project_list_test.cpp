@@ -45,22 +45,24 @@ TEST(ProjectListTest, ListsThePicturesOfMyFramesWithTheirProjectFilesSortedByNam
               (QStringList{"OLD.JPG", "frame_00002.jpg", "frame_00010.jpg", "holiday.jpg"}));
 }
 
-TEST(ProjectListTest, AMissingFolderIsAnEmptyListAndTheListStopsAt10000) {
+// Past the 10000 names an earlier list held: every project is listed, the newest last.
+TEST(ProjectListTest, AMissingFolderIsAnEmptyListAndEveryProjectIsListed) {
     test::TempInstallDir install;
     EXPECT_TRUE(ListProjectPictures(install.Path()).isEmpty());
 
     install.MakeDir("MyFrames");
-    const QByteArray projectFile(kProjectFileSize, 0);
     for (int i = 0; i < 10002; ++i) {
         const QString base = install.File(QString::asprintf("MyFrames/frame_%.5d", i));
-        QFile(base + ".jpg").open(QIODevice::WriteOnly);
+        ASSERT_TRUE(QFile(base + ".jpg").open(QIODevice::WriteOnly));
+        // Of a project file's size without writing its bytes.
         QFile file(base + ".alv");
-        file.open(QIODevice::WriteOnly);
-        file.write(projectFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(kProjectFileSize));
     }
     const QStringList listed = ListProjectPictures(install.Path());
-    ASSERT_EQ(listed.size(), 10000);
-    EXPECT_EQ(listed.last(), "frame_09999.jpg");
+    ASSERT_EQ(listed.size(), 10002);
+    EXPECT_EQ(listed.first(), "frame_00000.jpg");
+    EXPECT_EQ(listed[10000], "frame_10000.jpg");
+    EXPECT_EQ(listed.last(), "frame_10001.jpg");
 }
 
 TEST(ProjectListTest, TheProjectFileOfAPictureTakesTheExtensionAlv) {

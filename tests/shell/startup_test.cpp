@@ -4,9 +4,12 @@
 
 #include "screens/main_menu_screen.h"
 #include "screens/options_screen.h"
+#include "screens/output_notice.h"
 #include "screens/text_editor_window.h"
 #include "shell/back_window.h"
 #include "shell/full_screen_view.h"
+#include "support/log_capture.h"
+#include "support/zip_writer.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
@@ -68,6 +71,36 @@ TEST(StartUp, ExistingSettingsFileWithoutInstallPathFallsBackToTheExecutableFold
     App& app = world.Start();
     EXPECT_EQ(app.installDirectory.path, world.ExecutableFolder() + "/");
     EXPECT_TRUE(app.installDirectory.fellBackToExecutableFolder);
+}
+
+// A settings file the program will not read is named with the reason in the log (stderr) and
+// in a notice over the menu once the splash has passed; the file is left as it was.
+TEST(StartUp, ASettingsFileNotReadIsNamedAtTheStartAndLeftAsItWas) {
+    test::ShellTestWorld world;
+    const QByteArray big = "[General]\nCompValue=60\n; " + QByteArray(70000, 'x') + "\n";
+    ASSERT_TRUE(test::WriteFileBytes(world.SettingsFile(), big));
+    test::LogCapture log;
+    App& app = world.Start();
+    const QString words = "he settings file " + world.SettingsFile() +
+                          " is not read (it is larger than 65536 bytes): every setting keeps "
+                          "its default and nothing is stored in it during this run";
+    ASSERT_FALSE(log.Warnings().empty());
+    EXPECT_EQ(log.Warnings()[0].category, "velmora.settings");
+    EXPECT_EQ(log.Warnings()[0].text, "t" + words);
+    EXPECT_EQ(app.settings.compValue, 30);
+    EXPECT_TRUE(app.installDirectory.fellBackToExecutableFolder);
+
+    const OutputNotice& notice = app.windows.mainMenu->Notice();
+    EXPECT_FALSE(notice.isVisible());  // not over the splash
+    app.windows.mainMenu->SetSplashMilliseconds(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !app.windows.mainMenu->InSplash(); }, 5000));
+    EXPECT_TRUE(notice.isVisible());
+    EXPECT_EQ(notice.Text(), "T" + words + ".");
+
+    EXPECT_FALSE(app.settingsStore.WriteNumber(platform::setting::kCompValue, 100));
+    QFile file(world.SettingsFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), big);
 }
 
 TEST(StartUp, ReadsTheProjectNumberFillsTheFontsAndSetsThePrintSize) {
