@@ -75,7 +75,6 @@ struct ProjectFileReading {
     std::optional<ProjectFile> project;  // none when refused
     QString refusal;                     // why it was refused
     QStringList mended;                  // each value that was made safe, in words
-    std::string sha256;                  // of the bytes read (ReadProjectFile), in hex
 };
 ProjectFileReading DecodeProjectFile(std::span<const uint8_t> bytes);
 

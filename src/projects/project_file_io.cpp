@@ -8,7 +8,7 @@
 
 namespace velmora {
 
-ProjectFileReading ReadProjectFile(const QString& path) {
+ProjectFileReading ReadProjectFile(const QString& path, std::string* sha256) {
     const std::unique_ptr<QFile> file = platform::OpenRegularFile(path);
     if (!file) {
         ProjectFileReading refused;
@@ -21,7 +21,7 @@ ProjectFileReading ReadProjectFile(const QString& path) {
     const std::span read(reinterpret_cast<const uint8_t*>(bytes.constData()),
                          static_cast<size_t>(bytes.size()));
     ProjectFileReading reading = DecodeProjectFile(read);
-    if (reading.project) reading.sha256 = ProjectFileDigest(read);
+    if (reading.project && sha256 != nullptr) *sha256 = ProjectFileDigest(read);
     return reading;
 }
 

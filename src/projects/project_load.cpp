@@ -58,13 +58,14 @@ void LoadStoredPhoto(Creation& creation) {
     if (creation.flipVertical) MirrorImage(creation.photo, FlipDirection::Vertical);
 }
 
-// The companion beside the project file read at path, when it was written with that file; one
-// that was not is ignored with a line in the log, and the next save replaces it.
-std::optional<ProjectCompanion> CompanionOf(const QString& path, const ProjectFileReading& read) {
+// The companion beside the project file read at path (its header and the digest of its bytes),
+// when it was written with that file; one that was not is ignored with a line in the log, and
+// the next save replaces it.
+std::optional<ProjectCompanion> CompanionOf(const QString& path, const ProjectHeader& header,
+                                            const std::string& sha256) {
     std::optional<ProjectCompanion> companion = ReadProjectCompanion(path);
     QString why;
-    if (companion &&
-        !CompanionBelongsTo(*companion, path, read.project->header, read.sha256, why)) {
+    if (companion && !CompanionBelongsTo(*companion, path, header, sha256, why)) {
         qCInfo(lcProjects).noquote()
             << QString("%1 is ignored: %2").arg(ProjectCompanionPath(path), why);
         return std::nullopt;
@@ -87,10 +88,12 @@ bool LoadProject(ProjectWorld& world, const QString& fileName) {
 }
 
 bool LoadProjectFile(ProjectWorld& world, const QString& path) {
-    const ProjectFileReading reading = ReadProjectFile(path);
+    std::string sha256;
+    const ProjectFileReading reading = ReadProjectFile(path, &sha256);
     if (!reading.project) return false;
     RestoreProjectFields(world.creation, *reading.project);
-    const std::optional<ProjectCompanion> companion = CompanionOf(path, reading);
+    const std::optional<ProjectCompanion> companion =
+        CompanionOf(path, reading.project->header, sha256);
     world.creation.photoUpright =
         companion ? companion->photoUpright : PhotoPathDrawnUpright(world.creation.photoPath);
     if (companion && !companion->photoPath.empty()) {

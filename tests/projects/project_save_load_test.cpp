@@ -239,9 +239,10 @@ TEST_F(ProjectSaveLoadTest, ItsCompanionOrElseItsPhotoPathSaysWhetherThePhotoIsD
         if (c.companion.isEmpty()) {
             QFile::remove(companion);
         } else if (c.companion != "saved") {
-            const ProjectFileReading saved = ReadProjectFile(MyFrames("frame_00007.alv"));
+            std::string sha256;
+            ReadProjectFile(MyFrames("frame_00007.alv"), &sha256);
             QByteArray text = c.companion;
-            text.replace("$SHA", QByteArray::fromStdString(saved.sha256));
+            text.replace("$SHA", QByteArray::fromStdString(sha256));
             ASSERT_TRUE(test::WriteFileBytes(companion, text));
         }
         ForgetCreation();
@@ -262,7 +263,9 @@ TEST_F(ProjectSaveLoadTest, ItsCompanionOrElseItsPhotoPathSaysWhetherThePhotoIsD
         const std::optional<ProjectCompanion> written =
             ReadProjectCompanion(MyFrames("frame_00007.alv"));
         ASSERT_TRUE(written.has_value());
-        EXPECT_EQ(written->projectSha256, ReadProjectFile(MyFrames("frame_00007.alv")).sha256);
+        std::string sha256;
+        ReadProjectFile(MyFrames("frame_00007.alv"), &sha256);
+        EXPECT_EQ(written->projectSha256, sha256);
         ForgetCreation();
         ASSERT_TRUE(Load("frame_00007.alv"));
         EXPECT_EQ(creation.photo.Picture().size(), c.photo);
