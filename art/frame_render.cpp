@@ -89,7 +89,9 @@ float EdgeShadow(float x, float y, const QRectF& r, float strength, float reach)
 }
 
 QRgb Pack(const Rgb& c, float alpha) {
-    auto channel = [](float v) { return std::clamp(static_cast<int>(v * 255.0f + 0.5f), 0, 255); };
+    auto channel = [](float v) {
+        return std::clamp(static_cast<int>(std::floor(v * 255.0f + 0.5f)), 0, 255);
+    };
     return qRgba(channel(c.r), channel(c.g), channel(c.b), channel(alpha));
 }
 

@@ -42,9 +42,10 @@ QImage PackSheet(const FramePackDesign& pack, const std::vector<FramePicture>& p
     for (const FramePicture& picture : pictures) {
         if (picture.pack != packIndex || picture.format != format) continue;
         const int i = static_cast<int>(picture.frame);
-        const QRectF cell(gap + (i % columns) * (cellWidth + gap),
-                          title + (i / columns) * (cellHeight + caption + gap), cellWidth,
-                          cellHeight);
+        const int column = i % columns;
+        const int row = i / columns;
+        const QRectF cell(gap + column * (cellWidth + gap),
+                          title + row * (cellHeight + caption + gap), cellWidth, cellHeight);
         PaintSamplePhoto(p, cell);
         // What the program shows: the picture without its last column, fitted to the cell.
         const QImage shown =

@@ -115,6 +115,7 @@ QByteArray CurFile(const QImage& frame, int hotspot) {
 
 std::vector<QImage> DrawCursorFrames(int scale) {
     std::vector<QImage> frames;
+    frames.reserve(kCursorFrames);
     for (int i = 0; i < kCursorFrames; ++i) frames.push_back(DrawFrame(i, scale));
     return frames;
 }

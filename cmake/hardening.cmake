@@ -6,7 +6,7 @@
 option(VELMORA_HARDENING "Build with the hardening flags of dpkg-buildflags" ON)
 
 find_program(VELMORA_DPKG_BUILDFLAGS dpkg-buildflags)
-if(VELMORA_HARDENING AND VELMORA_DPKG_BUILDFLAGS AND NOT VELMORA_FUZZ
+if(VELMORA_HARDENING AND VELMORA_DPKG_BUILDFLAGS AND NOT VELMORA_FUZZ AND NOT VELMORA_SANITIZE
    AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
   function(velmora_dpkg_buildflag variable result)
     execute_process(

@@ -170,9 +170,9 @@ void PremultiplyRgbaRow(const uint8_t* rgba, uint32_t* argb, int pixels) {
     uint8_t tail[16] = {};
     uint32_t tailOut[4];
     const int left = pixels - x;
-    std::memcpy(tail, rgba + 4 * x, static_cast<size_t>(4 * left));
+    std::memcpy(tail, rgba + 4 * x, 4 * static_cast<size_t>(left));
     PremultiplyFour(tail, tailOut);
-    std::memcpy(argb + x, tailOut, static_cast<size_t>(4 * left));
+    std::memcpy(argb + x, tailOut, 4 * static_cast<size_t>(left));
 }
 
 void ExpandRgbRow(const uint8_t* rgb, uint32_t* argb, int pixels) {

@@ -80,7 +80,9 @@ std::optional<PrintLayout> ComputePrintLayout(const PrintSizeInfo& format, bool 
     if (width <= 0 || height <= 0) return std::nullopt;
 
     PrintLayout layout;
-    layout.area = QRect(offX, offY, width, height);
+    // Corner to corner: offset and size may each be 2^30, whose sum QRect's own arithmetic
+    // would overflow.
+    layout.area = QRect(QPoint(offX, offY), QPoint(offX + (width - 1), offY + (height - 1)));
     layout.scaleX = double(width) / canvas.width();
     layout.scaleY = double(height) / canvas.height();
     layout.fontHeightFactor = layout.scaleY - format.printFontAdjust * vertFactor;

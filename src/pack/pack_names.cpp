@@ -37,7 +37,8 @@ int ComparePackNames(QByteArrayView a, QByteArrayView b) {
 
 int32_t PackNameHash(QByteArrayView name) {
     if (name.isEmpty()) return 0;
-    int32_t hash = static_cast<signed char>(name[0]);
+    // The stored hash sign-extends every byte, as a signed char does.
+    int32_t hash = static_cast<signed char>(name[0]);  // NOLINT(bugprone-signed-char-misuse)
     for (qsizetype i = 1; i < name.size(); ++i) {
         // Formed in 32 bits (wrapping), then reduced as an unsigned value.
         const uint32_t sum = static_cast<uint32_t>(static_cast<signed char>(name[i])) +

@@ -46,12 +46,14 @@ std::vector<Image> DecodeProjectCellPictures(const QStringList& paths) {
     // Reading the compressed data costs the same at any scale, so the pictures of a page are
     // read at once rather than one after the other.
     std::vector<std::future<Image>> decodes;
+    decodes.reserve(static_cast<size_t>(paths.size()));
     for (const QString& path : paths) {
         decodes.push_back(path.isEmpty()
                               ? std::async(std::launch::deferred, [] { return Image(); })
                               : std::async(std::launch::async, DecodeProjectCellPicture, path));
     }
     std::vector<Image> pictures;
+    pictures.reserve(decodes.size());
     for (std::future<Image>& decode : decodes) pictures.push_back(decode.get());
     return pictures;
 }

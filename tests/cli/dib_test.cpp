@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include "cli/cli_program.h"
 #include "support/program_run.h"
 
 namespace {
@@ -42,7 +43,7 @@ protected:
         return path;
     }
     static velmora::test::ProgramRun Run(const QStringList& args) {
-        return velmora::test::RunProgram(VELMORA_CLI, args);
+        return velmora::test::RunProgram(velmora::test::CliProgram(), args);
     }
     QTemporaryDir dir_;
 };

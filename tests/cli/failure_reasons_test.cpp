@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "cli/cli_program.h"
 #include "frames/frame_fixtures.h"
 #include "imaging/image.h"
 #include "imaging/picture_fixtures.h"
@@ -46,7 +47,7 @@ protected:
     QString Path(const QString& name) const { return files_.filePath(name); }
 
     test::ProgramRun Run(const QStringList& args) const {
-        return test::RunProgram(VELMORA_CLI, args, config_.path());
+        return test::RunProgram(velmora::test::CliProgram(), args, config_.path());
     }
     test::ProgramRun Frame(const QString& photo, const QString& out) const {
         return Run({"frame", photo, "--pack", "Wood", "--frame", "oak", "--out", out});

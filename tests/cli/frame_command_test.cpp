@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/cli_program.h"
 #include "frames/frame_fixtures.h"
 #include "frames/frame_list.h"
 #include "frames/frame_loading.h"
@@ -90,7 +91,7 @@ protected:
 
     test::ProgramRun Run(QStringList args) const {
         args.prepend("frame");
-        return test::RunProgram(VELMORA_CLI, args, config_.path());
+        return test::RunProgram(velmora::test::CliProgram(), args, config_.path());
     }
 
     QTemporaryDir config_;
@@ -187,9 +188,10 @@ TEST_F(FrameCommand, APhotoThatIsANamedPipeIsRefusedAtOnce) {
     const QString pipe = photos_.filePath("pipe.jpg");
     ASSERT_TRUE(test::MakeNamedPipe(pipe));
 
-    const test::ProgramRun run = test::RunProgram(
-        VELMORA_CLI, {"frame", pipe, a, "--pack", "Wood", "--frame", "oak", "--out", Out()},
-        config_.path(), 10000);
+    const test::ProgramRun run =
+        test::RunProgram(velmora::test::CliProgram(),
+                         {"frame", pipe, a, "--pack", "Wood", "--frame", "oak", "--out", Out()},
+                         config_.path(), 10000);
 
     EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
     EXPECT_EQ(run.err.trimmed(), "velmora-cli: " + pipe + ": it is a named pipe");
@@ -528,7 +530,7 @@ TEST_F(FrameCommand, ProgramsFramingAtOnceNeverSwapTheirFrames) {
     for (int frame = 0; frame < frames.size(); ++frame) {
         const QString out = Out("alone-" + frames[frame]);
         const test::ProgramRun run =
-            test::RunProgram(VELMORA_CLI, args(frame, out), config_.path());
+            test::RunProgram(velmora::test::CliProgram(), args(frame, out), config_.path());
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         references.push_back(ReadAll(out + "/p_framed.jpg"));
         ASSERT_FALSE(references.back().isEmpty());
@@ -543,7 +545,7 @@ TEST_F(FrameCommand, ProgramsFramingAtOnceNeverSwapTheirFrames) {
             argLists.push_back(args(program % 2, Out(QString("at-once-%1").arg(program))));
         }
         const std::vector<test::ProgramRun> runs =
-            test::RunProgramsAtOnce(VELMORA_CLI, argLists, config_.path());
+            test::RunProgramsAtOnce(velmora::test::CliProgram(), argLists, config_.path());
         for (int program = 0; program < kPrograms; ++program) {
             SCOPED_TRACE(QString("round %1, program %2").arg(round).arg(program).toStdString());
             const QString out = Out(QString("at-once-%1/p_framed.jpg").arg(program));
@@ -605,7 +607,8 @@ TEST_F(FrameCommand, ManyPhotosAndALargeFrameFinish) {
          << "wide"
          << "--out" << Out();
     args.prepend("frame");
-    const test::ProgramRun run = test::RunProgram(VELMORA_CLI, args, config_.path(), 20000);
+    const test::ProgramRun run =
+        test::RunProgram(velmora::test::CliProgram(), args, config_.path(), 20000);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(QDir(Out()).entryList(QDir::Files).size(), args.size() - 7);
 }
@@ -719,7 +722,7 @@ TEST_F(FrameCommand, ProgressOnATerminal) {
     const QString a = Photo("a.png", test::EncodeWithQt(test::QuadrantPicture(), "png"));
     const QString b = Photo("b.png", test::EncodeWithQt(test::QuadrantPicture(), "png"));
     const QString command = QString("'%1' frame '%2' '%3' --pack Wood --frame oak --out '%4'")
-                                .arg(VELMORA_CLI, a, b, Out());
+                                .arg(velmora::test::CliProgram(), a, b, Out());
     // script(1) runs the command on a pseudo-terminal of its own.
     const test::ProgramRun run =
         test::RunProgram("script", {"-qec", command, "/dev/null"}, config_.path());

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "cli/cli_program.h"
 #include "frames/frame_fixtures.h"
 #include "support/named_pipe.h"
 #include "support/program_run.h"
@@ -22,7 +23,7 @@ protected:
     }
 
     test::ProgramRun Run(const QStringList& args, int timeoutMs = 60000) const {
-        return test::RunProgram(VELMORA_CLI, args, config_.path(), timeoutMs);
+        return test::RunProgram(velmora::test::CliProgram(), args, config_.path(), timeoutMs);
     }
 
     QTemporaryDir config_;
@@ -175,8 +176,8 @@ TEST_F(FrameCommands, NamedPipesAreRefusedAtOnce) {
     EXPECT_EQ(listed.exitCode, 0) << listed.err.toStdString();
     const test::ProgramRun fellBack = Run({"frames", "Gold"}, kTimeoutMs);
     EXPECT_EQ(fellBack.exitCode, 1) << fellBack.err.toStdString();
-    EXPECT_TRUE(
-        fellBack.err.contains("no pack named Gold in " + QFileInfo(VELMORA_CLI).absolutePath()))
+    EXPECT_TRUE(fellBack.err.contains("no pack named Gold in " +
+                                      QFileInfo(velmora::test::CliProgram()).absolutePath()))
         << fellBack.err.toStdString();
 }
 

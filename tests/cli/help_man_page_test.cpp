@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/cli_program.h"
 #include "support/program_run.h"
 
 namespace {
@@ -130,7 +131,7 @@ const ManPage& ProgramManPage() {
 }
 
 ProgramRun Cli(const QStringList& args) {
-    return RunProgram(VELMORA_CLI, args);
+    return RunProgram(velmora::test::CliProgram(), args);
 }
 
 // The long options a text names: --pack, --text-colour.
@@ -292,10 +293,12 @@ TEST(ProgramHelp, AgreesWithTheManPageWithoutADisplay) {
     // Answered before the display is looked for, so no display is needed.
     const QStringList noDisplay = {"-u", "DISPLAY",        "-u", "WAYLAND_DISPLAY",
                                    "-u", "QT_QPA_PLATFORM"};
-    const ProgramRun help = RunProgram("env", noDisplay + QStringList{VELMORA_PROGRAM, "--help"});
+    const ProgramRun help =
+        RunProgram("env", noDisplay + QStringList{velmora::test::GuiProgram(), "--help"});
     ASSERT_EQ(help.exitCode, 0) << help.err.toStdString();
     EXPECT_TRUE(help.err.isEmpty()) << help.err.toStdString();
-    const ProgramRun shortHelp = RunProgram("env", noDisplay + QStringList{VELMORA_PROGRAM, "-h"});
+    const ProgramRun shortHelp =
+        RunProgram("env", noDisplay + QStringList{velmora::test::GuiProgram(), "-h"});
     EXPECT_EQ(shortHelp.out, help.out);
 
     const QString synopsis = ProgramManPage().Section("SYNOPSIS");
@@ -317,7 +320,7 @@ TEST(ProgramHelp, AgreesWithTheManPageWithoutADisplay) {
               Sorted(OptionsIn(help.Out())).join(' ').toStdString());
 
     const ProgramRun version =
-        RunProgram("env", noDisplay + QStringList{VELMORA_PROGRAM, "--version"});
+        RunProgram("env", noDisplay + QStringList{velmora::test::GuiProgram(), "--version"});
     ASSERT_EQ(version.exitCode, 0) << version.err.toStdString();
     EXPECT_EQ(version.Out().toStdString(), "velmora " VELMORA_VERSION "\n");
     EXPECT_EQ(ProgramManPage().Title().toStdString(), "Velmora " VELMORA_VERSION);

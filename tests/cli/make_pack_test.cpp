@@ -12,6 +12,7 @@
 
 #include <functional>
 
+#include "cli/cli_program.h"
 #include "pack/pack_reader.h"
 #include "support/file_size_limit.h"
 #include "support/named_pipe.h"
@@ -78,7 +79,7 @@ protected:
     }
 
     velmora::test::ProgramRun Make(const QString& name) const {
-        return velmora::test::RunProgram(VELMORA_CLI,
+        return velmora::test::RunProgram(velmora::test::CliProgram(),
                                          {"make-pack", Source(), name, "--install-dir", Install()});
     }
 
@@ -340,7 +341,7 @@ TEST(MakePackCommand, UsageErrorsExitWithTwo) {
     for (const QStringList& args : {QStringList{"make-pack"}, QStringList{"make-pack", "only-src"},
                                     QStringList{"make-pack", "a", "b", "--install-dir"},
                                     QStringList{"make-pack", "a", "b", "--bogus"}}) {
-        EXPECT_EQ(velmora::test::RunProgram(VELMORA_CLI, args).exitCode, 2)
+        EXPECT_EQ(velmora::test::RunProgram(velmora::test::CliProgram(), args).exitCode, 2)
             << args.join(' ').toStdString();
     }
 }
@@ -349,7 +350,7 @@ TEST(MakePackCommand, InstallsBesideTheProgramByDefault) {
     // A copy of the tool in its own folder: that folder is the program folder.
     QTemporaryDir programDir;
     const QString program = programDir.filePath("velmora-cli");
-    ASSERT_TRUE(QFile::copy(VELMORA_CLI, program));
+    ASSERT_TRUE(QFile::copy(velmora::test::CliProgram(), program));
     QTemporaryDir source;
     ASSERT_NO_FATAL_FAILURE(WriteSourceFrames(source.path(), {"edge.png"}, Qt::black));
     const velmora::test::ProgramRun run =

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QImage>
 
+#include "cli/cli_program.h"
 #include "pack/pack_fixture.h"
 #include "pack/pack_reader.h"
 #include "support/program_run.h"
@@ -15,7 +16,7 @@ namespace velmora::test {
 namespace {
 
 ProgramRun RunPak(const QStringList& args) {
-    return RunProgram(VELMORA_CLI, QStringList{"pak"} + args);
+    return RunProgram(velmora::test::CliProgram(), QStringList{"pak"} + args);
 }
 
 class PakCliTest : public ::testing::Test {

@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "cli/cli_program.h"
 #include "frames/frame_fixtures.h"
 #include "imaging/picture_fixtures.h"
 #include "output/save_creation_jpeg.h"
@@ -28,7 +29,7 @@ protected:
     }
 
     test::ProgramRun Run(const QStringList& args) const {
-        return test::RunProgram(VELMORA_CLI, args, config_.path());
+        return test::RunProgram(velmora::test::CliProgram(), args, config_.path());
     }
     QString MyFrames(const QString& name) const { return install_.File("MyFrames/" + name); }
     static ProjectFile Sample() {

@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QTemporaryDir>
 
+#include "cli/cli_program.h"
 #include "support/program_run.h"
 
 namespace {
@@ -24,7 +25,7 @@ protected:
     }
 
     velmora::test::ProgramRun Run(const QStringList& args) const {
-        return velmora::test::RunProgram(VELMORA_CLI, args, config_.path());
+        return velmora::test::RunProgram(velmora::test::CliProgram(), args, config_.path());
     }
 
     // The Name=value lines, in order.
@@ -66,7 +67,7 @@ TEST_F(SettingsCommand, WithoutSettingsFileShowsDefaultsAndTheProgramFolder) {
     for (auto it = expected.begin(); it != expected.end(); ++it) {
         EXPECT_EQ(v.value(it.key()), it.value()) << it.key().toStdString();
     }
-    const QString programFolder = QFileInfo(VELMORA_CLI).absolutePath() + "/";
+    const QString programFolder = QFileInfo(velmora::test::CliProgram()).absolutePath() + "/";
     EXPECT_EQ(v.value("InstallDirectory"), programFolder);
     EXPECT_EQ(v.value("SharedDirectory"), programFolder);  // a program folder shares nothing
 
@@ -119,7 +120,8 @@ TEST_F(SettingsCommand, KeepsValuesAboveTheClamps) {
     EXPECT_EQ(v.value("FrameCount"), "9");
     EXPECT_EQ(v.value("OutputResolution"), "100");
     // The file exists but names no install path: the program folder stays in use.
-    EXPECT_EQ(v.value("InstallDirectory"), QFileInfo(VELMORA_CLI).absolutePath() + "/");
+    EXPECT_EQ(v.value("InstallDirectory"),
+              QFileInfo(velmora::test::CliProgram()).absolutePath() + "/");
 }
 
 TEST_F(SettingsCommand, ExtraArgumentsAreAUsageError) {

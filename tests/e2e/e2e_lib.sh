@@ -3,11 +3,14 @@
 #
 #   velmora_own_install             give the program an install directory of the test's own,
 #                                   $VELMORA_INSTALL: the program folder's art, packs and help
-#                                   linked in, so the projects it saves stay in the test; sets
-#                                   InstallPath in VELMORA_SETTINGS (call before velmora_start)
+#                                   linked in (../support/program_folder_copy.sh), so the projects
+#                                   it saves stay in the test; sets InstallPath in
+#                                   VELMORA_SETTINGS (call before velmora_start)
 #   e2e_window_manager              run a window manager (openbox) on the display for the rest
 #                                   of the test, as a desktop has one
-#   velmora_start [ARGS...]         start the program in a fresh HOME (settings: VELMORA_SETTINGS)
+#   velmora_start [ARGS...]         start the program in a fresh HOME (settings: VELMORA_SETTINGS);
+#                                   a program in a program folder runs from the test's own copy
+#                                   of that folder (VELMORA_APP then names the copy)
 #   velmora_start_full_screen       start with FullScreen=1 and wait until the window covers the
 #                                   display; sets DISPLAY_W DISPLAY_H and the interface's place
 #                                   INTERFACE_SCALE INTERFACE_X INTERFACE_Y
@@ -32,7 +35,8 @@
 #   velmora_wait_exit [SECONDS]     wait for the program to end by itself; fails unless it does
 #                                   so in time with status 0
 #   e2e_fail MESSAGE                report and end the test with failure
-# Every test runs in its own temporary HOME and XDG folders, removed at exit.
+# Every test runs in its own temporary HOME and XDG folders and its own program folder, removed
+# at exit: nothing a test does reaches the build's program folder or the user's files.
 
 set -Eeuo pipefail
 
@@ -98,20 +102,28 @@ e2e_window_manager() {
     e2e_fail "the window manager did not start: $(cat "$E2E_DIR/wm.log")"
 }
 
+# The program's folder is its install directory when no settings name another, so a program
+# started in place would keep the test's projects, pictures and caches in the build's program
+# folder. A program folder (art beside the program) is copied once into the test's folder.
+E2E_FOLDER_COPY="$(dirname "${BASH_SOURCE[0]}")/../support/program_folder_copy.sh"
+e2e_own_program_folder() {
+    local from
+    from=$(dirname "$VELMORA_APP")
+    [ -d "$from/GameArt" ] && [ "$from" != "$E2E_DIR/app" ] || return 0
+    bash "$E2E_FOLDER_COPY" "$from" "$E2E_DIR/app"
+    VELMORA_APP="$E2E_DIR/app/$(basename "$VELMORA_APP")"
+}
+
 velmora_own_install() {
-    local app_dir folder
-    app_dir=$(dirname "$VELMORA_APP")
     VELMORA_INSTALL="$E2E_DIR/install"
-    mkdir -p "$VELMORA_INSTALL"
-    for folder in GameArt help 8X10 10X8 4X6 6X4; do
-        ln -s "$app_dir/$folder" "$VELMORA_INSTALL/$folder"
-    done
+    bash "$E2E_FOLDER_COPY" --data-only "$(dirname "$VELMORA_APP")" "$VELMORA_INSTALL"
     VELMORA_SETTINGS="InstallPath=$VELMORA_INSTALL${VELMORA_SETTINGS:+
 $VELMORA_SETTINGS}"
 }
 
 velmora_start() {
     e2e_require_display
+    e2e_own_program_folder
     export HOME="$E2E_DIR/home"
     export XDG_CONFIG_HOME="$HOME/.config"
     export XDG_DATA_HOME="$HOME/.local/share"

@@ -5,9 +5,13 @@
 # nothing serves.
 # Usage: no_display_test.sh PROGRAM
 set -euo pipefail
-program=$1
 work=$(mktemp -d -t velmora-no-display.XXXXXX)
 trap 'rm -rf "$work"' EXIT
+# A copy in a folder of the test's own: its folder is its install directory, and the build's
+# program folder is never one.
+program="$work/app/velmora"
+mkdir "$work/app"
+cp "$1" "$program"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # A display number no X server on this machine holds.

@@ -242,7 +242,8 @@ TEST(PrintLayout, HandEditedExtremesStayWithinRange) {
         ComputePrintLayout(format, false, CanvasOf(format), Letter600(false), QSizeF(1, 1),
                            {.horzOff = INT32_MAX, .vertOff = INT32_MAX, .horzPct = INT32_MAX});
     ASSERT_TRUE(huge);
-    EXPECT_EQ(huge->area, QRect(1 << 30, 1 << 30, 1 << 30, 6000));
+    EXPECT_EQ(huge->area.topLeft(), QPoint(1 << 30, 1 << 30));
+    EXPECT_EQ(huge->area.size(), QSize(1 << 30, 6000));
     EXPECT_FALSE(ComputePrintLayout(format, false, CanvasOf(format), Letter600(false), QSizeF(1, 1),
                                     {.horzOff = INT32_MIN, .vertPct = INT32_MIN}));
 }

@@ -66,8 +66,7 @@ const QString kTexts[] = {
     "@home",
     "@@twice",
     "@Variant(not really)",
-    "control \x01"
-    "0 then digits",
+    QString("control \x01") + "0 then digits",
     QString("nul") + QChar(u'\0') + "after",
     "back\\slash at end\\",
     "percent %41 and [brackets]",
@@ -157,8 +156,7 @@ TEST_F(IniFileTest, HandWrittenLinesReadAsQtReadsThem) {
         "Comp%5value=6\n",
         "compvalue=7\n",
         "Sub\\CompValue=8\nCompValue=9\n",
-        "\xEF\xBB\xBF"
-        "CompValue=10\n",
+        QByteArray("\xEF\xBB\xBF") + "CompValue=10\n",
         "CompValue=\xC3\xA9\xFF\xFE\n",
         "CompValue=a=b=c\n",
         "a\"b=c\"=d\nCompValue=11\n",

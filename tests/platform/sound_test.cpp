@@ -27,6 +27,7 @@ QByteArray Wave(int rate, int channels, const std::vector<int16_t>& samples) {
 
 std::vector<int16_t> Tone(int frames, int channels) {
     std::vector<int16_t> samples;
+    samples.reserve(static_cast<size_t>(frames) * static_cast<size_t>(channels));
     for (int i = 0; i < frames * channels; ++i) {
         samples.push_back(static_cast<int16_t>(8000 * std::sin(i * 0.3)));
     }

@@ -104,8 +104,8 @@ TEST_F(CanvasWindowTest, HoldingSpaceShowsThePhotoThroughTheFrame) {
     Key(QEvent::KeyPress, Qt::Key_Space);
     Settle();
     const QColor through = Pixel(10, 110);
-    EXPECT_NEAR(through.red(), (255 + kPhoto.red()) / 2, 2);
-    EXPECT_NEAR(through.blue(), kPhoto.blue() / 2, 2);
+    EXPECT_NEAR(through.red(), (255 + kPhoto.red()) / 2.0, 2);
+    EXPECT_NEAR(through.blue(), kPhoto.blue() / 2.0, 2);
     Key(QEvent::KeyRelease, Qt::Key_Space);
     Settle();
     EXPECT_EQ(Pixel(10, 110), through);  // the release itself does not repaint
