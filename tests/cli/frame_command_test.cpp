@@ -541,6 +541,7 @@ TEST_F(FrameCommand, ProgramsFramingAtOnceNeverSwapTheirFrames) {
     constexpr int kRounds = 25;
     for (int round = 0; round < kRounds; ++round) {
         std::vector<QStringList> argLists;
+        argLists.reserve(kPrograms);
         for (int program = 0; program < kPrograms; ++program) {
             argLists.push_back(args(program % 2, Out(QString("at-once-%1").arg(program))));
         }

@@ -1,13 +1,13 @@
 // DecodePackImage: from memory, one column narrower, nothing written.
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 
+#include "imaging/picture_fixtures.h"
 #include "pack/pack_reader.h"
 #include "pack_fixture.h"
 
@@ -25,14 +25,6 @@ QImage ColumnPicture(int width, int height) {
     return picture;
 }
 
-QByteArray BmpBytes(const QImage& picture) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "BMP");
-    return bytes;
-}
-
 // Every entry below the install directory, so a test sees that a decode wrote nothing there.
 QStringList Tree(const QString& root) {
     QStringList entries;
@@ -47,7 +39,7 @@ TEST_F(ImageTest, DropsTheRightmostColumnAndWritesNoFile) {
     const QImage picture = ColumnPicture(40, 30);
     ASSERT_EQ(Open(MakeZip({StoredEntry("stored.png", PngBytes(picture)),
                             DeflatedEntry("deflated.png", PngBytes(picture)),
-                            StoredEntry("stored.bmp", BmpBytes(picture))})),
+                            StoredEntry("stored.bmp", test::EncodeWithQt(picture, "bmp"))})),
               PackOpenResult::Opened);
     const QStringList before = Tree(Install().Path());
     for (const char* name : {"stored.png", "DEFLATED.png", "stored.bmp"}) {

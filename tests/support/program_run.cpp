@@ -63,11 +63,13 @@ std::vector<ProgramRun> RunProgramsAtOnce(const QString& program,
                                           const QString& configHome, int timeoutMs) {
     const QTemporaryDir home;
     std::vector<std::unique_ptr<QProcess>> processes;
+    processes.reserve(argLists.size());
     for (const QStringList& args : argLists) {
         processes.push_back(std::make_unique<QProcess>());
         Start(*processes.back(), program, args, configHome, home);
     }
     std::vector<ProgramRun> runs;
+    runs.reserve(processes.size());
     for (const std::unique_ptr<QProcess>& process : processes) {
         runs.push_back(Finish(*process, program, timeoutMs));
     }
