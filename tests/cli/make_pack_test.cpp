@@ -226,6 +226,7 @@ TEST_F(MakePack, FailureInAFreshInstallDirectoryRemovesTheFoldersItMade) {
 TEST_F(MakePack, APakThatCannotBeWrittenSaysWhy) {
     WriteFrames({"any.png"});
     const QStringList before = Tree(Install());
+    velmora::test::CliProgram();  // the tool's copy is made before the limit, which would stop it
     velmora::test::FileSizeLimit limit;
     limit.Set(100);
     const velmora::test::ProgramRun run = Make("Mine");
