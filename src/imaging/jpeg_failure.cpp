@@ -9,16 +9,12 @@ namespace velmora {
 
 namespace {
 
-void Quiet(j_common_ptr) {}
-
 // The decode between the libjpeg calls that may jump back: nothing with a destructor lives in
 // Decode's frame, and its rows are libjpeg's own, freed with the decompressor.
 class FailureProbe {
 public:
     explicit FailureProbe(DeviceJpegSource& source) : source_(source) {
-        info_.err = jpeg_std_error(&errors_.manager);
-        errors_.manager.error_exit = JumpBack;
-        errors_.manager.output_message = Quiet;
+        info_.err = JumpingErrorManager(errors_, true);
     }
     FailureProbe(const FailureProbe&) = delete;
     FailureProbe& operator=(const FailureProbe&) = delete;

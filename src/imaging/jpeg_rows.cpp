@@ -22,10 +22,6 @@ constexpr int kRowsPerReport = 16;
 constexpr int kExifMarker = JPEG_APP0 + 1;
 constexpr int kIccMarker = JPEG_APP0 + 2;
 
-// Warnings (a damaged stretch of data, decoded as grey) are not fatal: the picture is kept, as
-// Qt's reader keeps it.
-void Quiet(j_common_ptr) {}
-
 bool StartsWith(const jpeg_marker_struct& marker, const char* mark, size_t length) {
     return marker.data_length >= length && std::memcmp(marker.data, mark, length) == 0;
 }
@@ -88,9 +84,9 @@ public:
           accept_(accept),
           fullAllowed_(fullAllowed),
           listener_(listener) {
-        info_.err = jpeg_std_error(&errors_.manager);
-        errors_.manager.error_exit = JumpBack;
-        errors_.manager.output_message = Quiet;
+        // Warnings (a damaged stretch of data, decoded as grey) are not fatal: the picture is
+        // kept, as Qt's reader keeps it.
+        info_.err = JumpingErrorManager(errors_, true);
     }
 
     RowDecode(const RowDecode&) = delete;

@@ -70,8 +70,7 @@ class Encode {
 public:
     Encode(const QImage& picture, int quality, DeviceDestination& destination)
         : picture_(picture), quality_(quality), destination_(destination) {
-        info_.err = jpeg_std_error(&errors_.manager);
-        errors_.manager.error_exit = JumpBack;
+        info_.err = JumpingErrorManager(errors_, false);
         if (picture.colorSpace().isValid()) profile_ = picture.colorSpace().iccProfile();
     }
 

@@ -31,4 +31,13 @@ struct JumpingErrors {
     std::longjmp(errors->jump, 1);
 }
 
+// The error manager of a reader or writer: a fatal error jumps back (JumpBack); with quiet,
+// libjpeg's warnings are not printed either (a read that fails says why in its own words).
+inline jpeg_error_mgr* JumpingErrorManager(JumpingErrors& errors, bool quiet) {
+    jpeg_error_mgr* manager = jpeg_std_error(&errors.manager);
+    manager->error_exit = JumpBack;
+    if (quiet) manager->output_message = [](j_common_ptr) {};
+    return manager;
+}
+
 }  // namespace velmora
