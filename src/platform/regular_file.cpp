@@ -20,15 +20,6 @@ bool IsRegular(const struct stat& status) {
     return S_ISREG(status.st_mode);
 }
 
-// What the thing at a path is, when it is not a regular file.
-QString NotRegularReason(const struct stat& status) {
-    if (S_ISDIR(status.st_mode)) return "it is a directory";
-    if (S_ISFIFO(status.st_mode)) return "it is a named pipe";
-    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return "it is a device";
-    if (S_ISSOCK(status.st_mode)) return "it is a socket";
-    return "it is not a regular file";
-}
-
 // Null, after saying why when asked.
 std::unique_ptr<QFile> Refused(FileRefusal* refusal, QString reason, bool missing = false) {
     if (refusal) *refusal = {.missing = missing, .reason = std::move(reason)};
@@ -42,6 +33,14 @@ std::unique_ptr<QFile> RefusedForErrno(FileRefusal* refusal, int number) {
 }
 
 }  // namespace
+
+QString NotRegularReason(const struct stat& status) {
+    if (S_ISDIR(status.st_mode)) return "it is a directory";
+    if (S_ISFIFO(status.st_mode)) return "it is a named pipe";
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return "it is a device";
+    if (S_ISSOCK(status.st_mode)) return "it is a socket";
+    return "it is not a regular file";
+}
 
 std::unique_ptr<QFile> OpenRegularFile(const QString& path, FileRefusal* refusal) {
     const QByteArray name = QFile::encodeName(path);

@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 
+struct stat;
+
 namespace velmora::platform {
 
 // Why a path was refused, in one line, for the reader to pass on.
@@ -18,6 +20,11 @@ struct FileRefusal {
     // "there is no such file", "it is a directory", "it cannot be opened: Permission denied"
     QString reason;
 };
+
+// What the thing of that status is, in words, when it is not a regular file: "it is a
+// directory", "it is a named pipe", "it is a device", "it is a socket", else "it is not a
+// regular file". The readers and the save say it alike.
+QString NotRegularReason(const struct stat& status);
 
 // The file at path opened read-only, or null when it is missing, cannot be opened or is not a
 // regular file (a folder, a named pipe, a device), with why in *refusal when given. Never waits.

@@ -15,6 +15,8 @@
 #include <optional>
 #include <utility>
 
+#include "platform/regular_file.h"
+
 namespace velmora::platform {
 
 namespace {
@@ -34,11 +36,7 @@ OutputResult CannotWrite(const QString& path, const QString& why) {
 // there, a regular file, or a symbolic link, which is replaced itself).
 QString Refusal(const struct stat& status) {
     if (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)) return {};
-    if (S_ISDIR(status.st_mode)) return "it is a directory";
-    if (S_ISFIFO(status.st_mode)) return "it is a named pipe";
-    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return "it is a device";
-    if (S_ISSOCK(status.st_mode)) return "it is a socket";
-    return "it is not a regular file";
+    return NotRegularReason(status);
 }
 
 QString RandomPart() {
