@@ -22,27 +22,26 @@ QString ZipWhy(zip_error_t* error) {
 
 // Adds every file to the archive; false with why on the first that cannot be added.
 bool AddFiles(zip_t* archive, const std::vector<PakFile>& files, QString& why) {
+    const auto cannotAdd = [&](const PakFile& file) {
+        why = "cannot add " + file.name + ": " + ZipWhy(zip_get_error(archive));
+        return false;
+    };
     for (const PakFile& file : files) {
         // libzip reads the bytes at zip_close, so the buffers must live until then: they do,
         // since `files` outlives the archive.
         zip_source_t* source =
             zip_source_buffer(archive, file.bytes.constData(), file.bytes.size(), 0);
-        if (!source) {
-            why = "cannot add " + file.name + ": " + ZipWhy(zip_get_error(archive));
-            return false;
-        }
+        if (!source) return cannotAdd(file);
         const zip_int64_t index = zip_file_add(archive, file.name.toUtf8().constData(), source,
                                                ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
         if (index < 0) {
-            why = "cannot add " + file.name + ": " + ZipWhy(zip_get_error(archive));
             zip_source_free(source);
-            return false;
+            return cannotAdd(file);
         }
         if (zip_set_file_compression(archive, index, file.deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE,
                                      file.deflate ? 9 : 0) != 0 ||
             zip_file_set_mtime(archive, index, kFixedTime, 0) != 0) {
-            why = "cannot add " + file.name + ": " + ZipWhy(zip_get_error(archive));
-            return false;
+            return cannotAdd(file);
         }
     }
     return true;
